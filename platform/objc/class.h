@@ -1,0 +1,96 @@
+// A runtime class: a name, a superclass, a method table with a per-class cache, an ivar table, and
+// the factory that builds the C++ storage of its instances. Class objects are objects too: their
+// class is their metaclass, whose table holds the class methods.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/objc/object.h"
+
+namespace objc {
+
+class Runtime;
+
+struct Method {
+  SEL selector;
+  IMP imp;
+  const Signature* signature;
+};
+
+// An instance variable reached by name: typed accessors over the C++ member, never a raw offset.
+struct IvarDescription {
+  std::string name;
+  Ref<Object> (*get)(Object* self);
+  void (*set)(Object* self, Object* value);
+};
+using Ivar = const IvarDescription*;
+
+// Bumped whenever a method appears in or leaves any table; a class whose cache was filled under an
+// older generation empties it before use. Replacing an implementation in place needs no bump.
+inline std::uint64_t gMethodTableGeneration = 1;
+
+using InstanceFactory = Object* (*)();
+
+class Class final : public Object {
+ public:
+  Class(Runtime* runtime, std::string name, Class* superclass, bool isMetaclass, InstanceFactory factory);
+
+  const std::string& name() const { return name_; }
+  Class* superclass() const { return superclass_; }
+  bool isMetaclass() const { return isMetaclass_; }
+  Runtime* runtime() const { return runtime_; }
+  InstanceFactory factory() const { return factory_; }
+
+  // The method that answers `selector` for instances of this class, own or inherited; null if none.
+  const Method* lookup(SEL selector) {
+    if (cacheGeneration_ == gMethodTableGeneration) {
+      for (std::size_t i = slotIndex(selector);; i = (i + 1) & cacheMask_) {
+        const CacheSlot& slot = cache_[i];
+        if (slot.selector == selector) return slot.method;
+        if (!slot.selector) break;
+      }
+    }
+    return lookupAndCache(selector);
+  }
+  // This class's own method (not inherited); null if none.
+  Method* ownMethod(SEL selector);
+  // Adds a method to this class's own table; an existing own method is replaced.
+  Method* putMethod(SEL selector, IMP imp, const Signature* signature);
+  bool isSubclassOf(const Class* other) const;
+
+  Ivar ivarNamed(std::string_view name) const;
+  void addIvar(IvarDescription ivar);
+
+  // Builds an instance: the C++ storage from the factory, this class as its class.
+  Ref<Object> createInstance();
+
+ private:
+  friend class Runtime;
+  struct CacheSlot {
+    SEL selector = nullptr;
+    const Method* method = nullptr;
+  };
+  std::size_t slotIndex(SEL selector) const {
+    return (reinterpret_cast<std::uintptr_t>(selector) >> 4) & cacheMask_;
+  }
+  const Method* lookupAndCache(SEL selector);
+
+  Runtime* runtime_;
+  std::string name_;
+  Class* superclass_;
+  bool isMetaclass_;
+  InstanceFactory factory_;
+  std::unordered_map<SEL, Method> methods_;  // node-based: Method addresses stay valid
+  std::vector<IvarDescription> ivars_;
+  std::unique_ptr<CacheSlot[]> cache_;
+  std::size_t cacheMask_ = 0;
+  std::size_t cacheCount_ = 0;
+  std::uint64_t cacheGeneration_ = 0;
+};
+
+}  // namespace objc

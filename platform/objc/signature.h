@@ -1,0 +1,123 @@
+// Method signatures. Every implementation is a plain function `R (*)(id self, SEL cmd, Args...)`.
+// Object arguments are normalised to `id` and object results to `Ref<Object>`, so a method's
+// signature is one interned `Signature` per normalised function type, compared by pointer on
+// every send.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include "platform/objc/ref.h"
+#include "platform/objc/selector.h"
+
+namespace objc {
+
+class Object;
+using id = Object*;
+using BOOL = bool;
+inline constexpr BOOL YES = true;
+inline constexpr BOOL NO = false;
+
+using IMP = void (*)();
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+
+// The type an argument travels as: any object pointer or Ref becomes id; values lose cv and &.
+template <class T>
+struct NormalizedArg {
+  using D = std::remove_cvref_t<T>;
+  static constexpr bool kObjectPointer =
+      std::is_pointer_v<D> && std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>;
+  using type =
+      std::conditional_t<kObjectPointer || IsRef<D>::value || std::is_same_v<D, std::nullptr_t>, id, D>;
+};
+template <class T>
+using Arg = typename NormalizedArg<T>::type;
+
+// The type a result travels as: object results are owned references.
+template <class R>
+struct NormalizedResult {
+  using type = R;
+};
+template <class T>
+struct NormalizedResult<Ref<T>> {
+  using type = Ref<Object>;
+};
+template <class R>
+using Result = typename NormalizedResult<std::remove_cvref_t<R>>::type;
+
+struct Signature {
+  std::string encoding;  // runtime type encoding, e.g. "v@:@"
+  int arity;             // number of arguments after self and _cmd
+  bool objectArguments;  // every argument is an id (what action sends may pass)
+  bool objectResult;
+};
+
+template <class T>
+constexpr char typeCode() {
+  using D = std::remove_cvref_t<T>;
+  if constexpr (std::is_void_v<D>)
+    return 'v';
+  else if constexpr (std::is_same_v<D, id> || IsRef<D>::value)
+    return '@';
+  else if constexpr (std::is_same_v<D, SEL>)
+    return ':';
+  else if constexpr (std::is_same_v<D, bool>)
+    return 'B';
+  else if constexpr (std::is_same_v<D, char> || std::is_same_v<D, signed char>)
+    return 'c';
+  else if constexpr (std::is_same_v<D, unsigned char>)
+    return 'C';
+  else if constexpr (std::is_same_v<D, int>)
+    return 'i';
+  else if constexpr (std::is_same_v<D, unsigned>)
+    return 'I';
+  else if constexpr (std::is_same_v<D, long> || std::is_same_v<D, long long>)
+    return 'q';
+  else if constexpr (std::is_same_v<D, unsigned long> || std::is_same_v<D, unsigned long long>)
+    return 'Q';
+  else if constexpr (std::is_same_v<D, float>)
+    return 'f';
+  else if constexpr (std::is_same_v<D, double>)
+    return 'd';
+  else if constexpr (std::is_pointer_v<D>)
+    return '^';
+  else if constexpr (std::is_enum_v<D>)
+    return 'i';
+  else
+    return '{';
+}
+
+// One interned signature per normalised function type.
+template <class R, class... A>
+const Signature* signatureOf() {
+  static const Signature s{
+      std::string{typeCode<R>(), '@', ':', typeCode<A>()...},
+      static_cast<int>(sizeof...(A)),
+      (std::is_same_v<A, id> && ...),
+      std::is_same_v<R, Ref<Object>>,
+  };
+  return &s;
+}
+
+template <class F>
+struct FunctionSignature;
+template <class R, class... A>
+struct FunctionSignature<R (*)(id, SEL, A...)> {
+  static const Signature* get() { return signatureOf<R, A...>(); }
+  static constexpr bool kNormalized = (std::is_same_v<A, Arg<A>> && ...) && std::is_same_v<R, Result<R>>;
+};
+
+// An implementation whose types are already normalised (what hooks and added methods are written as).
+template <class F>
+concept Implementation = requires {
+  FunctionSignature<F>::kNormalized;
+}
+&&FunctionSignature<F>::kNormalized;
+
+}  // namespace objc

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "platform/objc/objc.h"
+
+using namespace objc;
+
+namespace {
+
+// A small class family of the tests' own: Animal <- Dog <- Puppy, and Cat, which overrides `speak`.
+class Animal : public Object {
+ public:
+  static constexpr const char* kClassName = "Animal";
+  int legs() const { return legs_; }
+  int speak() { return 1; }
+  int add(int a, int b) { return a + b; }
+  void setFriend(Animal* other) { friend_ = other; }
+  Ref<Animal> buddy() const { return friend_; }
+  void tap() { ++taps; }
+  void tapWith(Object* sender) {
+    lastSender = sender;
+    ++taps;
+  }
+  void tapBoth(Object* sender, Object* second) {
+    lastSender = sender;
+    lastSecond = second;
+    ++taps;
+  }
+  static int kingdom() { return 7; }
+
+  int legs_ = 4;
+  int taps = 0;
+  Object* lastSender = nullptr;
+  Object* lastSecond = nullptr;
+  Ref<Animal> friend_;
+};
+
+class Cat : public Animal {
+ public:
+  static constexpr const char* kClassName = "Cat";
+  int speak() { return 3; }
+};
+
+std::vector<ClassDefinition> zoo() {
+  return {
+      {"Animal",
+       nullptr,
+       &makeInstance<Animal>,
+       {method<&Animal::speak>("speak"), method<&Animal::legs>("legs"), method<&Animal::add>("add:to:"),
+        method<&Animal::setFriend>("setFriend:"), method<&Animal::buddy>("buddy"),
+        method<&Animal::tap>("tap"), method<&Animal::tapWith>("tapWith:"),
+        method<&Animal::tapBoth>("tapWith:and:"), classMethod<&Animal::kingdom>("kingdom")},
+       {ivar<&Animal::friend_>("_friend")}},
+      {"Dog", "Animal", nullptr, {}, {}},
+      {"Puppy", "Dog", nullptr, {}, {}},
+      {"Cat", "Animal", &makeInstance<Cat>, {method<&Cat::speak>("speak")}, {}},
+  };
+}
+
+class RuntimeTest : public ::testing::Test {
+ protected:
+  RuntimeTest() { runtime.addClasses(zoo()); }
+  Ref<Animal> make(const char* name) { return ref_cast<Animal>(class_createInstance(objc_getClass(name))); }
+  Runtime runtime;
+  RuntimeScope scope{&runtime};
+};
+
+using IntImp = int (*)(id, SEL);
+IntImp gOriginalSpeak = nullptr;
+int speakLouder(id self, SEL cmd) {
+  return gOriginalSpeak(self, cmd) * 10;
+}
+
+TEST_F(RuntimeTest, SelectorsAreInterned) {
+  EXPECT_EQ(sel_registerName("speak"), "speak"_sel);
+  EXPECT_NE("speak"_sel, "speak:"_sel);
+}
+
+TEST_F(RuntimeTest, SendFindsOwnAndInheritedMethods) {
+  EXPECT_EQ(send<int>(make("Puppy"), "speak"_sel), 1);
+  EXPECT_EQ(send<int>(make("Cat"), "speak"_sel), 3);
+  EXPECT_EQ(send<int>(make("Dog"), "add:to:"_sel, 2, 3), 5);
+  EXPECT_EQ(send<int>(objc_getClass("Dog"), "kingdom"_sel), 7);
+  EXPECT_STREQ(class_getName(object_getClass(make("Puppy"))), "Puppy");
+}
+
+TEST_F(RuntimeTest, ObjectArgumentsAndResultsKeepOwnership) {
+  Ref<Animal> dog = make("Dog");
+  Weak<Animal> weakCat;
+  {
+    Ref<Animal> cat = make("Cat");
+    weakCat = cat.get();
+    send<void>(dog, "setFriend:"_sel, cat);
+  }
+  ASSERT_TRUE(weakCat);  // the dog owns its friend
+  Ref<Animal> buddy = send<Ref<Animal>>(dog, "buddy"_sel);
+  EXPECT_EQ(buddy.get(), weakCat.get());
+  buddy = nullptr;
+  send<void>(dog, "setFriend:"_sel, nullptr);
+  EXPECT_FALSE(weakCat);  // gone with its last owner; the weak reference reads null
+}
+
+TEST_F(RuntimeTest, NilReceiverAnswersZero) {
+  Animal* nobody = nullptr;
+  EXPECT_EQ(send<int>(nobody, "speak"_sel), 0);
+  EXPECT_EQ(send<Ref<Animal>>(nobody, "buddy"_sel), nullptr);
+  send<void>(nobody, "unknownSelector"_sel);  // no method lookup at all
+}
+
+TEST_F(RuntimeTest, HookReachesSubclassesThatDoNotOverride) {
+  MSHookMessageEx(objc_getClass("Animal"), "speak"_sel, &speakLouder, &gOriginalSpeak);
+  ASSERT_NE(gOriginalSpeak, nullptr);
+  EXPECT_EQ(send<int>(make("Animal"), "speak"_sel), 10);
+  EXPECT_EQ(send<int>(make("Puppy"), "speak"_sel), 10);
+  EXPECT_EQ(send<int>(make("Cat"), "speak"_sel), 3);  // its own override is untouched
+}
+
+TEST_F(RuntimeTest, HookOnInheritedMethodStaysInThatClass) {
+  EXPECT_EQ(send<int>(make("Puppy"), "speak"_sel), 1);  // fills the caches first
+  MSHookMessageEx(objc_getClass("Dog"), "speak"_sel, &speakLouder, &gOriginalSpeak);
+  EXPECT_EQ(send<int>(make("Dog"), "speak"_sel), 10);
+  EXPECT_EQ(send<int>(make("Puppy"), "speak"_sel), 10);
+  EXPECT_EQ(send<int>(make("Animal"), "speak"_sel), 1);
+}
+
+TEST_F(RuntimeTest, HookOnMissingClassIsANoOp) {
+  IntImp slot = nullptr;
+  MSHookMessageEx(objc_getClass("NoSuchClass"), "speak"_sel, &speakLouder, &slot);
+  EXPECT_EQ(slot, nullptr);
+}
+
+TEST_F(RuntimeTest, HooksStayInTheirProcess) {
+  Runtime other;
+  other.addClasses(zoo());
+  MSHookMessageEx(objc_getClass("Animal"), "speak"_sel, &speakLouder, &gOriginalSpeak);
+  RuntimeScope otherScope(&other);
+  EXPECT_EQ(send<int>(make("Animal"), "speak"_sel), 1);
+}
+
+int extraLegs(id, SEL) {
+  return 5;
+}
+int catLegs(id, SEL) {
+  return 99;
+}
+
+TEST_F(RuntimeTest, AddMethodKeepsAnExistingMethod) {
+  EXPECT_FALSE(class_addMethod(objc_getClass("Animal"), "legs"_sel, &catLegs, "i@:"));
+  EXPECT_EQ(send<int>(make("Animal"), "legs"_sel), 4);
+  EXPECT_TRUE(class_addMethod(objc_getClass("Dog"), "extraLegs"_sel, &extraLegs, "i@:"));
+  EXPECT_EQ(send<int>(make("Puppy"), "extraLegs"_sel), 5);
+  EXPECT_TRUE(respondsToSelector(make("Puppy"), "extraLegs"_sel));
+  EXPECT_FALSE(respondsToSelector(make("Cat"), "extraLegs"_sel));
+}
+
+TEST_F(RuntimeTest, ActionsFitTheMethodsArity) {
+  Ref<Animal> dog = make("Dog");
+  Ref<Animal> sender = make("Cat");
+  Ref<Animal> second = make("Cat");
+  sendAction(dog, "tap"_sel, sender, second);
+  sendAction(dog, "tapWith:"_sel, sender, second);
+  EXPECT_EQ(dog->lastSender, sender.get());
+  sendAction(dog, "tapWith:and:"_sel, sender, second);
+  EXPECT_EQ(dog->lastSecond, second.get());
+  EXPECT_EQ(dog->taps, 3);
+}
+
+TEST_F(RuntimeTest, ClassMadeAtRunTimeBuildsInstancesLikeItsSuperclass) {
+  Class* cls = objc_allocateClassPair(objc_getClass("Cat"), "Kitten", 0);
+  ASSERT_NE(cls, nullptr);
+  EXPECT_EQ(objc_getClass("Kitten"), nullptr);  // not visible until registered
+  objc_registerClassPair(cls);
+  Ref<Animal> kitten = make("Kitten");
+  EXPECT_NE(dynamic_cast<Cat*>(kitten.get()), nullptr);
+  EXPECT_EQ(send<int>(kitten, "speak"_sel), 3);
+  EXPECT_TRUE(object_isKindOfClass(kitten, objc_getClass("Animal")));
+  EXPECT_EQ(objc_allocateClassPair(objc_getClass("Cat"), "Kitten", 0), nullptr);
+}
+
+TEST_F(RuntimeTest, AssociatedObjectsFollowTheirPolicy) {
+  static const char retainedKey = 0, assignedKey = 0;
+  Ref<Animal> dog = make("Dog");
+  Weak<Animal> weakBox;
+  {
+    Ref<Animal> box = make("Cat");
+    weakBox = box.get();
+    objc_setAssociatedObject(dog, &retainedKey, box, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
+    objc_setAssociatedObject(dog, &assignedKey, box, OBJC_ASSOCIATION_ASSIGN);
+  }
+  EXPECT_EQ(objc_getAssociatedObject(dog, &retainedKey).get(), weakBox.get());
+  objc_setAssociatedObject(dog, &retainedKey, nullptr, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
+  EXPECT_FALSE(weakBox);
+  EXPECT_EQ(objc_getAssociatedObject(dog, &assignedKey), nullptr);  // assign does not keep it
+}
+
+TEST_F(RuntimeTest, IvarsByNameAreTypedAndCounted) {
+  Ref<Animal> dog = make("Dog");
+  Ref<Animal> cat = make("Cat");
+  Ivar friendIvar = class_getInstanceVariable(object_getClass(dog), "_friend");
+  ASSERT_NE(friendIvar, nullptr);
+  object_setIvar(dog, ivar_getOffset(friendIvar), cat);
+  EXPECT_EQ(dog->friend_.get(), cat.get());
+  EXPECT_EQ(object_getIvar(dog, friendIvar).get(), cat.get());
+  EXPECT_EQ(class_getInstanceVariable(object_getClass(dog), "_missing"), nullptr);
+  EXPECT_EQ(object_getIvar(dog, nullptr), nullptr);
+}
+
+using RuntimeDeathTest = RuntimeTest;
+
+TEST_F(RuntimeDeathTest, UnknownSelectorNamesClassAndSelector) {
+  Ref<Animal> dog = make("Dog");
+  EXPECT_DEATH(send<void>(dog, "fly"_sel), "-\\[Dog fly\\]: unrecognized selector");
+}
+
+TEST_F(RuntimeDeathTest, WrongSignatureNamesClassAndSelector) {
+  Ref<Animal> dog = make("Dog");
+  EXPECT_DEATH(send<double>(dog, "speak"_sel),
+               "-\\[Dog speak\\]: method has signature i@: but was sent as d@:");
+  EXPECT_DEATH(class_addMethod(objc_getClass("Dog"), "other"_sel, &extraLegs, "v@:"), "types");
+}
+
+}  // namespace
