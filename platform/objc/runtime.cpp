@@ -13,6 +13,8 @@ Runtime* gCurrent = nullptr;
 
 Runtime::Runtime() = default;
 Runtime::~Runtime() {
+  // Per-process state may hold instances whose destructors still need their classes.
+  locals_.clear();
   if (gCurrent == this) gCurrent = nullptr;
 }
 

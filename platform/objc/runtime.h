@@ -48,12 +48,25 @@ class Runtime {
 
   static Runtime* current();
 
+  // State that exists once per process (a library's flags, a framework's shared objects), made on
+  // first use and destroyed with the runtime, before its classes. `Key` is any type naming the state.
+  template <class T>
+  T& local() {
+    auto& slot = locals_[&localKey<T>];
+    if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+    return *static_cast<T*>(slot.get());
+  }
+
  private:
+  template <class T>
+  static inline const char localKey = 0;
+
   friend class RuntimeScope;
   Class* makeClass(std::string_view name, Class* superclass, InstanceFactory factory);
 
-  std::unordered_map<std::string, Class*> classes_;
   std::vector<std::unique_ptr<Class>> owned_;  // classes and metaclasses, registered or not
+  std::unordered_map<std::string, Class*> classes_;
+  std::unordered_map<const void*, std::shared_ptr<void>> locals_;  // declared last: destroyed first
 };
 
 // Makes a runtime current for the lifetime of the scope, restoring the previous one after.

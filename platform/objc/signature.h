@@ -42,7 +42,8 @@ using Arg = typename NormalizedArg<T>::type;
 // The type a result travels as: object results are owned references.
 template <class R>
 struct NormalizedResult {
-  using type = R;
+  // A borrowed object pointer is handed out as a new reference.
+  using type = std::conditional_t<NormalizedArg<R>::kObjectPointer, Ref<Object>, R>;
 };
 template <class T>
 struct NormalizedResult<Ref<T>> {

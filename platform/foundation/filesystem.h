@@ -1,0 +1,27 @@
+// Device paths. Every absolute path the system names ("/private/var/mobile/...") lives under the
+// device's root folder on the host; a relative path is taken against the running process's
+// current directory. The device installs the file system of the process that runs.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace foundation {
+
+struct FileSystem {
+  std::filesystem::path root;          // host folder that stands for the device's "/"
+  std::string currentDirectory = "/";  // device path
+};
+
+// The file system of the running process; null while none is installed.
+const FileSystem* currentFileSystem();
+void setCurrentFileSystem(const FileSystem* fileSystem);
+
+// The host path for a device path, after normalising "." and ".."; nothing when no file system is
+// installed or the path would leave the root.
+std::optional<std::filesystem::path> resolveDevicePath(std::string_view devicePath);
+bool fileExistsAtPath(std::string_view devicePath);
+
+}  // namespace foundation

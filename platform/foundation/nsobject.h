@@ -1,0 +1,58 @@
+// NSObject: the root class of every platform and system class. Besides the runtime's own
+// services it gives the platform's equality, hashing, description and key-value reading.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/objc/objc.h"
+
+namespace foundation {
+
+using objc::BOOL;
+using objc::Class;
+using objc::id;
+using objc::NO;
+using objc::Object;
+using objc::Ref;
+using objc::SEL;
+using objc::Weak;
+using objc::YES;
+using NSInteger = long;
+using NSUInteger = unsigned long;
+inline constexpr NSUInteger NSNotFound = static_cast<NSUInteger>(-1) >> 1;
+
+class NSString;
+
+class NSObject : public Object {
+ public:
+  static constexpr const char* kClassName = "NSObject";
+
+  // Value semantics of the platform; value classes override them. Identity by default.
+  virtual bool isEqual(const Object* other) const { return other == this; }
+  virtual std::size_t hash() const { return reinterpret_cast<std::size_t>(this); }
+  // A short readable text of the object, for logs and the command-line device.
+  virtual std::string describe() const;
+
+  // Key-value reading: the ivar named `_key` or `key` of the receiver's class table; an unknown
+  // key stops, naming the class and the key, as the platform raises.
+  Ref<Object> valueForKey(const NSString* key);
+
+ protected:
+  Ref<Object> init() { return Ref<Object>(this); }
+};
+
+// Equality through the runtime's `isEqual:`, nil-safe (nil equals only nil).
+bool isEqual(const Object* a, const Object* b);
+std::string describe(const Object* object);
+
+// Converts a stored value as the platform's `boolValue` / `intValue` / `floatValue` /
+// `doubleValue` messages do; nil answers 0. The receiver must answer the message (a number or a
+// string), or the program stops as it would on the platform.
+bool boolValue(Object* value);
+int intValue(Object* value);
+NSInteger integerValue(Object* value);
+float floatValue(Object* value);
+double doubleValue(Object* value);
+
+}  // namespace foundation

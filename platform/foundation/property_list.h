@@ -1,0 +1,24 @@
+// Property lists: the store file, bundle and filter lists, row lists. Reads the binary and XML
+// forms (libplist), writes the binary form. Booleans, integers, reals, strings, arrays and
+// dictionaries map to NSNumber (kind kept), NSString, NSArray and NSDictionary.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/nsobject.h"
+
+namespace foundation {
+
+// Null for bytes that are not a property list (or hold a type this system never stores).
+Ref<Object> decodePropertyList(std::string_view bytes);
+// The binary form of `object`; nothing for an object a property list cannot hold.
+std::optional<std::string> encodeBinaryPropertyList(const Object* object);
+std::optional<std::string> encodeXmlPropertyList(const Object* object);
+
+// Null when the file is missing or unreadable or its content is not a property list.
+Ref<Object> readPropertyListFile(const std::filesystem::path& hostPath);
+
+}  // namespace foundation
