@@ -146,6 +146,11 @@ std::optional<std::string> encode(const Object* object, Writer writer) {
 
 Ref<Object> decodePropertyList(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > UINT32_MAX) return nullptr;
+  // The XML reader accepts a document cut short; a truncated file must read as unreadable.
+  if (!bytes.starts_with("bplist")) {
+    const auto end = bytes.find_last_not_of(" \t\r\n");
+    if (end == std::string_view::npos || !bytes.substr(0, end + 1).ends_with("</plist>")) return nullptr;
+  }
   plist_t root = nullptr;
   plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
   PlistPtr owner(root);

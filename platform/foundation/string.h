@@ -19,13 +19,15 @@ struct FormatArgument {
   const Object* object = nullptr;
 
   template <class T>
-  FormatArgument(const T& value) : type(Type::Integer), integer(static_cast<long long>(value)) {
-    static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "unsupported format argument");
-  }
+    requires std::is_integral_v<T> || std::is_enum_v<T>
+  FormatArgument(const T& value) : type(Type::Integer), integer(static_cast<long long>(value)) {}
+  template <class T>
+    requires std::is_base_of_v<Object, T>
+  FormatArgument(const T* value) : type(Type::Object), object(value) {}
+  FormatArgument(std::nullptr_t) : type(Type::Object) {}
   FormatArgument(float value) : type(Type::Real), real(value) {}
   FormatArgument(double value) : type(Type::Real), real(value) {}
   FormatArgument(const char* value) : type(Type::Text), text(value) {}
-  FormatArgument(const Object* value) : type(Type::Object), object(value) {}
   template <class T>
   FormatArgument(const Ref<T>& value) : type(Type::Object), object(value.get()) {}
 };

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/foundation/foundation.h"
+#include "platform/foundation/text_conversions.h"
+
+using namespace foundation;
+
+namespace {
+
+class FoundationTest : public ::testing::Test {
+ protected:
+  FoundationTest() { runtime.addClasses(foundationClasses()); }
+  objc::Runtime runtime;
+  objc::RuntimeScope scope{&runtime};
+};
+
+struct TextCase {
+  const char* text;
+  bool boolean;
+  long long integer;
+  double real;
+};
+
+TEST(TextConversions, ReadLeadingNumbersAsThePlatformDoes) {
+  const TextCase cases[] = {
+      {"", false, 0, 0},
+      {"YES", true, 0, 0},
+      {"  t", true, 0, 0},
+      {"no", false, 0, 0},
+      {"-007", true, -7, -7},
+      {"  +0009x", true, 9, 9},
+      {"000", false, 0, 0},
+      {"12abc", true, 12, 12},
+      {"2060", true, 2060, 2060},
+      {"1.5e2kg", true, 1, 150},
+      {".5", false, 0, 0.5},
+      {"-.", false, 0, 0},
+      {"1e", true, 1, 1},
+      {"99999999999999999999", true, 2147483647, 1e20},
+  };
+  for (const TextCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(text::boolValue(c.text), c.boolean);
+    EXPECT_EQ(text::integerValue(c.text, INT32_MIN, INT32_MAX), c.integer);
+    EXPECT_DOUBLE_EQ(text::doubleValue(c.text), c.real);
+  }
+  EXPECT_EQ(text::integerValue("-99999999999", INT32_MIN, INT32_MAX), INT32_MIN);
+  EXPECT_TRUE(std::isinf(text::doubleValue("1e999")));
+}
+
+TEST_F(FoundationTest, NumbersKeepTheirKindAndCompareNumerically) {
+  EXPECT_EQ(NSNumber::numberWithBool(true)->kind(), NSNumber::Kind::Bool);
+  EXPECT_EQ(NSNumber::numberWithInt(2020)->kind(), NSNumber::Kind::Integer);
+  EXPECT_EQ(NSNumber::numberWithFloat(0.5f)->kind(), NSNumber::Kind::Float);
+  EXPECT_EQ(NSNumber::numberWithDouble(11.0)->kind(), NSNumber::Kind::Double);
+
+  EXPECT_TRUE(isEqual(NSNumber::numberWithInt(1), NSNumber::numberWithDouble(1.0)));
+  EXPECT_TRUE(isEqual(NSNumber::numberWithBool(true), NSNumber::numberWithInt(1)));
+  EXPECT_FALSE(isEqual(NSNumber::numberWithDouble(0.69999), NSNumber::numberWithDouble(0.7)));
+  EXPECT_FALSE(isEqual(NSNumber::numberWithInt(1), "1"_ns));
+  EXPECT_EQ(NSNumber::numberWithInt(16)->hash(), NSNumber::numberWithDouble(16.0)->hash());
+
+  EXPECT_FALSE(boolValue(NSNumber::numberWithDouble(0.0)));
+  EXPECT_TRUE(boolValue(NSNumber::numberWithDouble(0.25)));
+  EXPECT_EQ(intValue(NSNumber::numberWithDouble(-2.9)), -2);
+  EXPECT_EQ(NSNumber::numberWithDouble(1e300)->integerValue(), LONG_MAX);
+  EXPECT_FALSE(boolValue(nullptr));
+}
+
+TEST_F(FoundationTest, StringsConvertAndFormat) {
+  EXPECT_TRUE(boolValue("1"_ns));
+  EXPECT_FLOAT_EQ(floatValue("12abc"_ns), 12.0f);
+  EXPECT_EQ(NSString::format("%.01f", 0.25)->utf8(), "0.2");
+  EXPECT_EQ(NSString::format("%.f", 2.5)->utf8(), "2");
+  EXPECT_EQ(NSString::format("%d %@", 3, "Tabs"_ns)->utf8(), "3 Tabs");
+  EXPECT_EQ(NSString::format("%lld", 9000000000LL)->utf8(), "9000000000");
+  EXPECT_EQ(NSString::format("-%@", NSNumber::numberWithInt(4))->utf8(), "-4");
+  EXPECT_EQ(NSString::format("%@.", nullptr)->utf8(), "(null).");
+
+  Ref<NSString> text = NSString::make("Wi-Fi Calling");
+  EXPECT_TRUE(text->containsString("Wi-Fi"_ns));
+  EXPECT_TRUE(text->hasPrefix("Wi"_ns));
+  EXPECT_EQ(text->substringFromIndex(6)->utf8(), "Calling");
+  EXPECT_EQ("#ff0000:0.5"_ns->prefixBefore(':')->utf8(), "#ff0000");
+  EXPECT_EQ(NSString::make("h\xC3\xA9\xF0\x9F\x98\x80")->length(), 4u);  // é is one unit, an emoji two
+}
+
+TEST_F(FoundationTest, CollectionsOwnTheirObjectsAndCopy) {
+  Ref<NSMutableDictionary> dictionary = NSMutableDictionary::make();
+  dictionary->setObject(NSNumber::numberWithBool(true), "");
+  EXPECT_TRUE(boolValue(dictionary->objectForKey("")));  // the empty key is a key like any other
+  Ref<NSDictionary> frozen = dictionary->copy();
+  dictionary->setObject("x"_ns, "other");
+  EXPECT_EQ(frozen->count(), 1u);
+  EXPECT_FALSE(objc::respondsToSelector(frozen, "setObject:forKey:"_sel));
+  EXPECT_TRUE(objc::respondsToSelector(frozen->mutableCopy(), "setObject:forKey:"_sel));
+
+  Ref<NSNumber> sixteen = NSNumber::numberWithInt(16);
+  Ref<NSArray> values = NSArray::make({NSNumber::numberWithInt(9), sixteen, NSNumber::numberWithInt(16)});
+  EXPECT_EQ(values->indexOfObject(NSNumber::numberWithDouble(16.0)), 1u);
+  EXPECT_EQ(values->indexOfObjectIdenticalTo(sixteen), 1u);
+  EXPECT_EQ(objc::send<objc::Ref<Object>>(values, "objectAtIndex:"_sel, NSUInteger{2}).get(), values->objectAtIndex(2));
+}
+
+TEST_F(FoundationTest, PropertyListsRoundTripWithKindsKept) {
+  NSDictionary::Storage area{{"flag", NSNumber::numberWithBool(true)},
+                             {"count", NSNumber::numberWithInt(2020)},
+                             {"scale", NSNumber::numberWithDouble(11.0)},
+                             {"", "Recently Updated Dot"_ns}};
+  Ref<NSDictionary> top = NSDictionary::make({{"Icon_Defaults", NSDictionary::make(area)}});
+  for (auto encoded : {encodeBinaryPropertyList(top), encodeXmlPropertyList(top)}) {
+    ASSERT_TRUE(encoded);
+    Ref<Object> decoded = decodePropertyList(*encoded);
+    ASSERT_TRUE(isEqual(decoded, top));
+    auto* icons = static_cast<NSDictionary*>(static_cast<NSDictionary*>(decoded.get())->objectForKey("Icon_Defaults"));
+    EXPECT_EQ(static_cast<NSNumber*>(icons->objectForKey("flag"))->kind(), NSNumber::Kind::Bool);
+    EXPECT_EQ(static_cast<NSNumber*>(icons->objectForKey("count"))->kind(), NSNumber::Kind::Integer);
+    EXPECT_EQ(static_cast<NSNumber*>(icons->objectForKey("scale"))->kind(), NSNumber::Kind::Double);
+  }
+  EXPECT_EQ(encodeBinaryPropertyList(nullptr), std::nullopt);
+  const std::string xml = *encodeXmlPropertyList(top);
+  const std::string binary = *encodeBinaryPropertyList(top);
+  for (std::string_view junk : {std::string_view(""), std::string_view("bplist00"), std::string_view("not a plist"),
+                                std::string_view(xml).substr(0, xml.size() / 2),
+                                std::string_view(binary).substr(0, binary.size() - 3)})
+    EXPECT_EQ(decodePropertyList(junk), nullptr) << junk;
+}
+
+TEST_F(FoundationTest, DevicePathsStayUnderTheRoot) {
+  const auto root = std::filesystem::temp_directory_path() / "velumo-paths-test";
+  std::filesystem::create_directories(root / "var");
+  FileSystem fileSystem{root, "/var"};
+  setCurrentFileSystem(&fileSystem);
+  EXPECT_EQ(resolveDevicePath("/a/./b/../c.plist"), root / "a" / "c.plist");
+  EXPECT_EQ(resolveDevicePath("Library/x"), root / "var" / "Library" / "x");
+  EXPECT_EQ(resolveDevicePath("/../etc/passwd"), std::nullopt);
+  EXPECT_EQ(resolveDevicePath("../../etc"), std::nullopt);
+  std::filesystem::remove(root / "var" / "out");
+  std::filesystem::create_directory_symlink("/etc", root / "var" / "out");
+  EXPECT_EQ(resolveDevicePath("/var/out/passwd"), std::nullopt);  // a link may not lead out either
+  EXPECT_EQ(NSMutableDictionary::initWithContentsOfFile("/var/missing.plist"_ns), nullptr);
+  setCurrentFileSystem(nullptr);
+  std::filesystem::remove_all(root);
+}
+
+}  // namespace
