@@ -94,16 +94,18 @@ constexpr char typeCode() {
     return '{';
 }
 
-// One interned signature per normalised function type.
+// One interned signature per normalised function type. A variable template rather than a
+// function-local static, so the hot path compares against a link-time address with no guard.
 template <class R, class... A>
-const Signature* signatureOf() {
-  static const Signature s{
-      std::string{typeCode<R>(), '@', ':', typeCode<A>()...},
-      static_cast<int>(sizeof...(A)),
-      (std::is_same_v<A, id> && ...),
-      std::is_same_v<R, Ref<Object>>,
-  };
-  return &s;
+inline const Signature kSignature{
+    std::string{typeCode<R>(), '@', ':', typeCode<A>()...},
+    static_cast<int>(sizeof...(A)),
+    (std::is_same_v<A, id> && ...),
+    std::is_same_v<R, Ref<Object>>,
+};
+template <class R, class... A>
+constexpr const Signature* signatureOf() {
+  return &kSignature<R, A...>;
 }
 
 template <class F>

@@ -1,0 +1,81 @@
+// Message send beside a C++ virtual call, a hooked send beside the unhooked one, and a send to nil.
+#include <benchmark/benchmark.h>
+
+#include "platform/foundation/foundation.h"
+
+namespace {
+
+using objc::id;
+using objc::SEL;
+
+class Counter : public foundation::NSObject {
+ public:
+  static constexpr const char* kClassName = "Counter";
+  // Out of line, as the implementation behind a send is: the comparison is call against call.
+  [[gnu::noinline]] virtual int next() { return ++value; }
+  int nextImpl() { return ++value; }
+  int value = 0;
+};
+
+class Fixture {
+ public:
+  Fixture() {
+    runtime.addClasses(foundation::foundationClasses());
+    runtime.addClasses({{"Counter",
+                         "NSObject",
+                         &objc::makeInstance<Counter>,
+                         {objc::method<&Counter::nextImpl>("next")},
+                         {}},
+                        {"HookedCounter", "Counter", nullptr, {}, {}}});
+  }
+  objc::Runtime runtime;
+  objc::RuntimeScope scope{&runtime};
+};
+
+using NextImp = int (*)(id, SEL);
+NextImp gOriginalNext = nullptr;
+int hookedNext(id self, SEL cmd) {
+  return gOriginalNext(self, cmd);
+}
+
+void BM_VirtualCall(benchmark::State& state) {
+  Fixture fixture;
+  objc::Ref<Counter> counter = objc::alloc<Counter>();
+  Counter* target = counter.get();
+  benchmark::DoNotOptimize(target);
+  for (auto _ : state) benchmark::DoNotOptimize(target->next());
+}
+BENCHMARK(BM_VirtualCall);
+
+void BM_CachedSend(benchmark::State& state) {
+  Fixture fixture;
+  objc::Ref<Counter> counter = objc::alloc<Counter>();
+  Counter* target = counter.get();
+  benchmark::DoNotOptimize(target);
+  for (auto _ : state) benchmark::DoNotOptimize(objc::send<int>(target, "next"_sel));
+}
+BENCHMARK(BM_CachedSend);
+
+void BM_HookedSend(benchmark::State& state) {
+  Fixture fixture;
+  objc::Class* cls = objc::objc_getClass("HookedCounter");
+  objc::MSHookMessageEx(cls, "next"_sel, &hookedNext, &gOriginalNext);
+  objc::Ref<Counter> counter = objc::ref_cast<Counter>(cls->createInstance());
+  Counter* target = counter.get();
+  benchmark::DoNotOptimize(target);
+  for (auto _ : state) benchmark::DoNotOptimize(objc::send<int>(target, "next"_sel));
+}
+BENCHMARK(BM_HookedSend);
+
+void BM_NilSend(benchmark::State& state) {
+  Fixture fixture;
+  Counter* target = nullptr;
+  benchmark::DoNotOptimize(target);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(target);
+    benchmark::DoNotOptimize(objc::send<int>(target, "next"_sel));
+  }
+}
+BENCHMARK(BM_NilSend);
+
+}  // namespace
