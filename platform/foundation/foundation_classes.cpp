@@ -1,5 +1,6 @@
 // The runtime-visible methods of the root and value classes: what code written against the
 // platform sends by selector, performs by name or may hook.
+#include "platform/foundation/bundle.h"
 #include "platform/foundation/foundation.h"
 
 namespace foundation {
@@ -67,6 +68,20 @@ Ref<Object> numberCopy(id self, SEL) {
 }
 Ref<Object> numberStringValue(id self, SEL) {
   return NSString::make(static_cast<NSNumber*>(self)->describe());
+}
+
+// NSBundle
+Ref<Object> bundleClassWithPath(id, SEL, id path) {
+  return NSBundle::bundleWithPath(static_cast<NSString*>(path));
+}
+Ref<Object> bundleClassMain(id, SEL) {
+  return NSBundle::mainBundle();
+}
+Ref<Object> bundlePrincipalClass(id self, SEL) {
+  return Ref<Object>(static_cast<NSBundle*>(self)->principalClass());
+}
+Ref<Object> bundleInfo(id self, SEL) {
+  return Ref<Object>(static_cast<NSBundle*>(self)->infoDictionary());
 }
 
 }  // namespace
@@ -167,6 +182,20 @@ std::vector<objc::ClassDefinition> foundationClasses() {
        {
            method<static_cast<void (NSMutableDictionary::*)(Object*, const NSString*)>(
                &NSMutableDictionary::setObject)>("setObject:forKey:"),
+       },
+       {}},
+      {"NSBundle",
+       "NSObject",
+       &objc::makeInstance<NSBundle>,
+       {
+           classMethod<&bundleClassWithPath>("bundleWithPath:"),
+           classMethod<&bundleClassMain>("mainBundle"),
+           method<&NSBundle::bundlePath>("bundlePath"),
+           method<&NSBundle::bundleIdentifier>("bundleIdentifier"),
+           method<&bundleInfo>("infoDictionary"),
+           method<&bundlePrincipalClass>("principalClass"),
+           method<&NSBundle::pathForResource>("pathForResource:ofType:"),
+           method<&NSBundle::localizedStringForKey>("localizedStringForKey:value:table:"),
        },
        {}},
   };

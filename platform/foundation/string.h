@@ -19,11 +19,10 @@ struct FormatArgument {
   const Object* object = nullptr;
 
   template <class T>
-    requires std::is_integral_v<T> || std::is_enum_v<T>
-  FormatArgument(const T& value) : type(Type::Integer), integer(static_cast<long long>(value)) {}
+  requires std::is_integral_v<T> || std::is_enum_v<T> FormatArgument(const T& value)
+      : type(Type::Integer), integer(static_cast<long long>(value)) {}
   template <class T>
-    requires std::is_base_of_v<Object, T>
-  FormatArgument(const T* value) : type(Type::Object), object(value) {}
+  requires std::is_base_of_v<Object, T> FormatArgument(const T* value) : type(Type::Object), object(value) {}
   FormatArgument(std::nullptr_t) : type(Type::Object) {}
   FormatArgument(float value) : type(Type::Real), real(value) {}
   FormatArgument(double value) : type(Type::Real), real(value) {}

@@ -25,20 +25,13 @@ struct TextCase {
 
 TEST(TextConversions, ReadLeadingNumbersAsThePlatformDoes) {
   const TextCase cases[] = {
-      {"", false, 0, 0},
-      {"YES", true, 0, 0},
-      {"  t", true, 0, 0},
-      {"no", false, 0, 0},
-      {"-007", true, -7, -7},
-      {"  +0009x", true, 9, 9},
-      {"000", false, 0, 0},
-      {"12abc", true, 12, 12},
-      {"2060", true, 2060, 2060},
-      {"1.5e2kg", true, 1, 150},
-      {".5", false, 0, 0.5},
-      {"-.", false, 0, 0},
-      {"1e", true, 1, 1},
-      {"99999999999999999999", true, 2147483647, 1e20},
+      {"", false, 0, 0},          {"YES", true, 0, 0},
+      {"  t", true, 0, 0},        {"no", false, 0, 0},
+      {"-007", true, -7, -7},     {"  +0009x", true, 9, 9},
+      {"000", false, 0, 0},       {"12abc", true, 12, 12},
+      {"2060", true, 2060, 2060}, {"1.5e2kg", true, 1, 150},
+      {".5", false, 0, 0.5},      {"-.", false, 0, 0},
+      {"1e", true, 1, 1},         {"99999999999999999999", true, 2147483647, 1e20},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -101,7 +94,8 @@ TEST_F(FoundationTest, CollectionsOwnTheirObjectsAndCopy) {
   Ref<NSArray> values = NSArray::make({NSNumber::numberWithInt(9), sixteen, NSNumber::numberWithInt(16)});
   EXPECT_EQ(values->indexOfObject(NSNumber::numberWithDouble(16.0)), 1u);
   EXPECT_EQ(values->indexOfObjectIdenticalTo(sixteen), 1u);
-  EXPECT_EQ(objc::send<objc::Ref<Object>>(values, "objectAtIndex:"_sel, NSUInteger{2}).get(), values->objectAtIndex(2));
+  EXPECT_EQ(objc::send<objc::Ref<Object>>(values, "objectAtIndex:"_sel, NSUInteger{2}).get(),
+            values->objectAtIndex(2));
 }
 
 TEST_F(FoundationTest, PropertyListsRoundTripWithKindsKept) {
@@ -114,7 +108,8 @@ TEST_F(FoundationTest, PropertyListsRoundTripWithKindsKept) {
     ASSERT_TRUE(encoded);
     Ref<Object> decoded = decodePropertyList(*encoded);
     ASSERT_TRUE(isEqual(decoded, top));
-    auto* icons = static_cast<NSDictionary*>(static_cast<NSDictionary*>(decoded.get())->objectForKey("Icon_Defaults"));
+    auto* icons =
+        static_cast<NSDictionary*>(static_cast<NSDictionary*>(decoded.get())->objectForKey("Icon_Defaults"));
     EXPECT_EQ(static_cast<NSNumber*>(icons->objectForKey("flag"))->kind(), NSNumber::Kind::Bool);
     EXPECT_EQ(static_cast<NSNumber*>(icons->objectForKey("count"))->kind(), NSNumber::Kind::Integer);
     EXPECT_EQ(static_cast<NSNumber*>(icons->objectForKey("scale"))->kind(), NSNumber::Kind::Double);
@@ -122,9 +117,10 @@ TEST_F(FoundationTest, PropertyListsRoundTripWithKindsKept) {
   EXPECT_EQ(encodeBinaryPropertyList(nullptr), std::nullopt);
   const std::string xml = *encodeXmlPropertyList(top);
   const std::string binary = *encodeBinaryPropertyList(top);
-  for (std::string_view junk : {std::string_view(""), std::string_view("bplist00"), std::string_view("not a plist"),
-                                std::string_view(xml).substr(0, xml.size() / 2),
-                                std::string_view(binary).substr(0, binary.size() - 3)})
+  for (std::string_view junk :
+       {std::string_view(""), std::string_view("bplist00"), std::string_view("not a plist"),
+        std::string_view(xml).substr(0, xml.size() / 2),
+        std::string_view(binary).substr(0, binary.size() - 3)})
     EXPECT_EQ(decodePropertyList(junk), nullptr) << junk;
 }
 

@@ -1,0 +1,217 @@
+#include "platform/foundation/strings_table.h"
+
+#include <cstdint>
+
+#include "platform/foundation/dictionary.h"
+#include "platform/foundation/property_list.h"
+#include "platform/foundation/string.h"
+
+namespace foundation {
+
+namespace {
+
+void appendUtf8(std::string& out, std::uint32_t code) {
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+}
+
+// UTF-16 with a byte-order mark becomes UTF-8; unpaired surrogates are refused.
+std::optional<std::string> utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+  if (bytes.size() % 2) return std::nullopt;
+  std::string out;
+  auto unit = [&](std::size_t i) -> std::uint32_t {
+    const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    return bigEndian ? (a << 8 | b) : (b << 8 | a);
+  };
+  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+    std::uint32_t code = unit(i);
+    if (code >= 0xD800 && code <= 0xDBFF) {
+      if (i + 3 >= bytes.size()) return std::nullopt;
+      const std::uint32_t low = unit(i + 2);
+      if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+      code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+      i += 2;
+    } else if (code >= 0xDC00 && code <= 0xDFFF) {
+      return std::nullopt;
+    }
+    appendUtf8(out, code);
+  }
+  return out;
+}
+
+// A reader of the old-style text form: entries `key = value;` or `key;`, strings quoted or bare.
+class OldStyleReader {
+ public:
+  explicit OldStyleReader(std::string_view text) : text_(text) {}
+
+  std::optional<StringsTable> read() {
+    StringsTable table;
+    for (;;) {
+      if (!skipBlanksAndComments()) return std::nullopt;
+      if (at_ == text_.size()) return table;
+      auto key = string();
+      if (!key || !skipBlanksAndComments()) return std::nullopt;
+      std::string value = *key;
+      if (peek() == '=') {
+        ++at_;
+        if (!skipBlanksAndComments()) return std::nullopt;
+        auto read = string();
+        if (!read || !skipBlanksAndComments()) return std::nullopt;
+        value = std::move(*read);
+      }
+      if (peek() != ';') return std::nullopt;
+      ++at_;
+      table.insert_or_assign(std::move(*key), std::move(value));
+    }
+  }
+
+ private:
+  char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+
+  // False for a comment that never ends.
+  bool skipBlanksAndComments() {
+    while (at_ < text_.size()) {
+      const char c = text_[at_];
+      if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
+        ++at_;
+      } else if (text_.substr(at_, 2) == "//") {
+        while (at_ < text_.size() && text_[at_] != '\n') ++at_;
+      } else if (text_.substr(at_, 2) == "/*") {
+        const auto end = text_.find("*/", at_ + 2);
+        if (end == std::string_view::npos) return false;
+        at_ = end + 2;
+      } else {
+        break;
+      }
+    }
+    return true;
+  }
+
+  static bool isBareCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '$' || c == '+' || c == '/' || c == ':' || c == '.' || c == '-';
+  }
+
+  static int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  }
+
+  std::optional<std::string> string() {
+    if (peek() != '"') {
+      const std::size_t start = at_;
+      while (at_ < text_.size() && isBareCharacter(text_[at_])) ++at_;
+      if (at_ == start) return std::nullopt;
+      return std::string(text_.substr(start, at_ - start));
+    }
+    ++at_;
+    std::string out;
+    while (at_ < text_.size()) {
+      const char c = text_[at_++];
+      if (c == '"') return out;
+      if (c != '\\') {
+        out += c;
+        continue;
+      }
+      if (at_ == text_.size()) return std::nullopt;
+      const char e = text_[at_++];
+      switch (e) {
+        case 'n':
+          out += '\n';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 'a':
+          out += '\a';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'v':
+          out += '\v';
+          break;
+        case 'U':
+        case 'u': {
+          std::uint32_t code = 0;
+          for (int i = 0; i < 4; ++i) {
+            const int digit = at_ < text_.size() ? hexDigit(text_[at_]) : -1;
+            if (digit < 0) return std::nullopt;
+            code = code << 4 | static_cast<std::uint32_t>(digit);
+            ++at_;
+          }
+          if (code >= 0xD800 && code <= 0xDFFF) return std::nullopt;
+          appendUtf8(out, code);
+          break;
+        }
+        default:
+          if (e >= '0' && e <= '7') {  // up to three octal digits
+            std::uint32_t code = static_cast<std::uint32_t>(e - '0');
+            for (int i = 0; i < 2 && at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '7'; ++i)
+              code = code << 3 | static_cast<std::uint32_t>(text_[at_++] - '0');
+            appendUtf8(out, code);
+          } else {
+            out += e;  // \" \\ \' and any other character stand for themselves
+          }
+      }
+    }
+    return std::nullopt;  // unterminated
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+std::optional<StringsTable> fromPropertyList(std::string_view bytes) {
+  Ref<Object> root = decodePropertyList(bytes);
+  auto* dictionary = dynamic_cast<NSDictionary*>(root.get());
+  if (!dictionary) return std::nullopt;
+  StringsTable table;
+  for (const auto& [key, value] : dictionary->entries()) {
+    auto* string = dynamic_cast<NSString*>(value.get());
+    if (!string) return std::nullopt;
+    table.emplace(key, string->utf8());
+  }
+  return table;
+}
+
+}  // namespace
+
+std::optional<StringsTable> parseStringsTable(std::string_view bytes) {
+  if (bytes.starts_with("bplist")) return fromPropertyList(bytes);
+  std::optional<std::string> converted;
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+    converted = utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFE');
+    if (!converted) return std::nullopt;
+    bytes = *converted;
+  } else if (bytes.starts_with("\xEF\xBB\xBF")) {
+    bytes.remove_prefix(3);
+  }
+  const auto first = bytes.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos && bytes.substr(first).starts_with("<?xml"))
+    return fromPropertyList(bytes);
+  return OldStyleReader(bytes).read();
+}
+
+}  // namespace foundation

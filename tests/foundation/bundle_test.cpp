@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/foundation/bundle.h"
+#include "platform/foundation/foundation.h"
+
+using namespace foundation;
+
+namespace {
+
+TEST(StringsTable, ReadsTheOldStyleTextForm) {
+  auto table = parseStringsTable(
+      "/* header */\n"
+      "\"Respring\" = \"Restart\";  // trailing comment\n"
+      "\"Quote \\\"x\\\"\" = \"tab\\tnew\\nline\\U00e9\\101\";\n"
+      "bare.key-1 = bare_value;\n"
+      "\"OnlyKey\";\n");
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->at("Respring"), "Restart");
+  EXPECT_EQ(table->at("Quote \"x\""),
+            "tab\tnew\nline\xC3\xA9"
+            "A");
+  EXPECT_EQ(table->at("bare.key-1"), "bare_value");
+  EXPECT_EQ(table->at("OnlyKey"), "OnlyKey");
+}
+
+TEST(StringsTable, ReadsUtf16WithByteOrderMark) {
+  const std::string text = "\"a\"=\"\xC3\xA9\";";  // the é below is written as UTF-16
+  std::string little("\xFF\xFE", 2), big("\xFE\xFF", 2);
+  for (char c : std::string("\"a\"=\"")) little += {c, '\0'}, big += {'\0', c};
+  little += {'\xE9', '\0'}, big += {'\0', '\xE9'};
+  for (char c : std::string("\";")) little += {c, '\0'}, big += {'\0', c};
+  for (const std::string& bytes : {little, big}) {
+    auto table = parseStringsTable(bytes);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->at("a"), "\xC3\xA9");
+  }
+  EXPECT_FALSE(parseStringsTable(std::string("\xFF\xFE\x00\xD8", 4)));  // lone surrogate
+}
+
+TEST(StringsTable, RefusesMalformedTablesWhole) {
+  for (const char* bad : {"\"a\" = \"b\"", "\"a\" = ;", "\"unterminated", "/* open comment", "= \"x\";",
+                          "\"a\" \"b\";", "\"a\" = \"\\u12\";", "\"a\" = \"b\"\x01;"}) {
+    EXPECT_FALSE(parseStringsTable(bad)) << bad;
+  }
+  EXPECT_TRUE(parseStringsTable(""));
+}
+
+class BundleTest : public ::testing::Test {
+ protected:
+  BundleTest() {
+    runtime.addClasses(foundationClasses());
+    std::filesystem::remove_all(root);
+    write("/Library/PreferenceBundles/Demo.bundle/Info.plist",
+          *encodeXmlPropertyList(NSDictionary::make(
+              {{"CFBundleIdentifier", "com.example.demo"_ns}, {"NSPrincipalClass", "NSObject"_ns}})));
+    write("/Library/PreferenceBundles/Demo.bundle/en.lproj/Localizable.strings", "\"Enable\" = \"Turn On\";");
+    write("/Library/PreferenceBundles/Demo.bundle/fr.lproj/Localizable.strings", "\"Enable\" = \"Activer\";");
+    write("/Library/PreferenceBundles/Demo.bundle/Base.lproj/Other.strings", "\"Title\" = \"Base title\";");
+  }
+  ~BundleTest() override {
+    setCurrentFileSystem(nullptr);
+    std::filesystem::remove_all(root);
+  }
+  void write(const std::string& devicePath, const std::string& bytes) {
+    auto host = root / devicePath.substr(1);
+    std::filesystem::create_directories(host.parent_path());
+    std::ofstream(host, std::ios::binary) << bytes;
+  }
+  std::filesystem::path root = std::filesystem::temp_directory_path() / "velumo-bundle-test";
+  FileSystem fileSystem{root, "/"};
+  objc::Runtime runtime;
+  objc::RuntimeScope scope{&runtime};
+  int installed = (setCurrentFileSystem(&fileSystem), 0);
+};
+
+TEST_F(BundleTest, LocalizesInTheUsersLanguageWithFallbacks) {
+  Ref<NSBundle> bundle = NSBundle::bundleWithPath("/Library/PreferenceBundles/Demo.bundle/"_ns);
+  ASSERT_TRUE(bundle);
+  EXPECT_EQ(bundle, NSBundle::bundleWithPath("/Library/PreferenceBundles/Demo.bundle"_ns));  // one per path
+  EXPECT_EQ(bundle->bundleIdentifier()->utf8(), "com.example.demo");
+  EXPECT_EQ(bundle->principalClass(), objc::objc_getClass("NSObject"));
+  EXPECT_EQ(bundle->localizedStringForKey("Enable"_ns, ""_ns, nullptr)->utf8(), "Turn On");
+  EXPECT_EQ(bundle->localizedStringForKey("Respring Confirmation"_ns, ""_ns, nullptr)->utf8(),
+            "Respring Confirmation");
+  EXPECT_EQ(bundle->localizedStringForKey("Missing"_ns, "Fallback"_ns, nullptr)->utf8(), "Fallback");
+  EXPECT_EQ(bundle->localizedStringForKey("Title"_ns, ""_ns, "Other"_ns)->utf8(), "Base title");
+  EXPECT_EQ(bundle->localizedStringForKey("Title"_ns, ""_ns, "../../Other"_ns)->utf8(), "Title");
+  EXPECT_FALSE(NSBundle::bundleWithPath("/Library/PreferenceBundles/Absent.bundle"_ns));
+}
+
+TEST_F(BundleTest, FollowsTheDeviceLanguage) {
+  configureProcessBundle("/Applications/Preferences.app", "com.apple.Preferences", "fr");
+  Ref<NSBundle> bundle = NSBundle::bundleWithPath("/Library/PreferenceBundles/Demo.bundle"_ns);
+  EXPECT_EQ(bundle->localizedStringForKey("Enable"_ns, ""_ns, nullptr)->utf8(), "Activer");
+}
+
+}  // namespace
