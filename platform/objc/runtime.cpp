@@ -14,12 +14,17 @@ Runtime* gCurrent = nullptr;
 Runtime::Runtime() = default;
 Runtime::~Runtime() {
   // Per-process state may hold instances whose destructors still need their classes.
-  locals_.clear();
+  while (!locals_.empty()) locals_.pop_back();
   if (gCurrent == this) gCurrent = nullptr;
 }
 
 Runtime* Runtime::current() {
   return gCurrent;
+}
+
+std::size_t Runtime::nextLocalIndex() {
+  static std::size_t next = 0;
+  return next++;
 }
 
 RuntimeScope::RuntimeScope(Runtime* runtime) : previous_(gCurrent) {

@@ -49,24 +49,26 @@ class Runtime {
   static Runtime* current();
 
   // State that exists once per process (a library's flags, a framework's shared objects), made on
-  // first use and destroyed with the runtime, before its classes. `Key` is any type naming the state.
+  // first use and destroyed with the runtime, before its classes. Hooks read it on every call, so
+  // finding it is one array index.
   template <class T>
   T& local() {
-    auto& slot = locals_[&localKey<T>];
+    static const std::size_t index = nextLocalIndex();
+    if (index >= locals_.size()) locals_.resize(index + 1);
+    auto& slot = locals_[index];
     if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
     return *static_cast<T*>(slot.get());
   }
 
  private:
-  template <class T>
-  static inline const char localKey = 0;
+  static std::size_t nextLocalIndex();
 
   friend class RuntimeScope;
   Class* makeClass(std::string_view name, Class* superclass, InstanceFactory factory);
 
   std::vector<std::unique_ptr<Class>> owned_;  // classes and metaclasses, registered or not
   std::unordered_map<std::string, Class*> classes_;
-  std::unordered_map<const void*, std::shared_ptr<void>> locals_;  // declared last: destroyed first
+  std::vector<std::shared_ptr<void>> locals_;  // declared last: destroyed first
 };
 
 // Makes a runtime current for the lifetime of the scope, restoring the previous one after.
