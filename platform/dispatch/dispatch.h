@@ -14,16 +14,18 @@ using dispatch_block_t = std::function<void()>;
 using dispatch_time_t = std::int64_t;  // nanoseconds on the device clock
 inline constexpr dispatch_time_t DISPATCH_TIME_NOW = 0;
 inline constexpr std::int64_t NSEC_PER_SEC = 1'000'000'000;
+inline constexpr std::int64_t NSEC_PER_MSEC = 1'000'000;
 
-struct MainQueue;
+class MainQueue;
 using dispatch_queue_t = MainQueue*;
 
-// The running process's main queue.
+// The running process's main queue; null outside any process.
 dispatch_queue_t dispatch_get_main_queue();
 // `when` (DISPATCH_TIME_NOW: the device's current time) plus `delta` nanoseconds.
 dispatch_time_t dispatch_time(dispatch_time_t when, std::int64_t delta);
 // Runs `block` on `queue`'s process once the device clock reaches `when`. Blocks due at the same
 // time run in the order they were queued. The block keeps what it captures alive until it runs.
+// A null queue is a programming error and stops.
 void dispatch_after(dispatch_time_t when, dispatch_queue_t queue, dispatch_block_t block);
 // Runs `block` on `queue`'s process at the next turn of the device's run loop.
 void dispatch_async(dispatch_queue_t queue, dispatch_block_t block);

@@ -23,6 +23,87 @@ using PlistPtr = std::unique_ptr<void, PlistDeleter>;
 
 constexpr int kMaxDepth = 64;  // deeper nesting is refused rather than recursed into
 
+// libplist hands strings over as C strings and re-encodes them as UTF-8 (or UTF-16 converted from
+// it): a string with a NUL or with bytes that are not UTF-8 would come back cut short or merged
+// with another key. Such text is refused on both sides instead of being silently changed.
+bool isStorableText(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead == 0) return false;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t length;
+    char32_t point;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2, point = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3, point = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4, point = lead & 0x07;
+    } else {
+      return false;
+    }
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      point = (point << 6) | (next & 0x3F);
+    }
+    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+    i += length;
+  }
+  return true;
+}
+
+std::optional<uint64_t> readBigEndian(std::string_view bytes, uint64_t offset, uint64_t size) {
+  if (size == 0 || size > 8 || offset > bytes.size() || bytes.size() - offset < size) return std::nullopt;
+  uint64_t value = 0;
+  for (uint64_t i = 0; i < size; ++i) value = (value << 8) | static_cast<uint8_t>(bytes[offset + i]);
+  return value;
+}
+
+// libplist 2.2.0 aborts on an assertion when a dictionary key of a binary list holds a NUL. The
+// object table is walked first and binary input with a NUL in any string, or with a table that
+// cannot be walked, is refused before it reaches the parser.
+bool binaryStringsAreNulFree(std::string_view bytes) {
+  constexpr uint64_t kHeader = 8, kTrailer = 32;
+  if (bytes.size() < kHeader + kTrailer) return false;
+  const uint64_t trailer = bytes.size() - kTrailer;
+  const uint64_t offsetSize = static_cast<uint8_t>(bytes[trailer + 6]);
+  const auto objects = readBigEndian(bytes, trailer + 8, 8);
+  const auto table = readBigEndian(bytes, trailer + 24, 8);
+  if (!objects || !table || offsetSize == 0 || offsetSize > 8 || *table > trailer ||
+      *objects > (trailer - *table) / offsetSize)
+    return false;
+  for (uint64_t i = 0; i < *objects; ++i) {
+    const auto offset = readBigEndian(bytes, *table + i * offsetSize, offsetSize);
+    if (!offset || *offset >= bytes.size()) return false;
+    const auto marker = static_cast<uint8_t>(bytes[*offset]);
+    const unsigned type = marker >> 4;
+    if (type != 0x5 && type != 0x6) continue;  // ASCII and UTF-16 strings
+    uint64_t count = marker & 0x0F;
+    uint64_t start = *offset + 1;
+    if (count == 0x0F) {  // the length follows as an integer object
+      const auto lengthMarker = readBigEndian(bytes, start, 1);
+      if (!lengthMarker || (*lengthMarker >> 4) != 0x1 || (*lengthMarker & 0x0F) > 3) return false;
+      const uint64_t width = uint64_t{1} << (*lengthMarker & 0x0F);
+      const auto length = readBigEndian(bytes, start + 1, width);
+      if (!length) return false;
+      count = *length;
+      start += 1 + width;
+    }
+    const uint64_t unit = type == 0x5 ? 1 : 2;
+    if (start > bytes.size() || count > (bytes.size() - start) / unit) return false;
+    const std::string_view text = bytes.substr(start, count * unit);
+    for (uint64_t k = 0; k < text.size(); k += unit)
+      if (text[k] == 0 && (unit == 1 || text[k + 1] == 0)) return false;
+  }
+  return true;
+}
+
 Ref<Object> fromNode(plist_t node, int depth) {
   if (!node || depth > kMaxDepth) return nullptr;
   switch (plist_get_node_type(node)) {
@@ -43,11 +124,10 @@ Ref<Object> fromNode(plist_t node, int depth) {
       return NSNumber::numberWithDouble(value);
     }
     case PLIST_STRING: {
-      char* value = nullptr;
-      plist_get_string_val(node, &value);
-      Ref<NSString> string = NSString::make(value ? value : "");
-      std::free(value);
-      return string;
+      uint64_t length = 0;
+      const char* value = plist_get_string_ptr(node, &length);
+      const std::string_view text = value ? std::string_view(value, length) : std::string_view();
+      return isStorableText(text) ? NSString::make(text) : nullptr;
     }
     case PLIST_ARRAY: {
       Ref<NSMutableArray> array = NSMutableArray::make();
@@ -65,15 +145,15 @@ Ref<Object> fromNode(plist_t node, int depth) {
       plist_dict_new_iter(node, &it);
       bool ok = true;
       for (;;) {
-        char* key = nullptr;
         plist_t value = nullptr;
-        plist_dict_next_item(node, it, &key, &value);
-        if (!value) {
-          std::free(key);
-          break;
-        }
+        plist_dict_next_item(node, it, nullptr, &value);
+        if (!value) break;
+        // libplist's key reader assumes a key node; anything else is refused before it is read.
+        plist_t keyNode = plist_dict_item_get_key(value);
+        char* key = nullptr;
+        if (PLIST_IS_KEY(keyNode)) plist_get_key_val(keyNode, &key);
         Ref<Object> item = fromNode(value, depth + 1);
-        if (item && key)
+        if (item && key && isStorableText(key))
           entries.insert_or_assign(key, item);
         else
           ok = false;
@@ -101,7 +181,8 @@ plist_t toNode(const Object* object, int depth) {
         return plist_new_real(number->doubleValue());
     }
   }
-  if (auto* string = dynamic_cast<const NSString*>(object)) return plist_new_string(string->UTF8String());
+  if (auto* string = dynamic_cast<const NSString*>(object))
+    return isStorableText(string->utf8()) ? plist_new_string(string->UTF8String()) : nullptr;
   if (auto* array = dynamic_cast<const NSArray*>(object)) {
     plist_t node = plist_new_array();
     for (const Ref<Object>& item : *array) {
@@ -117,7 +198,7 @@ plist_t toNode(const Object* object, int depth) {
   if (auto* dictionary = dynamic_cast<const NSDictionary*>(object)) {
     plist_t node = plist_new_dict();
     for (const auto& [key, value] : dictionary->entries()) {
-      plist_t child = toNode(value.get(), depth + 1);
+      plist_t child = isStorableText(key) ? toNode(value.get(), depth + 1) : nullptr;
       if (!child) {
         plist_free(node);
         return nullptr;
@@ -146,10 +227,15 @@ std::optional<std::string> encode(const Object* object, Writer writer) {
 
 Ref<Object> decodePropertyList(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > UINT32_MAX) return nullptr;
-  // The XML reader accepts a document cut short; a truncated file must read as unreadable.
-  if (!bytes.starts_with("bplist")) {
+  if (bytes.starts_with("bplist00")) {
+    if (!binaryStringsAreNulFree(bytes)) return nullptr;
+  } else {
+    // The XML reader accepts a document cut short; a truncated file must read as unreadable. A NUL
+    // is never valid XML, and the reader would cut a key at it.
     const auto end = bytes.find_last_not_of(" \t\r\n");
-    if (end == std::string_view::npos || !bytes.substr(0, end + 1).ends_with("</plist>")) return nullptr;
+    if (end == std::string_view::npos || !bytes.substr(0, end + 1).ends_with("</plist>") ||
+        bytes.find('\0') != std::string_view::npos)
+      return nullptr;
   }
   plist_t root = nullptr;
   plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);

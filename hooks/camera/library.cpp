@@ -1,0 +1,134 @@
+#include "hooks/camera/library.h"
+
+#include <array>
+
+#include "hooks/camera/state.h"
+#include "platform/device/app_catalogue.h"
+#include "platform/uikit/alert_controller.h"
+#include "platform/uikit/gesture_recognizer.h"
+#include "store/names.h"
+
+namespace velumo_camera {
+namespace {
+
+using foundation::NSInteger;
+using foundation::NSUInteger;
+using objc::Object;
+using objc::Ref;
+using objc::send;
+using store::FlagSource;
+using store::hookStep;
+
+State& state() {
+  return store::hookState<State>();
+}
+
+// The three HDR setters: while always-HDR is on they receive 1, whatever the caller passed.
+template <auto Replaced, class Value>
+void forcedOn(id self, SEL cmd, Value value) {
+  const State& s = state();
+  if (s.master && s.alwaysHDR) value = 1;
+  (s.*Replaced)(self, cmd, value);
+}
+
+// A confirmed capture (kShouldTake) goes through once, whatever the flags say. Otherwise, with the
+// warning on and the flash active, the person is asked first and nothing is taken now.
+BOOL captureStillImage(id self, SEL cmd, id request, id* error) {
+  State& s = state();
+  if (s.shouldTake) {
+    s.shouldTake = false;
+    return s.captureStillImage(self, cmd, request, error);
+  }
+  if (s.master && s.flashWarning) {
+    const Ref<Object> captureController = send<Ref<Object>>(self, "_captureController"_sel);
+    if (send<BOOL>(captureController, "isFlashActive"_sel)) {
+      send<void>(self, "vlu_doYouReallyWantToUseFlash"_sel);
+      return objc::NO;
+    }
+  }
+  return s.captureStillImage(self, cmd, request, error);
+}
+
+// Added: the flash confirmation. "Yes" confirms and takes the picture through the shutter path.
+void askBeforeFlash(id self, SEL) {
+  using namespace uikit;
+  const Ref<UIAlertController> alert =
+      UIAlertController::alertControllerWithTitle(foundation::NSString::make("Velumo").get(),
+                                                  foundation::NSString::make(
+                                                      "Do you really want to take this picture with flash?")
+                                                      .get(),
+                                                  UIAlertControllerStyleAlert);
+  alert->addAction(
+      UIAlertAction::actionWithTitle(foundation::NSString::make("Dismiss").get(), UIAlertActionStyleCancel, nullptr)
+          .get());
+  // Weak: the alert is owned by the controller it is shown on.
+  objc::Weak<Object> viewfinder(self);
+  alert->addAction(UIAlertAction::actionWithTitle(foundation::NSString::make("Yes").get(), UIAlertActionStyleDefault,
+                                                  [viewfinder](UIAlertAction*) {
+                                                    state().shouldTake = true;
+                                                    send<void>(viewfinder.lock(),
+                                                               "_captureStillImageWithCurrentSettings"_sel);
+                                                  })
+                       .get());
+  send<void>(self, "presentViewController:animated:completion:"_sel, alert, true, CompletionBlock{});
+}
+
+// After the host built the viewfinder: a double tap on the preview flips the camera. Added only
+// when the view loads with both flags on; a later reload neither adds nor removes it.
+void loadView(id self, SEL cmd) {
+  const State& s = state();
+  s.loadView(self, cmd);
+  if (!(s.master && s.doubleTapFlip)) return;
+  const Ref<uikit::UITapGestureRecognizer> recognizer =
+      uikit::UIGestureRecognizer::make<uikit::UITapGestureRecognizer>(self, "flipCamera:"_sel);
+  send<void>(recognizer, "setNumberOfTapsRequired:"_sel, NSUInteger{2});
+  send<void>(recognizer, "setNumberOfTouchesRequired:"_sel, NSUInteger{1});
+  const Ref<Object> preview = send<Ref<Object>>(self, "_previewViewController"_sel);
+  send<void>(send<Ref<Object>>(preview, "view"_sel), "addGestureRecognizer:"_sel, recognizer);
+}
+
+// Added: the double tap's action. Flips only in the modes that have a front camera (0, 1, 4, 5),
+// by tapping the host's own flip button.
+void flipCamera(id self, SEL, id) {
+  constexpr unsigned kFlippableModes = 0x33;
+  constexpr NSUInteger kTouchUpInside = 64;
+  const Ref<Object> bottomBar = send<Ref<Object>>(self, "_bottomBar"_sel);
+  const NSInteger mode = send<NSInteger>(send<Ref<Object>>(bottomBar, "modeDial"_sel), "selectedMode"_sel);
+  if (mode < 0 || mode > 5 || !((kFlippableModes >> mode) & 1)) return;
+  send<void>(send<Ref<Object>>(bottomBar, "flipButton"_sel), "sendActionsForControlEvents:"_sel, kTouchUpInside);
+}
+
+constexpr char kHDRButton[] = "CAMHDRButton";
+constexpr char kViewfinder[] = "CAMViewfinderViewController";
+
+const std::array kFlags{
+    FlagSource<State>{store::kCameraDefaults, "userSetAlwaysHDROn", &State::alwaysHDR},
+    FlagSource<State>{store::kCameraDefaults, "userWantsFlashWarning", &State::flashWarning},
+    FlagSource<State>{store::kCameraDefaults, "userRequestsTapTapFlip", &State::doubleTapFlip},
+};
+
+const std::array kSteps{
+    hookStep<&State::setHDRMode, &forcedOn<&State::setHDRMode, long>>(kHDRButton, "setHDRMode:"),
+    hookStep<&State::setAllowsAutomaticHDRMode, &forcedOn<&State::setAllowsAutomaticHDRMode, BOOL>>(
+        kHDRButton, "setAllowsAutomaticHDRMode:"),
+    hookStep<&State::setViewfinderHDRMode, &forcedOn<&State::setViewfinderHDRMode, long>>(kViewfinder,
+                                                                                        "_setHDRMode:"),
+    hookStep<&State::captureStillImage, &captureStillImage>(kViewfinder, "_captureStillImageWithRequest:error:"),
+    store::addMethodStep<&askBeforeFlash>(kViewfinder, "vlu_doYouReallyWantToUseFlash", "v@:"),
+    hookStep<&State::loadView, &loadView>(kViewfinder, "loadView"),
+    store::addMethodStep<&flipCamera>(kViewfinder, "flipCamera:", "v@:@"),
+    store::reloadObserverStep(),
+};
+
+const std::array kExports{store::exportedVariable<&State::shouldTake>("kShouldTake")};
+
+const store::HookLibrary<State> kLibrary{
+    store::WhenAbsent::Keep, kFlags, {}, kSteps, kExports, store::notification::kSettingsCamera,
+};
+
+}  // namespace
+}  // namespace velumo_camera
+
+device::LibraryImage velumoCameraLibrary() {
+  return {"Velumo_Camera", {device::kCameraBundleId}, &store::constructHookLibrary<velumo_camera::kLibrary>};
+}

@@ -1,0 +1,88 @@
+#include "hooks/phone/library.h"
+
+#include <array>
+
+#include "hooks/phone/state.h"
+#include "platform/device/app_catalogue.h"
+#include "store/names.h"
+
+namespace velumo_phone {
+namespace {
+
+using store::FlagSource;
+using store::hookStep;
+
+State& state() {
+  return store::hookState<State>();
+}
+
+// While the master flag is on, each tab is shown exactly when its flag is off, whatever the host
+// asked for; otherwise the host's choices pass unchanged.
+void showTabs(id self, SEL cmd, BOOL favorites, BOOL recents, BOOL contacts, BOOL keypad, BOOL voicemail) {
+  const State& s = state();
+  if (s.master) {
+    favorites = !s.hideFavorites;
+    recents = !s.hideRecents;
+    contacts = !s.hideContacts;
+    keypad = !s.hideKeypad;
+    voicemail = !s.hideVoicemail;
+  }
+  s.showTabs(self, cmd, favorites, recents, contacts, keypad, voicemail);
+}
+
+// A `shows...` answer of the host, turned to NO while the master flag and `Hide` are on.
+template <bool State::*Hide, AnswerImp State::*Replaced>
+BOOL unlessHidden(id self, SEL cmd) {
+  const State& s = state();
+  if (s.master && s.*Hide) return objc::NO;
+  return (s.*Replaced)(self, cmd);
+}
+
+constexpr char kTabBarController[] = "PhoneTabBarController";
+constexpr char kApplication[] = "MobilePhoneApplication";
+
+const std::array kFlags{
+    FlagSource<State>{store::kPhoneDefaults, "userDisablesFavoritesTab", &State::hideFavorites},
+    FlagSource<State>{store::kPhoneDefaults, "userDisablesRecentsTab", &State::hideRecents},
+    FlagSource<State>{store::kPhoneDefaults, "userDisablesKeypadTab", &State::hideKeypad},
+    FlagSource<State>{store::kPhoneDefaults, "userDisablesContactsTab", &State::hideContacts},
+    FlagSource<State>{store::kPhoneDefaults, "userDisablesVoicemailTab", &State::hideVoicemail},
+    FlagSource<State>{store::kPhoneDefaults, "userDisablesCellularLogs", &State::hideCellularCalls},
+    FlagSource<State>{store::kPhoneDefaults, "userDisablesFTAudioLogs", &State::hideFaceTimeAudioCalls},
+    FlagSource<State>{store::kPhoneDefaults, "userDisablesFTVideoLogs", &State::hideFaceTimeVideoCalls},
+    FlagSource<State>{store::kPhoneDefaults, "userDisablesTPPartyLogs", &State::hideThirdPartyCalls},
+};
+
+const std::array kSteps{
+    hookStep<&State::showTabs, &showTabs>(kTabBarController,
+                                          "showFavoritesTab:recentsTab:contactsTab:keypadTab:voicemailTab:"),
+    hookStep<&State::showsPhoneVoicemail, &unlessHidden<&State::hideVoicemail, &State::showsPhoneVoicemail>>(
+        kApplication, "showsPhoneVoicemail"),
+    hookStep<&State::showsPhoneDialer, &unlessHidden<&State::hideKeypad, &State::showsPhoneDialer>>(
+        kApplication, "showsPhoneDialer"),
+    hookStep<&State::showsThirdPartyRecents,
+             &unlessHidden<&State::hideThirdPartyCalls, &State::showsThirdPartyRecents>>(kApplication,
+                                                                                       "showsThirdPartyRecents"),
+    hookStep<&State::showsFaceTimeVideoRecents,
+             &unlessHidden<&State::hideFaceTimeVideoCalls, &State::showsFaceTimeVideoRecents>>(
+        kApplication, "showsFaceTimeVideoRecents"),
+    hookStep<&State::showsFaceTimeAudioRecents,
+             &unlessHidden<&State::hideFaceTimeAudioCalls, &State::showsFaceTimeAudioRecents>>(
+        kApplication, "showsFaceTimeAudioRecents"),
+    hookStep<&State::showsTelephonyRecents,
+             &unlessHidden<&State::hideCellularCalls, &State::showsTelephonyRecents>>(kApplication,
+                                                                                     "showsTelephonyRecents"),
+    store::reloadObserverStep(),
+};
+
+// A removed Phone setting reverts to "not hidden" at the next reload.
+const store::HookLibrary<State> kLibrary{
+    store::WhenAbsent::Clear, kFlags, {}, kSteps, {}, store::notification::kSettingsPhone,
+};
+
+}  // namespace
+}  // namespace velumo_phone
+
+device::LibraryImage velumoPhoneLibrary() {
+  return {"Velumo_Phone", {device::kPhoneBundleId}, &store::constructHookLibrary<velumo_phone::kLibrary>};
+}

@@ -1,0 +1,122 @@
+#include "platform/corefoundation/file_replace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
+
+namespace corefoundation {
+
+namespace {
+
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+constexpr int kMaxKeptAside = 10000;
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now, reporting whether the last writes reached the file.
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd < 0 || ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& target) {
+  return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+}
+
+}  // namespace
+
+FileContent readWholeFile(const std::filesystem::path& path) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) return {errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed, {}};
+  std::string bytes;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return {ReadOutcome::Failed, {}};
+    }
+    bytes.append(buffer, static_cast<std::size_t>(count));
+  }
+  return {ReadOutcome::Read, std::move(bytes)};
+}
+
+bool replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+  // mkstemp creates the temporary exclusively, so a planted file or link is never written through.
+  std::string pattern = target.string() + std::string(kTemporaryInfix) + "XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  FileDescriptor fd(::mkstemp(name.data()));
+  if (fd.get() < 0) return false;
+  const std::filesystem::path temporary(name.data());
+  const bool written = ::fchmod(fd.get(), 0644) == 0 && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+  if (!fd.close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  // The rename is durable only once the folder is flushed. The new file is already in place, so a
+  // failure here is not reported as a failed write.
+  FileDescriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() >= 0) ::fsync(folder.get());
+  return true;
+}
+
+std::optional<std::filesystem::path> keepFileAside(const std::filesystem::path& target) {
+  for (int n = 1; n <= kMaxKeptAside; ++n) {
+    std::filesystem::path kept = target;
+    kept += ".unreadable-" + std::to_string(n);
+    // A second name for the same file: it never replaces an existing file, and the target stays
+    // in place until the good file is renamed over it.
+    if (::link(target.c_str(), kept.c_str()) == 0) return kept;
+    if (errno == EEXIST) continue;
+    // A file system without hard links: move the file instead, never over an existing name.
+    std::error_code error;
+    if (std::filesystem::exists(kept, error) || error) continue;
+    if (::rename(target.c_str(), kept.c_str()) == 0) return kept;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void removeStaleTemporaries(const std::filesystem::path& target) {
+  const std::string prefix = target.filename().string() + std::string(kTemporaryInfix);
+  std::error_code error;
+  std::vector<std::filesystem::path> stale;
+  std::filesystem::directory_iterator it(folderOf(target), error);
+  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.starts_with(prefix)) stale.push_back(it->path());
+  }
+  for (const auto& path : stale) ::unlink(path.c_str());
+}
+
+}  // namespace corefoundation

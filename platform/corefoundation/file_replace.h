@@ -1,0 +1,32 @@
+// Whole-file replacement that a crash cannot tear: the new content goes to a fresh temporary file
+// in the target's folder, is flushed to disk, renamed over the target, and the folder is flushed.
+// Callers serialise writers of one target (FileLock); these helpers rely on it for the clean-up of
+// temporaries left by a writer that died.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corefoundation {
+
+enum class ReadOutcome { Read, Missing, Failed };
+struct FileContent {
+  ReadOutcome outcome;
+  std::string bytes;  // when Read
+};
+// The whole file; Missing when it does not exist, Failed for any other error (a folder, no access).
+FileContent readWholeFile(const std::filesystem::path& path);
+
+// Replaces `target` with `bytes`. False on any failure, with `target` left as it was.
+bool replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// Keeps `target` under the first free name "<target name>.unreadable-<n>" (n from 1) in its folder,
+// leaving `target` itself in place to be replaced. The kept name, or nothing on failure.
+std::optional<std::filesystem::path> keepFileAside(const std::filesystem::path& target);
+
+// Removes temporaries of `target` that a writer killed mid-write left behind. Call under the lock.
+void removeStaleTemporaries(const std::filesystem::path& target);
+
+}  // namespace corefoundation

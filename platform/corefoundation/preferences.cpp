@@ -1,0 +1,139 @@
+#include "platform/corefoundation/preferences.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/corefoundation/file_lock.h"
+#include "platform/corefoundation/file_replace.h"
+#include "platform/corefoundation/preferences_domain.h"
+#include "platform/foundation/dictionary.h"
+#include "platform/foundation/filesystem.h"
+#include "platform/foundation/property_list.h"
+
+namespace corefoundation {
+
+namespace {
+
+using foundation::NSDictionary;
+using foundation::NSMutableDictionary;
+
+// This process's changes not yet synchronised: domain -> key -> value (null: the key is removed).
+using DomainChanges = std::map<std::string, Ref<Object>, std::less<>>;
+struct PendingChanges {
+  std::map<std::string, DomainChanges, std::less<>> byDomain;
+};
+
+PendingChanges* pendingChanges() {
+  objc::Runtime* runtime = objc::Runtime::current();
+  return runtime ? &runtime->local<PendingChanges>() : nullptr;
+}
+
+// The domain's file on the host, when the domain is accepted and a device is installed.
+std::optional<std::filesystem::path> hostFileOf(std::string_view domain) {
+  auto devicePath = preferencesFilePath(domain);
+  if (!devicePath) return std::nullopt;
+  return foundation::resolveDevicePath(*devicePath);
+}
+
+// The file's top level; null when it cannot be read, is not a property list, or is not a dictionary.
+Ref<NSDictionary> readTopLevel(std::string_view bytes) {
+  return objc::ref_dynamic_cast<NSDictionary>(foundation::decodePropertyList(bytes));
+}
+
+// An independent immutable copy, so later changes to the caller's object never reach the store.
+Ref<Object> propertyListCopy(const Object* value) {
+  auto bytes = foundation::encodeBinaryPropertyList(value);
+  return bytes ? foundation::decodePropertyList(*bytes) : nullptr;
+}
+
+std::string_view textOf(const NSString* string) {
+  return string ? std::string_view(string->utf8()) : std::string_view();
+}
+
+}  // namespace
+
+Ref<Object> CFPreferencesCopyAppValue(std::string_view key, std::string_view applicationID) {
+  PendingChanges* pending = pendingChanges();
+  if (!pending || !isValidPreferenceDomain(applicationID)) return nullptr;
+  if (auto domain = pending->byDomain.find(applicationID); domain != pending->byDomain.end())
+    if (auto change = domain->second.find(key); change != domain->second.end()) return change->second;
+  auto hostFile = hostFileOf(applicationID);
+  if (!hostFile) return nullptr;
+  FileContent content = readWholeFile(*hostFile);
+  if (content.outcome != ReadOutcome::Read) return nullptr;
+  Ref<NSDictionary> topLevel = readTopLevel(content.bytes);
+  return topLevel ? Ref<Object>(topLevel->objectForKey(key)) : nullptr;
+}
+
+Ref<Object> CFPreferencesCopyAppValue(const NSString* key, const NSString* applicationID) {
+  if (!key || !applicationID) return nullptr;
+  return CFPreferencesCopyAppValue(textOf(key), textOf(applicationID));
+}
+
+void CFPreferencesSetAppValue(std::string_view key, Object* value, std::string_view applicationID) {
+  PendingChanges* pending = pendingChanges();
+  if (!pending || !isValidPreferenceDomain(applicationID)) return;
+  Ref<Object> copy;
+  if (value) {
+    copy = propertyListCopy(value);
+    if (!copy) return;
+  }
+  auto& changes = pending->byDomain[std::string(applicationID)];
+  changes.insert_or_assign(std::string(key), std::move(copy));
+}
+
+void CFPreferencesSetAppValue(const NSString* key, Object* value, const NSString* applicationID) {
+  if (!key || !applicationID) return;
+  CFPreferencesSetAppValue(textOf(key), value, textOf(applicationID));
+}
+
+bool CFPreferencesAppSynchronize(std::string_view applicationID) {
+  PendingChanges* pending = pendingChanges();
+  if (!pending || !isValidPreferenceDomain(applicationID)) return false;
+  auto domain = pending->byDomain.find(applicationID);
+  if (domain == pending->byDomain.end() || domain->second.empty()) return true;
+
+  auto hostFile = hostFileOf(applicationID);
+  if (!hostFile) return false;
+  std::error_code error;
+  std::filesystem::create_directories(hostFile->parent_path(), error);
+  if (error) return false;
+
+  std::filesystem::path lockFile = *hostFile;
+  lockFile += ".lock";
+  FileLock lock(lockFile);
+  if (!lock.held()) return false;
+  removeStaleTemporaries(*hostFile);
+
+  // Re-read under the lock: whatever another writer stored meanwhile is the base.
+  FileContent content = readWholeFile(*hostFile);
+  if (content.outcome == ReadOutcome::Failed) return false;  // never overwrite what could not be read
+  Ref<NSMutableDictionary> merged;
+  if (content.outcome == ReadOutcome::Read) {
+    if (Ref<NSDictionary> topLevel = readTopLevel(content.bytes)) {
+      merged = topLevel->mutableCopy();
+    } else if (!keepFileAside(*hostFile)) {
+      return false;  // an unreadable file is replaced only once it is kept
+    }
+  }
+  if (!merged) merged = NSMutableDictionary::make();
+
+  for (const auto& [key, value] : domain->second) {
+    if (value)
+      merged->setObject(value.get(), key);
+    else
+      merged->removeObjectForKey(key);
+  }
+  auto bytes = foundation::encodeBinaryPropertyList(merged.get());
+  if (!bytes || !replaceFileAtomically(*hostFile, *bytes)) return false;
+  pending->byDomain.erase(domain);
+  return true;
+}
+
+bool CFPreferencesAppSynchronize(const NSString* applicationID) {
+  return applicationID && CFPreferencesAppSynchronize(textOf(applicationID));
+}
+
+}  // namespace corefoundation

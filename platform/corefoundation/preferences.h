@@ -1,0 +1,44 @@
+// Application preference values (CFPreferences). A domain ("com.tarnwick.velumo2") lives in the
+// property-list file "/private/var/mobile/Library/Preferences/<domain>.plist" under the device root.
+//
+// A process reads the file's current top level plus the changes it has made and not yet
+// synchronised. Synchronising merges only the top-level keys this process changed into a fresh
+// read of the file, under a lock shared by every writer (other simulated processes and other OS
+// processes alike), and replaces the file atomically: two writers never undo each other's keys and
+// a crash never leaves half a file. The pending changes belong to the running process (the current
+// objc runtime).
+//
+// Domains must be reverse-DNS names (letters, digits, '.', '-', '_'); any other name is refused:
+// reads answer null, writes change nothing, synchronising answers false.
+#pragma once
+
+#include <string_view>
+
+#include "platform/foundation/nsobject.h"
+#include "platform/foundation/string.h"
+
+namespace corefoundation {
+
+using foundation::NSString;
+using objc::Object;
+using objc::Ref;
+
+// The value stored under `key`: this process's unsynchronised change if it has one, else the
+// file's. Null when absent, when the file is missing or unreadable, or the domain is refused. The
+// answer is the caller's own immutable copy.
+Ref<Object> CFPreferencesCopyAppValue(const NSString* key, const NSString* applicationID);
+Ref<Object> CFPreferencesCopyAppValue(std::string_view key, std::string_view applicationID);
+
+// Records a change in this process: a copy of `value` replaces the key's value; a null value
+// removes the key. A value a property list cannot hold is refused without a change.
+void CFPreferencesSetAppValue(const NSString* key, Object* value, const NSString* applicationID);
+void CFPreferencesSetAppValue(std::string_view key, Object* value, std::string_view applicationID);
+
+// Writes this process's changes of the domain to its file. True when there was nothing to write
+// or the file now holds them; false when the file could not be written (the old file stays intact
+// and the changes stay pending). An unreadable file is renamed aside ("<domain>.plist.unreadable-N")
+// before the new one takes its place.
+bool CFPreferencesAppSynchronize(const NSString* applicationID);
+bool CFPreferencesAppSynchronize(std::string_view applicationID);
+
+}  // namespace corefoundation

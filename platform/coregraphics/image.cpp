@@ -1,0 +1,99 @@
+#include "platform/coregraphics/image.h"
+
+#include <cairo.h>
+
+#include <cstring>
+#include <system_error>
+
+namespace coregraphics {
+
+namespace {
+
+// Large enough for any image the system draws or ships; refuses absurd sizes before allocating.
+constexpr int kMaximumSide = 16384;
+
+bool usable(cairo_surface_t* surface) {
+  return surface && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
+         cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
+         cairo_image_surface_get_width(surface) > 0 && cairo_image_surface_get_height(surface) > 0;
+}
+
+}  // namespace
+
+CGImage::CGImage(cairo_surface_t* surface)
+    : surface_(surface),
+      width_(cairo_image_surface_get_width(surface)),
+      height_(cairo_image_surface_get_height(surface)) {}
+
+CGImage::~CGImage() {
+  cairo_surface_destroy(surface_);
+}
+
+std::shared_ptr<CGImage> CGImage::create(int width, int height) {
+  if (width <= 0 || height <= 0 || width > kMaximumSide || height > kMaximumSide) return nullptr;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (!usable(surface)) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  return std::shared_ptr<CGImage>(new CGImage(surface));
+}
+
+std::shared_ptr<CGImage> CGImage::fromPNGFile(const std::filesystem::path& hostPath) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(hostPath, error)) return nullptr;
+  cairo_surface_t* decoded = cairo_image_surface_create_from_png(hostPath.c_str());
+  if (!usable(decoded) || cairo_image_surface_get_width(decoded) > kMaximumSide ||
+      cairo_image_surface_get_height(decoded) > kMaximumSide) {
+    cairo_surface_destroy(decoded);
+    return nullptr;
+  }
+  // PNGs without alpha decode as RGB24; keep every bitmap ARGB32 so pixels read one way.
+  if (cairo_image_surface_get_format(decoded) == CAIRO_FORMAT_ARGB32)
+    return std::shared_ptr<CGImage>(new CGImage(decoded));
+  std::shared_ptr<CGImage> image =
+      create(cairo_image_surface_get_width(decoded), cairo_image_surface_get_height(decoded));
+  if (image) {
+    cairo_t* cr = cairo_create(image->surface_);
+    cairo_set_source_surface(cr, decoded, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(image->surface_);
+  }
+  cairo_surface_destroy(decoded);
+  return image;
+}
+
+RGBA CGImage::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
+  cairo_surface_flush(surface_);
+  const unsigned char* row =
+      cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+  std::uint32_t argb;
+  std::memcpy(&argb, row + 4 * x, sizeof argb);
+  const std::uint8_t alpha = argb >> 24;
+  if (alpha == 0) return {};
+  auto unpremultiply = [alpha](std::uint32_t channel) {
+    return static_cast<std::uint8_t>((channel * 255 + alpha / 2) / alpha);
+  };
+  return {unpremultiply((argb >> 16) & 0xFF), unpremultiply((argb >> 8) & 0xFF), unpremultiply(argb & 0xFF),
+          alpha};
+}
+
+std::shared_ptr<CGImage> CGImage::copy() const {
+  std::shared_ptr<CGImage> image = create(width_, height_);
+  if (!image) return nullptr;
+  cairo_t* cr = cairo_create(image->surface_);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, surface_, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(image->surface_);
+  return image;
+}
+
+bool CGImage::writePNG(const std::filesystem::path& hostPath) const {
+  return cairo_surface_write_to_png(surface_, hostPath.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace coregraphics

@@ -1,0 +1,49 @@
+// A bitmap image: 32-bit ARGB pixels (premultiplied, as the drawing platform keeps them) on a cairo
+// image surface, so tests and the command-line device can read any pixel.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+using cairo_surface_t = struct _cairo_surface;
+
+namespace coregraphics {
+
+// One pixel with its colour un-premultiplied, channels 0-255.
+struct RGBA {
+  std::uint8_t red = 0, green = 0, blue = 0, alpha = 0;
+  bool operator==(const RGBA&) const = default;
+};
+
+class CGImage {
+ public:
+  // A fully transparent bitmap; null for a size that is not positive or too large.
+  static std::shared_ptr<CGImage> create(int width, int height);
+  // Decodes a PNG file (host path); null when the file is missing or not a decodable PNG.
+  static std::shared_ptr<CGImage> fromPNGFile(const std::filesystem::path& hostPath);
+
+  ~CGImage();
+  CGImage(const CGImage&) = delete;
+  CGImage& operator=(const CGImage&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // The pixel at column x, row y (pixel coordinates, origin top left); transparent outside.
+  RGBA pixel(int x, int y) const;
+  // A new bitmap with the same pixels.
+  std::shared_ptr<CGImage> copy() const;
+  bool writePNG(const std::filesystem::path& hostPath) const;
+
+  cairo_surface_t* surface() const { return surface_; }
+
+ private:
+  explicit CGImage(cairo_surface_t* surface);
+  cairo_surface_t* surface_;
+  int width_;
+  int height_;
+};
+
+using CGImageRef = std::shared_ptr<CGImage>;
+
+}  // namespace coregraphics

@@ -1,0 +1,54 @@
+// The apps the device knows: for each bundle identifier, the frameworks its process registers
+// (after Foundation) and whether it links UIKit (which decides what "com.apple.UIKit" filter lists
+// load into it). Adding a framework to an app, or an app, is one line in defaultApps().
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace device {
+
+class Process;
+
+// A framework as a process sets it up: registers its classes into the process's runtime (and may
+// read the device, e.g. the screen). Runs with the process current.
+struct Framework {
+  const char* name;
+  void (*setUp)(Process& process);
+};
+
+struct AppDefinition {
+  std::string bundleIdentifier;
+  std::string displayName;
+  bool linksUIKit = true;
+  std::vector<Framework> frameworks;
+  // SpringBoard runs while other apps are in front; other apps are suspended when they leave it.
+  bool keepsRunningInBackground = false;
+  // Runs after the libraries are loaded, with the process current: the app's own start-up.
+  std::function<void(Process&)> didFinishLaunching;
+};
+
+inline constexpr const char* kSettingsBundleId = "com.apple.Preferences";
+inline constexpr const char* kSpringBoardBundleId = "com.apple.springboard";
+inline constexpr const char* kCameraBundleId = "com.apple.camera";
+inline constexpr const char* kPhoneBundleId = "com.apple.mobilephone";
+inline constexpr const char* kUIKitFilterBundle = "com.apple.UIKit";
+
+// Settings, SpringBoard, Camera and Phone.
+std::vector<AppDefinition> defaultApps();
+
+class AppCatalogue {
+ public:
+  explicit AppCatalogue(std::vector<AppDefinition> apps = defaultApps()) : apps_(std::move(apps)) {}
+  // Adds an app, or replaces the one with the same bundle identifier.
+  void add(AppDefinition app);
+  const AppDefinition* find(std::string_view bundleIdentifier) const;
+  const std::vector<AppDefinition>& apps() const { return apps_; }
+
+ private:
+  std::vector<AppDefinition> apps_;
+};
+
+}  // namespace device

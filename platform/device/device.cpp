@@ -1,0 +1,75 @@
+#include "platform/device/device.h"
+
+namespace device {
+
+Device::Device(DeviceOptions options)
+    : root_(std::move(options.root)),
+      idiom_(options.idiom),
+      screen_(options.screen),
+      language_(std::move(options.language)),
+      server_(clock_),
+      apps_(std::move(options.apps)) {
+  std::error_code error;
+  std::filesystem::create_directories(root_, error);
+  for (LibraryImage& image : options.libraries) loader_.install(root_, std::move(image));
+  // A bundle's files are installed where they are missing; a file changed on the device is kept.
+  foundation::FileSystem fileSystem{root_, "/"};
+  const foundation::FileSystem* previous = foundation::currentFileSystem();
+  foundation::setCurrentFileSystem(&fileSystem);
+  for (const BundleImage& image : options.bundles) foundation::installEmbeddedFiles(image.files);
+  foundation::setCurrentFileSystem(previous);
+  for (BundleImage& image : options.bundles) loader_.addBundle(std::move(image));
+}
+
+Device::~Device() {
+  front_ = nullptr;
+  // Newest first, all before the notification server and the clock.
+  while (!processes_.empty()) processes_.pop_back();
+}
+
+Device* Device::current() {
+  Process* process = Process::current();
+  return process ? &process->device() : nullptr;
+}
+
+Process* Device::process(std::string_view bundleIdentifier) const {
+  for (const auto& process : processes_)
+    if (process->bundleIdentifier() == bundleIdentifier) return process.get();
+  return nullptr;
+}
+
+Process* Device::launch(std::string_view bundleIdentifier, std::string_view openedFrom) {
+  Process* process = this->process(bundleIdentifier);
+  const bool starting = !process;
+  if (starting) {
+    const AppDefinition* app = apps_.find(bundleIdentifier);
+    if (!app) return nullptr;
+    processes_.push_back(std::make_unique<Process>(*this, *app));
+    process = processes_.back().get();
+  }
+  if (front_ != process) {
+    if (front_) front_->setForeground(false, !front_->app().keepsRunningInBackground);
+    process->setForeground(true, false);
+    front_ = process;
+  }
+  process->setOpenedFrom(std::string(openedFrom));
+  if (starting) {
+    loader_.loadLibraries(*process);
+    if (process->app().didFinishLaunching) process->run([&] { process->app().didFinishLaunching(*process); });
+  }
+  runDue();
+  return process;
+}
+
+void Device::terminate(std::string_view bundleIdentifier) {
+  for (auto it = processes_.begin(); it != processes_.end(); ++it) {
+    if ((*it)->bundleIdentifier() != bundleIdentifier) continue;
+    if (front_ == it->get()) front_ = nullptr;
+    std::unique_ptr<Process> ending = std::move(*it);
+    processes_.erase(it);
+    ending.reset();
+    return;
+  }
+}
+
+}  // namespace device

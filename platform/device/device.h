@@ -1,0 +1,101 @@
+// The simulated device: a host folder standing for its "/", its idiom, screen and language, the
+// virtual clock every main queue runs on, the notification server (Darwin and distributed centres
+// and the post log), the loader, and the running processes, one of them in front.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/corefoundation/notification_server.h"
+#include "platform/device/app_catalogue.h"
+#include "platform/device/library_image.h"
+#include "platform/device/loader.h"
+#include "platform/device/process.h"
+#include "platform/dispatch/scheduler.h"
+
+namespace device {
+
+enum class Idiom : long { Phone = 0, Pad = 1 };
+
+struct Screen {
+  double width = 375;
+  double height = 667;
+  double scale = 2;
+};
+
+struct DeviceOptions {
+  std::filesystem::path root;  // host folder standing for "/"; made when missing
+  Idiom idiom = Idiom::Phone;
+  Screen screen;
+  std::string language = "en";
+  std::vector<LibraryImage> libraries;  // installed at boot
+  std::vector<BundleImage> bundles;
+  std::vector<AppDefinition> apps = defaultApps();
+};
+
+class Device {
+ public:
+  // Boots on `options.root`: makes the folder and installs the libraries' files.
+  explicit Device(DeviceOptions options);
+  // Ends the processes first, then the centres and the log.
+  ~Device();
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
+
+  // The device of the running process; null outside any.
+  static Device* current();
+
+  const std::filesystem::path& root() const { return root_; }
+  Idiom idiom() const { return idiom_; }
+  const Screen& screen() const { return screen_; }
+  const std::string& language() const { return language_; }
+  void setLanguage(std::string language) { language_ = std::move(language); }
+
+  dispatch::Scheduler& clock() { return clock_; }
+  double now() const { return clock_.nowSeconds(); }
+  // Lets time pass: runs every block, timer and delivery due by then, in time order.
+  void advance(double seconds) { clock_.advance(seconds); }
+  // One turn of every run loop without moving the clock.
+  void runDue() { clock_.runDue(); }
+
+  corefoundation::NotificationServer& notifications() { return server_; }
+  corefoundation::NotificationCenter& darwinCenter() { return server_.darwin(); }
+  corefoundation::NotificationCenter& distributedCenter() { return server_.distributed(); }
+  corefoundation::PostLog& postLog() { return server_.log(); }
+
+  AppCatalogue& apps() { return apps_; }
+  Loader& loader() { return loader_; }
+  // Installs one more library's files (as at boot).
+  void installLibrary(LibraryImage image) { loader_.install(root_, std::move(image)); }
+  void addBundle(BundleImage image) { loader_.addBundle(std::move(image)); }
+
+  // Brings the app to the front, starting its process first if it is not running (frameworks,
+  // then libraries by their filter lists, then the app's own start-up). The app in front before
+  // goes to the background (suspended, unless it keeps running). `openedFrom` names the app it
+  // was opened from ("" for the home screen). Then turns the run loops once, so what the app was
+  // owed while suspended has been delivered. Null for a bundle identifier the device lacks.
+  Process* launch(std::string_view bundleIdentifier, std::string_view openedFrom = "");
+  // The running process of that app, or null.
+  Process* process(std::string_view bundleIdentifier) const;
+  Process* frontmost() const { return front_; }
+  const std::vector<std::unique_ptr<Process>>& processes() const { return processes_; }
+  // Ends the app's process (no-op when it is not running).
+  void terminate(std::string_view bundleIdentifier);
+
+ private:
+  std::filesystem::path root_;
+  Idiom idiom_;
+  Screen screen_;
+  std::string language_;
+  dispatch::Scheduler clock_;                  // outlives the queues
+  corefoundation::NotificationServer server_;  // outlives the processes
+  AppCatalogue apps_;
+  Loader loader_;
+  std::vector<std::unique_ptr<Process>> processes_;
+  Process* front_ = nullptr;
+};
+
+}  // namespace device

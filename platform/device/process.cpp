@@ -1,0 +1,109 @@
+#include "platform/device/process.h"
+
+#include "platform/corefoundation/notification_server.h"
+#include "platform/device/device.h"
+#include "platform/foundation/foundation.h"
+#include "platform/foundation/notification_center.h"
+#include "platform/foundation/timer.h"
+
+namespace device {
+
+namespace {
+Process* gCurrent = nullptr;
+}
+
+struct ProcessScope::Saved {
+  explicit Saved(Process& process)
+      : runtime(&process.runtime()),
+        queue(&process.mainQueue()),
+        server(&process.device().notifications()),
+        fileSystem(foundation::currentFileSystem()),
+        process(gCurrent) {}
+  objc::RuntimeScope runtime;
+  dispatch::QueueScope queue;
+  corefoundation::NotificationServerScope server;
+  const foundation::FileSystem* fileSystem;
+  Process* process;
+};
+
+ProcessScope::ProcessScope(Process& process) : saved_(std::make_unique<Saved>(process)) {
+  foundation::setCurrentFileSystem(&process.fileSystem());
+  gCurrent = &process;
+}
+
+ProcessScope::~ProcessScope() {
+  foundation::setCurrentFileSystem(saved_->fileSystem);
+  gCurrent = saved_->process;
+}
+
+Process* Process::current() {
+  return gCurrent;
+}
+
+Process::Process(Device& device, const AppDefinition& app)
+    : device_(device),
+      app_(app),
+      fileSystem_{device.root(), "/"},
+      runtime_(std::make_unique<objc::Runtime>()) {
+  queue_ = std::make_unique<dispatch::MainQueue>(device.clock(), app_.bundleIdentifier,
+                                                 [this](const dispatch::dispatch_block_t& block) {
+                                                   ProcessScope scope(*this);
+                                                   block();
+                                                 });
+  ProcessScope scope(*this);
+  runtime_->addClasses(foundation::foundationClasses());
+  foundation::registerRunLoopClasses(*runtime_);
+  for (const Framework& framework : app_.frameworks) framework.setUp(*this);
+}
+
+Process::~Process() {
+  {
+    ProcessScope scope(*this);
+    device_.notifications().removeQueue(queue_.get());
+    device_.clock().cancelAll(queue_.get());
+    symbols_.clear();
+    // Per-process state goes first (it may still send to its classes), then the classes.
+    runtime_.reset();
+  }
+  // Anything queued while the state went away is dropped with the queue.
+  queue_.reset();
+}
+
+objc::Ref<foundation::NSNotificationCenter> Process::localCenter() {
+  return run([] { return foundation::NSNotificationCenter::defaultCenter(); });
+}
+
+void Process::markLibraryLoaded(const std::string& name) {
+  if (libraries_.insert(name).second) loadOrder_.push_back(name);
+}
+
+void Process::setForeground(bool foreground, bool suspendWhenBackground) {
+  foreground_ = foreground;
+  const bool wasSuspended = queue_->isSuspended();
+  const bool suspended = !foreground && suspendWhenBackground;
+  queue_->setSuspended(suspended);
+  if (wasSuspended && !suspended) device_.notifications().queueResumed(queue_.get());
+}
+
+bool Process::loadBundle(std::string_view devicePath) {
+  const BundleImage* image = device_.loader().findBundle(devicePath, fileSystem_.currentDirectory);
+  if (!image) return false;
+  const std::string path = normalizeDevicePath(image->path, "/");
+  if (bundles_.count(path)) return true;
+  ProcessScope scope(*this);
+  if (!foundation::fileExistsAtPath(path)) return false;
+  bundles_.insert(path);
+  image->registerClasses(*runtime_);
+  return true;
+}
+
+bool Process::hasLoadedBundle(std::string_view devicePath) const {
+  return bundles_.count(normalizeDevicePath(devicePath, fileSystem_.currentDirectory)) > 0;
+}
+
+void Process::wrongSymbolType(std::string_view name) {
+  objc::runtimeFailure("symbol " + std::string(name) +
+                       " was asked for with a type other than the one exported");
+}
+
+}  // namespace device

@@ -1,0 +1,134 @@
+#include "platform/hosts/camera_classes.h"
+
+#include "platform/uikit/screen.h"
+
+namespace hosts {
+
+using coregraphics::CGRectMake;
+using objc::method;
+
+objc::ClassDefinition CAMCaptureController::definition() {
+  return {kClassName,
+          "NSObject",
+          &objc::makeInstance<CAMCaptureController>,
+          {method<&CAMCaptureController::isFlashActiveImpl>("isFlashActive")},
+          {}};
+}
+
+objc::ClassDefinition CAMPreviewViewController::definition() {
+  return {kClassName, "UIViewController", &objc::makeInstance<CAMPreviewViewController>, {}, {}};
+}
+
+objc::ClassDefinition CAMModeDial::definition() {
+  return {kClassName,
+          "UIView",
+          &objc::makeInstance<CAMModeDial>,
+          {method<&CAMModeDial::selectedModeImpl>("selectedMode"),
+           method<&CAMModeDial::setSelectedModeImpl>("setSelectedMode:")},
+          {}};
+}
+
+void CAMBottomBar::setParts(CAMModeDial* dial, uikit::UIButton* flipButton) {
+  modeDial_ = dial;
+  flipButton_ = flipButton;
+  addSubview(dial);
+  addSubview(flipButton);
+}
+
+objc::ClassDefinition CAMBottomBar::definition() {
+  return {kClassName,
+          "UIView",
+          &objc::makeInstance<CAMBottomBar>,
+          {method<&CAMBottomBar::modeDial>("modeDial"), method<&CAMBottomBar::flipButton>("flipButton")},
+          {}};
+}
+
+objc::ClassDefinition CAMHDRButton::definition() {
+  return {kClassName,
+          "UIButton",
+          &objc::makeInstance<CAMHDRButton>,
+          {method<&CAMHDRButton::setHDRModeImpl>("setHDRMode:"),
+           method<&CAMHDRButton::setAllowsAutomaticHDRModeImpl>("setAllowsAutomaticHDRMode:")},
+          {}};
+}
+
+CAMViewfinderViewController::CAMViewfinderViewController() = default;
+CAMViewfinderViewController::~CAMViewfinderViewController() = default;
+
+Ref<Object> CAMViewfinderViewController::initWithNibName(const foundation::NSString* nibName, Object* bundle) {
+  Ref<Object> self = objc::sendSuper<Ref<Object>>(objc::classOf<CAMViewfinderViewController>(), this,
+                                                  "initWithNibName:bundle:"_sel, uikit::sendable(nibName), bundle);
+  captureController_ = objc::alloc<CAMCaptureController>();
+  return self;
+}
+
+void CAMViewfinderViewController::buildViewfinder() {
+  using namespace uikit;
+  const CGRect screen = UIScreen::mainScreen()->bounds();
+  const CGFloat width = screen.size.width;
+  const CGFloat height = screen.size.height;
+  const Ref<UIView> root = UIView::make(screen);
+
+  preview_ = makeOf<CAMPreviewViewController>();
+  root->addSubview(preview_->view().get());
+
+  bottomBar_ = makeView<CAMBottomBar>(CGRectMake(0, height - 120, width, 120));
+  const Ref<CAMModeDial> dial = makeView<CAMModeDial>(CGRectMake(0, 0, width, 40));
+  const Ref<UIButton> flipButton = UIButton::buttonWithType(UIButton::System);
+  flipButton->setFrame(CGRectMake(width - 60, 50, 50, 50));
+  flipButton->addTarget(this, "_handleFlipButtonReleased:"_sel, UIControlEventTouchUpInside);
+  bottomBar_->setParts(dial.get(), flipButton.get());
+  root->addSubview(bottomBar_.get());
+
+  hdrButton_ = makeView<CAMHDRButton>(CGRectMake(10, 10, 60, 30));
+  root->addSubview(hdrButton_.get());
+  setView(root.get());
+}
+
+void CAMViewfinderViewController::chooseHDRMode(NSInteger mode) {
+  constexpr NSInteger kAutomatic = 2;
+  hdrButton_->setHDRMode(mode);
+  hdrButton_->setAllowsAutomaticHDRMode(mode == kAutomatic);
+  objc::send<void>(this, "_setHDRMode:"_sel, mode);
+}
+
+void CAMViewfinderViewController::captureWithCurrentSettings() {
+  id error = nullptr;
+  objc::send<BOOL>(this, "_captureStillImageWithRequest:error:"_sel, static_cast<id>(nullptr), &error);
+}
+
+BOOL CAMViewfinderViewController::captureWithRequest(id, id*) {
+  ++pictures_;
+  return objc::YES;
+}
+
+void CAMViewfinderViewController::flipButtonTapped(id) {
+  facing_ = facing_ == CameraFacing::Back ? CameraFacing::Front : CameraFacing::Back;
+}
+
+objc::ClassDefinition CAMViewfinderViewController::definition() {
+  using C = CAMViewfinderViewController;
+  return {kClassName,
+          "UIViewController",
+          &objc::makeInstance<C>,
+          {
+              method<&C::initWithNibName>("initWithNibName:bundle:"),
+              method<&C::buildViewfinder>("loadView"),
+              method<&C::setHDRModeImpl>("_setHDRMode:"),
+              method<&C::captureWithCurrentSettings>("_captureStillImageWithCurrentSettings"),
+              method<&C::captureWithRequest>("_captureStillImageWithRequest:error:"),
+              method<&C::captureController>("_captureController"),
+              method<&C::previewController>("_previewViewController"),
+              method<&C::bottomBar>("_bottomBar"),
+              method<&C::flipButtonTapped>("_handleFlipButtonReleased:"),
+          },
+          {}};
+}
+
+std::vector<objc::ClassDefinition> cameraClasses() {
+  return {CAMCaptureController::definition(), CAMPreviewViewController::definition(), CAMModeDial::definition(),
+          CAMBottomBar::definition(),         CAMHDRButton::definition(),
+          CAMViewfinderViewController::definition()};
+}
+
+}  // namespace hosts

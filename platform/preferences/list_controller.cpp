@@ -1,0 +1,339 @@
+#include "platform/preferences/list_controller.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/preferences/bundle_registry.h"
+#include "platform/preferences/row_list.h"
+#include "platform/preferences/row_values.h"
+#include "platform/preferences/table_cell.h"
+
+namespace preferences {
+
+using objc::ivar;
+using objc::method;
+
+namespace {
+
+// The framework's cell class for each cell type; other types get a plain PSTableCell.
+constexpr std::array<std::pair<long, const char*>, 4> kFrameworkCells{{
+    {PSSliderCell, "PSSliderTableCell"},
+    {PSSwitchCell, "PSSwitchTableCell"},
+    {PSEditTextCell, "PSEditableTableCell"},
+    {PSSegmentCell, "PSSegmentTableCell"},
+}};
+
+const char* frameworkCellClassName(long cellType) {
+  for (const auto& [type, name] : kFrameworkCells)
+    if (type == cellType) return name;
+  return "PSTableCell";
+}
+
+PSSpecifier* rowAt(const NSArray* rows, NSUInteger index) {
+  return dynamic_cast<PSSpecifier*>(rows->objectAtIndex(index));
+}
+
+NSUInteger indexOfKey(const NSArray* rows, const NSString* key) {
+  for (NSUInteger i = 0; i < rows->count(); ++i)
+    if (PSSpecifier* row = rowAt(rows, i); row && row->key() == key->utf8()) return i;
+  return foundation::NSNotFound;
+}
+
+}  // namespace
+
+PSListController::PSListController() = default;
+PSListController::~PSListController() = default;
+
+Ref<UITableView> PSListController::table() {
+  view();
+  return table_;
+}
+
+std::optional<std::string> PSListController::bundlePath() const {
+  return bundlePathForClass(isa());
+}
+
+// Rows
+
+Ref<NSArray> PSListController::shownSpecifiers() {
+  // A page's `specifiers` may itself ask for the rows while building them: it then sees none yet.
+  if (!_specifiers && !askingSpecifiers_) {
+    askingSpecifiers_ = true;
+    Ref<NSArray> rows = specifiers();
+    askingSpecifiers_ = false;
+    if (!_specifiers) _specifiers = rows ? rows : NSArray::make();
+  }
+  return _specifiers ? _specifiers : NSArray::make();
+}
+
+void PSListController::setShownSpecifiers(Ref<NSArray> rows) {
+  _specifiers = std::move(rows);
+  std::erase_if(cells_, [&](const auto& entry) {
+    return _specifiers->indexOfObjectIdenticalTo(entry.first) == foundation::NSNotFound;
+  });
+  tableChanged();
+}
+
+void PSListController::tableChanged() {
+  if (table_) table_->reloadData();
+}
+
+std::vector<PSListController::Section> PSListController::sections() {
+  std::vector<Section> result;
+  Ref<NSArray> rows = shownSpecifiers();
+  for (const Ref<Object>& object : *rows) {
+    auto* row = dynamic_cast<PSSpecifier*>(object.get());
+    if (!row) continue;
+    if (row->cellType() == PSGroupCell)
+      result.push_back({row, {}});
+    else {
+      if (result.empty()) result.push_back({});
+      result.back().rows.push_back(row);
+    }
+  }
+  return result;
+}
+
+Ref<PSSpecifier> PSListController::specifierAtIndexPath(const NSIndexPath* indexPath) {
+  if (!indexPath) return nullptr;
+  std::vector<Section> all = sections();
+  const NSInteger section = indexPath->section(), row = indexPath->row();
+  if (section < 0 || static_cast<std::size_t>(section) >= all.size()) return nullptr;
+  const auto& rows = all[static_cast<std::size_t>(section)].rows;
+  if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return nullptr;
+  return Ref<PSSpecifier>(rows[static_cast<std::size_t>(row)]);
+}
+
+Ref<NSIndexPath> PSListController::indexPathForSpecifier(const PSSpecifier* wanted) {
+  std::vector<Section> all = sections();
+  for (std::size_t s = 0; s < all.size(); ++s)
+    for (std::size_t r = 0; r < all[s].rows.size(); ++r)
+      if (all[s].rows[r] == wanted)
+        return NSIndexPath::indexPathForRow(static_cast<NSInteger>(r), static_cast<NSInteger>(s));
+  return nullptr;
+}
+
+Ref<NSArray> PSListController::specifiersImpl() {
+  return _specifiers;
+}
+
+Ref<Object> PSListController::readPreferenceValueImpl(PSSpecifier* row) {
+  return readDomainValue(row);
+}
+
+void PSListController::setPreferenceValueImpl(Object* value, PSSpecifier* row) {
+  writeDomainValue(row, value);
+}
+
+Ref<NSMutableArray> PSListController::loadSpecifiersFromPlistNameImpl(const NSString* name, Object* target) {
+  std::optional<std::string> path = bundlePath();
+  if (!path || !name) return NSMutableArray::make();
+  RowList list = loadRowList(*path, name, target);
+  if (list.title) setTitle(list.title);
+  return list.rows;
+}
+
+void PSListController::insertSpecifierImpl(PSSpecifier* row, NSString* anchorKey, bool animated) {
+  if (!row) return;
+  insertContiguousSpecifiers(NSArray::make({Ref<Object>(row)}), anchorKey, animated);
+}
+
+void PSListController::insertContiguousSpecifiersImpl(NSArray* rows, const NSString* anchorKey, bool) {
+  if (!rows || !anchorKey) return;
+  Ref<NSArray> shown = shownSpecifiers();
+  const NSUInteger anchor = indexOfKey(shown, anchorKey);
+  if (anchor == foundation::NSNotFound) return;
+  Ref<NSMutableArray> updated = shown->mutableCopy();
+  NSUInteger at = anchor + 1;
+  for (const Ref<Object>& object : *rows) {
+    auto* row = dynamic_cast<PSSpecifier*>(object.get());
+    if (!row || updated->indexOfObjectIdenticalTo(row) != foundation::NSNotFound) continue;
+    updated->insertObject(row, at++);
+  }
+  if (at != anchor + 1) setShownSpecifiers(updated->copy());
+}
+
+void PSListController::removeSpecifierImpl(PSSpecifier* row, bool animated) {
+  if (!row) return;
+  removeContiguousSpecifiers(NSArray::make({Ref<Object>(row)}), animated);
+}
+
+void PSListController::removeContiguousSpecifiersImpl(NSArray* rows, bool) {
+  if (!rows) return;
+  Ref<NSMutableArray> updated = shownSpecifiers()->mutableCopy();
+  bool removed = false;
+  for (const Ref<Object>& row : *rows) {
+    const NSUInteger index = updated->indexOfObjectIdenticalTo(row);
+    if (index == foundation::NSNotFound) continue;
+    updated->removeObjectAtIndex(index);
+    removed = true;
+  }
+  if (removed) setShownSpecifiers(updated->copy());
+}
+
+void PSListController::reloadSpecifierImpl(PSSpecifier* row) {
+  if (!row || !_specifiers || _specifiers->indexOfObjectIdenticalTo(row) == foundation::NSNotFound) return;
+  forgetCell(row);
+  tableChanged();
+}
+
+void PSListController::reloadSpecifiersImpl() {
+  _specifiers = nullptr;
+  cells_.clear();
+  shownSpecifiers();
+  tableChanged();
+}
+
+void PSListController::reloadImpl() {
+  cells_.clear();
+  tableChanged();
+}
+
+Ref<PSSpecifier> PSListController::specifierForIDImpl(const NSString* identifier) {
+  if (!identifier) return nullptr;
+  for (const Ref<Object>& object : *shownSpecifiers()) {
+    auto* row = dynamic_cast<PSSpecifier*>(object.get());
+    if (row && identifier->isEqualToString(row->identifier())) return Ref<PSSpecifier>(row);
+  }
+  return nullptr;
+}
+
+void PSListController::setSpecifierImpl(PSSpecifier* row) {
+  specifier_ = row;
+  if (row && !title()) setTitle(row->name());
+}
+
+// View
+
+void PSListController::loadViewImpl() {
+  table_ = UITableView::make(uikit::UIScreen::mainScreen()->bounds(), uikit::UITableViewStyleGrouped);
+  table_->setDataSource(this);
+  table_->setDelegate(this);
+  setView(table_);
+}
+
+void PSListController::viewWillAppearImpl(bool animated) {
+  objc::sendSuper<void>(objc::classOf<PSListController>(), this, "viewWillAppear:"_sel, animated);
+  // Values may have changed on a page opened from this one (a list choice): show them anew.
+  tableChanged();
+}
+
+// Table
+
+NSInteger PSListController::numberOfSectionsImpl(UITableView*) {
+  return static_cast<NSInteger>(sections().size());
+}
+
+NSInteger PSListController::numberOfRowsImpl(UITableView*, NSInteger section) {
+  std::vector<Section> all = sections();
+  if (section < 0 || static_cast<std::size_t>(section) >= all.size()) return 0;
+  return static_cast<NSInteger>(all[static_cast<std::size_t>(section)].rows.size());
+}
+
+Ref<NSString> PSListController::titleForHeaderImpl(UITableView*, NSInteger section) {
+  std::vector<Section> all = sections();
+  if (section < 0 || static_cast<std::size_t>(section) >= all.size()) return nullptr;
+  const PSSpecifier* group = all[static_cast<std::size_t>(section)].group;
+  return group ? group->name() : nullptr;
+}
+
+Ref<NSString> PSListController::titleForFooterImpl(UITableView*, NSInteger section) {
+  std::vector<Section> all = sections();
+  if (section < 0 || static_cast<std::size_t>(section) >= all.size()) return nullptr;
+  const PSSpecifier* group = all[static_cast<std::size_t>(section)].group;
+  return group ? Ref<NSString>(dynamic_cast<NSString*>(group->property(property::kFooterText))) : nullptr;
+}
+
+Ref<UITableViewCell> PSListController::makeCell(PSSpecifier* row) {
+  const Ref<NSString> reuseIdentifier = nullptr;  // cells are kept per row, never pooled
+  if (auto* custom = dynamic_cast<Class*>(row->property(property::kCellClass)))
+    if (Ref<PSTableCell> cell =
+            PSTableCell::makeOf(custom, uikit::UITableViewCellStyleValue1, reuseIdentifier, row))
+      return cell;
+  return PSTableCell::makeOf(objc::objc_getClass(frameworkCellClassName(row->cellType())),
+                             uikit::UITableViewCellStyleValue1, reuseIdentifier, row);
+}
+
+Ref<UITableViewCell> PSListController::cellForRowImpl(UITableView*, NSIndexPath* indexPath) {
+  Ref<PSSpecifier> row = specifierAtIndexPath(indexPath);
+  if (!row) return UITableViewCell::make(uikit::UITableViewCellStyleDefault, nullptr);
+  if (auto it = cells_.find(row.get()); it != cells_.end()) {
+    Ref<UITableViewCell> cell = it->second.second;
+    if (objc::respondsToSelector(cell, "refreshCellContentsWithSpecifier:"_sel))
+      objc::send<void>(cell, "refreshCellContentsWithSpecifier:"_sel, row);
+    return cell;
+  }
+  Ref<UITableViewCell> cell = makeCell(row);
+  if (!cell) cell = UITableViewCell::make(uikit::UITableViewCellStyleDefault, nullptr);
+  cells_[row.get()] = {row, cell};
+  return cell;
+}
+
+void PSListController::willDisplayCellImpl(UITableView*, UITableViewCell*, NSIndexPath*) {}
+
+void PSListController::didSelectRowImpl(UITableView* table, NSIndexPath* indexPath) {
+  if (table) table->deselectRowAtIndexPath(indexPath, true);
+  Ref<PSSpecifier> row = specifierAtIndexPath(indexPath);
+  if (!row || !row->isEnabled()) return;
+  switch (row->cellType()) {
+    case PSLinkCell:
+    case PSLinkListCell:
+      openDetail(row);
+      break;
+    case PSButtonCell:
+      performRowAction(row);
+      break;
+    default:
+      break;
+  }
+}
+
+void PSListController::openDetail(PSSpecifier* row) {
+  Class* detail = row->detailControllerClass();
+  if (!detail && row->cellType() == PSLinkListCell && row->values())
+    detail = objc::objc_getClass("PSListItemsController");
+  // Only a controller can be opened; a row naming anything else opens nothing.
+  if (!detail || !detail->isSubclassOf(objc::classOf<uikit::UIViewController>())) return;
+  auto page = objc::ref_dynamic_cast<uikit::UIViewController>(
+      objc::send<Ref<Object>>(detail->createInstance(), "init"_sel));
+  if (!page) return;
+  if (objc::respondsToSelector(page, "setSpecifier:"_sel)) objc::send<void>(page, "setSpecifier:"_sel, row);
+  showViewController(page, this);
+}
+
+objc::ClassDefinition PSListController::definition() {
+  using C = PSListController;
+  return {
+      kClassName,
+      "UIViewController",
+      &objc::makeInstance<PSListController>,
+      {
+          method<&C::specifiersImpl>("specifiers"),
+          method<&C::readPreferenceValueImpl>("readPreferenceValue:"),
+          method<&C::setPreferenceValueImpl>("setPreferenceValue:specifier:"),
+          method<&C::loadSpecifiersFromPlistNameImpl>("loadSpecifiersFromPlistName:target:"),
+          method<&C::insertSpecifierImpl>("insertSpecifier:afterSpecifierID:animated:"),
+          method<&C::insertContiguousSpecifiersImpl>("insertContiguousSpecifiers:afterSpecifierID:animated:"),
+          method<&C::removeSpecifierImpl>("removeSpecifier:animated:"),
+          method<&C::removeContiguousSpecifiersImpl>("removeContiguousSpecifiers:animated:"),
+          method<&C::reloadSpecifierImpl>("reloadSpecifier:"),
+          method<&C::reloadSpecifiersImpl>("reloadSpecifiers"),
+          method<&C::reloadImpl>("reload"),
+          method<&C::specifierForIDImpl>("specifierForID:"),
+          method<&C::specifierImpl>("specifier"),
+          method<&C::setSpecifierImpl>("setSpecifier:"),
+          method<&C::table>("table"),
+          method<&C::loadViewImpl>("loadView"),
+          method<&C::viewWillAppearImpl>("viewWillAppear:"),
+          method<&C::numberOfSectionsImpl>("numberOfSectionsInTableView:"),
+          method<&C::numberOfRowsImpl>("tableView:numberOfRowsInSection:"),
+          method<&C::titleForHeaderImpl>("tableView:titleForHeaderInSection:"),
+          method<&C::titleForFooterImpl>("tableView:titleForFooterInSection:"),
+          method<&C::cellForRowImpl>("tableView:cellForRowAtIndexPath:"),
+          method<&C::willDisplayCellImpl>("tableView:willDisplayCell:forRowAtIndexPath:"),
+          method<&C::didSelectRowImpl>("tableView:didSelectRowAtIndexPath:"),
+      },
+      {ivar<&C::_specifiers>("_specifiers")}};
+}
+
+}  // namespace preferences

@@ -1,0 +1,14 @@
+#include "platform/preferences/preferences.h"
+
+namespace preferences {
+
+std::vector<objc::ClassDefinition> preferencesClasses() {
+  return {
+      PSSpecifier::definition(),           PSListController::definition(),
+      PSListItemsController::definition(), PSTableCell::definition(),
+      PSSwitchTableCell::definition(),     PSSliderTableCell::definition(),
+      PSSegmentTableCell::definition(),    PSEditableTableCell::definition(),
+  };
+}
+
+}  // namespace preferences

@@ -1,0 +1,34 @@
+// PSSliderTableCell: a slider row. The slider's range comes from the row's `min` and `max`
+// (0 and 1 when absent) and its position from the getter; `showValue` shows the number beside it.
+// A drag hands the new position to the setter as a real number.
+#pragma once
+
+#include "platform/preferences/table_cell.h"
+
+namespace preferences {
+
+class PSSliderTableCell : public PSTableCell {
+ public:
+  static constexpr const char* kClassName = "PSSliderTableCell";
+  static objc::ClassDefinition definition();
+
+  Ref<uikit::UISlider> slider() const { return slider_; }
+  // The label showing the value when the row asks for `showValue`; hidden otherwise.
+  Ref<uikit::UILabel> valueLabel() const { return valueLabel_; }
+
+  PSSliderTableCell();
+  ~PSSliderTableCell() override;
+
+ protected:
+  void refreshImpl(PSSpecifier* row);
+  Ref<uikit::UIControl> controlImpl() const { return slider_; }
+  void setCellEnabledImpl(bool enabled);
+  void controlChangedImpl(Object* sender);
+
+ private:
+  void showValue(float value);
+  Ref<uikit::UISlider> slider_;
+  Ref<uikit::UILabel> valueLabel_;
+};
+
+}  // namespace preferences

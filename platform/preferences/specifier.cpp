@@ -1,0 +1,143 @@
+#include "platform/preferences/specifier.h"
+
+#include <algorithm>
+
+namespace preferences {
+
+using objc::classMethod;
+using objc::method;
+
+namespace {
+
+Ref<NSDictionary> dictionaryForValues(const NSArray* values, const NSArray* titles) {
+  if (!values || !titles) return nullptr;
+  NSDictionary::Storage entries;
+  const NSUInteger count = std::min(values->count(), titles->count());
+  for (NSUInteger i = 0; i < count; ++i)
+    entries.emplace(titleKeyForValue(values->objectAtIndex(i)), Ref<Object>(titles->objectAtIndex(i)));
+  return NSDictionary::make(std::move(entries));
+}
+
+}  // namespace
+
+std::string titleKeyForValue(const Object* value) {
+  return value ? foundation::describe(value) : std::string();
+}
+
+Ref<PSSpecifier> PSSpecifier::preferenceSpecifierNamed(NSString* name, Object* target, SEL setter, SEL getter,
+                                                       Class* detail, long cellType, Class* editPane) {
+  Ref<PSSpecifier> row = objc::alloc<PSSpecifier>();
+  row->name_ = name;
+  row->target_ = target;
+  row->setter_ = setter;
+  row->getter_ = getter;
+  row->detail_ = detail;
+  row->cellType_ = cellType;
+  row->editPane_ = editPane;
+  return row;
+}
+
+Ref<PSSpecifier> PSSpecifier::groupSpecifierWithName(NSString* name) {
+  return preferenceSpecifierNamed(name, nullptr, nullptr, nullptr, nullptr, PSGroupCell, nullptr);
+}
+
+Ref<PSSpecifier> PSSpecifier::emptyGroupSpecifier() {
+  return groupSpecifierWithName(nullptr);
+}
+
+Ref<NSString> PSSpecifier::identifier() const {
+  for (const char* name : {property::kId, property::kKey})
+    if (auto* text = dynamic_cast<NSString*>(property(name))) return Ref<NSString>(text);
+  return name_;
+}
+
+void PSSpecifier::setIdentifier(NSString* identifier) {
+  setProperty(identifier, property::kId);
+}
+
+Ref<Object> PSSpecifier::propertyForKey(const NSString* key) const {
+  return Ref<Object>(properties_->objectForKey(key));
+}
+
+void PSSpecifier::setProperty(Object* value, const NSString* key) {
+  if (key) setProperty(value, key->utf8());
+}
+
+void PSSpecifier::setProperty(Object* value, std::string_view key) {
+  if (value)
+    properties_->setObject(value, key);
+  else
+    properties_->removeObjectForKey(key);
+}
+
+void PSSpecifier::removePropertyForKey(const NSString* key) {
+  if (key) properties_->removeObjectForKey(key->utf8());
+}
+
+std::string PSSpecifier::key() const {
+  auto* text = dynamic_cast<NSString*>(property(property::kKey));
+  return text ? text->utf8() : std::string();
+}
+
+void PSSpecifier::setValuesTitlesShortTitles(NSArray* values, NSArray* titles, NSArray* shortTitles) {
+  values_ = values;
+  titles_ = titles;
+  titleDictionary_ = dictionaryForValues(values, titles);
+  shortTitleDictionary_ = dictionaryForValues(values, shortTitles);
+}
+
+Ref<NSString> PSSpecifier::titleForValue(const Object* value) const {
+  if (!titleDictionary_ || !value) return nullptr;
+  return Ref<NSString>(dynamic_cast<NSString*>(titleDictionary_->objectForKey(titleKeyForValue(value))));
+}
+
+bool PSSpecifier::isEnabled() const {
+  Object* enabled = property(property::kEnabled);
+  return !enabled || foundation::boolValue(enabled);
+}
+
+std::string PSSpecifier::describe() const {
+  return "<PSSpecifier \"" + (name_ ? name_->utf8() : std::string()) + "\" cell " +
+         std::to_string(cellType_) + (key().empty() ? "" : " key " + key()) + ">";
+}
+
+objc::ClassDefinition PSSpecifier::definition() {
+  return {kClassName,
+          "NSObject",
+          &objc::makeInstance<PSSpecifier>,
+          {
+              classMethod<&PSSpecifier::preferenceSpecifierNamed>(
+                  "preferenceSpecifierNamed:target:set:get:detail:cell:edit:"),
+              classMethod<&PSSpecifier::groupSpecifierWithName>("groupSpecifierWithName:"),
+              classMethod<&PSSpecifier::emptyGroupSpecifier>("emptyGroupSpecifier"),
+              method<&PSSpecifier::name>("name"),
+              method<&PSSpecifier::setName>("setName:"),
+              method<&PSSpecifier::identifier>("identifier"),
+              method<&PSSpecifier::setIdentifier>("setIdentifier:"),
+              method<static_cast<Ref<Object> (PSSpecifier::*)(const NSString*) const>(
+                  &PSSpecifier::propertyForKey)>("propertyForKey:"),
+              method<static_cast<void (PSSpecifier::*)(Object*, const NSString*)>(&PSSpecifier::setProperty)>(
+                  "setProperty:forKey:"),
+              method<&PSSpecifier::removePropertyForKey>("removePropertyForKey:"),
+              method<&PSSpecifier::properties>("properties"),
+              method<&PSSpecifier::target>("target"),
+              method<&PSSpecifier::setTarget>("setTarget:"),
+              method<&PSSpecifier::cellType>("cellType"),
+              method<&PSSpecifier::setCellType>("setCellType:"),
+              method<&PSSpecifier::detailControllerClass>("detailControllerClass"),
+              method<&PSSpecifier::setDetailControllerClass>("setDetailControllerClass:"),
+              method<&PSSpecifier::editPaneClass>("editPaneClass"),
+              method<&PSSpecifier::setValuesTitlesShortTitles>("setValues:titles:shortTitles:"),
+              method<&PSSpecifier::setValuesTitles>("setValues:titles:"),
+              method<&PSSpecifier::values>("values"),
+              method<&PSSpecifier::titleDictionary>("titleDictionary"),
+              method<&PSSpecifier::setTitleDictionary>("setTitleDictionary:"),
+              method<&PSSpecifier::shortTitleDictionary>("shortTitleDictionary"),
+              method<&PSSpecifier::setShortTitleDictionary>("setShortTitleDictionary:"),
+              method<&PSSpecifier::buttonAction>("buttonAction"),
+              method<&PSSpecifier::setButtonAction>("setButtonAction:"),
+          },
+          {}};
+}
+
+}  // namespace preferences

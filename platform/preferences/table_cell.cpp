@@ -1,0 +1,91 @@
+#include "platform/preferences/table_cell.h"
+
+#include "platform/preferences/row_values.h"
+
+namespace preferences {
+
+using objc::method;
+
+Ref<NSString> displayTextForValue(Object* value) {
+  if (auto* text = dynamic_cast<NSString*>(value)) return Ref<NSString>(text);
+  if (auto* number = dynamic_cast<NSNumber*>(value)) return NSString::make(number->describe());
+  return nullptr;
+}
+
+bool storedBoolValue(Object* value) {
+  return objc::respondsToSelector(value, "boolValue"_sel) && foundation::boolValue(value);
+}
+
+float storedFloatValue(Object* value, float fallback) {
+  return objc::respondsToSelector(value, "floatValue"_sel) ? foundation::floatValue(value) : fallback;
+}
+
+PSTableCell::PSTableCell() = default;
+PSTableCell::~PSTableCell() = default;
+
+Ref<PSTableCell> PSTableCell::makeOf(Class* cls, NSInteger style, NSString* reuseIdentifier,
+                                     PSSpecifier* row) {
+  Class* base = objc::classOf<PSTableCell>();
+  if (!cls || !cls->isSubclassOf(base)) return nullptr;
+  Ref<Object> made = objc::send<Ref<Object>>(
+      cls->createInstance(), "initWithStyle:reuseIdentifier:specifier:"_sel, style, reuseIdentifier, row);
+  return objc::ref_dynamic_cast<PSTableCell>(made);
+}
+
+Ref<Object> PSTableCell::initWithStyleSpecifierImpl(NSInteger style, NSString* reuseIdentifier,
+                                                    PSSpecifier* row) {
+  Ref<Object> self = objc::sendSuper<Ref<Object>>(
+      objc::classOf<PSTableCell>(), this, "initWithStyle:reuseIdentifier:"_sel, style, reuseIdentifier);
+  if (!self) return nullptr;
+  setSpecifier(row);
+  refreshCellContentsWithSpecifier(row);
+  return self;
+}
+
+void PSTableCell::refreshImpl(PSSpecifier* row) {
+  if (row) specifier_ = row;
+  row = specifier_.get();
+  if (!row) return;
+  textLabel()->setText(row->name());
+  if (auto* icon = dynamic_cast<uikit::UIImage*>(row->property(property::kIconImage)))
+    imageView()->setImage(icon);
+  const long type = row->cellType();
+  const bool isLink = type == PSLinkCell || type == PSLinkListCell;
+  setAccessoryType(isLink ? uikit::UITableViewCellAccessoryDisclosureIndicator
+                          : uikit::UITableViewCellAccessoryNone);
+  Ref<NSString> detail;
+  if (type == PSLinkListCell && row->values())
+    detail = row->titleForValue(readRowValue(row));
+  else if (type == PSStaticTextCell)
+    detail = displayTextForValue(readRowValue(row));
+  if (Ref<uikit::UILabel> label = detailTextLabel()) label->setText(detail);
+  setCellEnabled(row->isEnabled());
+}
+
+void PSTableCell::setCellEnabledImpl(bool enabled) {
+  enabled_ = enabled;
+  setUserInteractionEnabled(enabled);
+}
+
+std::string PSTableCell::describe() const {
+  return "<" + isa()->name() + " " + (specifier_ ? specifier_->describe() : std::string("no row")) + ">";
+}
+
+objc::ClassDefinition PSTableCell::definition() {
+  return {kClassName,
+          "UITableViewCell",
+          &objc::makeInstance<PSTableCell>,
+          {
+              method<&PSTableCell::initWithStyleSpecifierImpl>("initWithStyle:reuseIdentifier:specifier:"),
+              method<&PSTableCell::specifierImpl>("specifier"),
+              method<&PSTableCell::setSpecifierImpl>("setSpecifier:"),
+              method<&PSTableCell::titleLabelImpl>("titleLabel"),
+              method<&PSTableCell::refreshImpl>("refreshCellContentsWithSpecifier:"),
+              method<&PSTableCell::controlImpl>("control"),
+              method<&PSTableCell::cellEnabledImpl>("cellEnabled"),
+              method<&PSTableCell::setCellEnabledImpl>("setCellEnabled:"),
+          },
+          {}};
+}
+
+}  // namespace preferences

@@ -1,0 +1,22 @@
+// The keyboard's local notifications. Text fields announce the keyboard through one function, so
+// the process's notification centre is reached in one place.
+#pragma once
+
+#include <functional>
+
+#include "platform/uikit/base.h"
+
+namespace uikit {
+
+inline constexpr const char* UIKeyboardWillShowNotification = "UIKeyboardWillShowNotification";
+inline constexpr const char* UIKeyboardWillHideNotification = "UIKeyboardWillHideNotification";
+
+// Posts `name` from `sender` on the running process's local notification centre.
+void postKeyboardNotification(const char* name, Object* sender);
+
+// Where the posts go in this process; the default poster delivers to the process's
+// NSNotificationCenter. Tests may install their own.
+using KeyboardPoster = std::function<void(const char* name, Object* sender)>;
+void setKeyboardPoster(KeyboardPoster poster);
+
+}  // namespace uikit

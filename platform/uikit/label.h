@@ -1,0 +1,82 @@
+// UILabel: a text with its colour, font and alignment, kept for the command-line device.
+#pragma once
+
+#include "platform/uikit/font.h"
+#include "platform/uikit/view.h"
+
+namespace uikit {
+
+enum NSTextAlignment : NSInteger {
+  NSTextAlignmentLeft = 0,
+  NSTextAlignmentCenter = 1,
+  NSTextAlignmentRight = 2,
+  NSTextAlignmentJustified = 3,
+  NSTextAlignmentNatural = 4,
+};
+
+enum UIBaselineAdjustment : NSInteger {
+  UIBaselineAdjustmentAlignBaselines = 0,
+  UIBaselineAdjustmentAlignCenters = 1,
+  UIBaselineAdjustmentNone = 2,
+};
+
+class UILabel : public UIView {
+ public:
+  static constexpr const char* kClassName = "UILabel";
+
+  static Ref<UILabel> make(CGRect frame = coregraphics::CGRectZero) { return makeView<UILabel>(frame); }
+
+  Ref<NSString> text() { return objc::send<Ref<NSString>>(this, "text"_sel); }
+  void setText(const NSString* text) { objc::send<void>(this, "setText:"_sel, sendable(text)); }
+  // Black unless set.
+  Ref<UIColor> textColor() { return objc::send<Ref<UIColor>>(this, "textColor"_sel); }
+  void setTextColor(UIColor* color) { objc::send<void>(this, "setTextColor:"_sel, color); }
+  // The 17-point system font unless set.
+  Ref<UIFont> font() { return objc::send<Ref<UIFont>>(this, "font"_sel); }
+  void setFont(UIFont* font) { objc::send<void>(this, "setFont:"_sel, font); }
+  NSTextAlignment textAlignment() {
+    return NSTextAlignment(objc::send<NSInteger>(this, "textAlignment"_sel));
+  }
+  void setTextAlignment(NSTextAlignment alignment) {
+    objc::send<void>(this, "setTextAlignment:"_sel, NSInteger{alignment});
+  }
+
+  NSInteger numberOfLines() const { return numberOfLines_; }
+  void setNumberOfLines(NSInteger lines) { numberOfLines_ = lines; }
+  bool adjustsFontSizeToFitWidth() const { return adjustsFontSize_; }
+  void setAdjustsFontSizeToFitWidth(bool adjusts) { adjustsFontSize_ = adjusts; }
+  CGFloat minimumScaleFactor() const { return minimumScaleFactor_; }
+  void setMinimumScaleFactor(CGFloat factor) { minimumScaleFactor_ = factor; }
+  UIBaselineAdjustment baselineAdjustment() const { return baselineAdjustment_; }
+  void setBaselineAdjustment(UIBaselineAdjustment adjustment) { baselineAdjustment_ = adjustment; }
+  bool allowsDefaultTighteningForTruncation() const { return tightening_; }
+  void setAllowsDefaultTighteningForTruncation(bool allows) { tightening_ = allows; }
+
+  UILabel();
+  ~UILabel() override;
+  std::string describe() const override;
+  static objc::ClassDefinition definition();
+
+ protected:
+  Ref<NSString> textImpl() const { return text_; }
+  void setTextImpl(const NSString* text);
+  Ref<UIColor> textColorImpl() const;
+  void setTextColorImpl(UIColor* color);
+  Ref<UIFont> fontImpl() const;
+  void setFontImpl(UIFont* font);
+  NSInteger textAlignmentImpl() const { return alignment_; }
+  void setTextAlignmentImpl(NSInteger alignment) { alignment_ = NSTextAlignment(alignment); }
+
+ private:
+  Ref<NSString> text_;
+  Ref<UIColor> textColor_;
+  Ref<UIFont> font_;
+  NSTextAlignment alignment_ = NSTextAlignmentNatural;
+  NSInteger numberOfLines_ = 1;
+  bool adjustsFontSize_ = false;
+  CGFloat minimumScaleFactor_ = 0;
+  UIBaselineAdjustment baselineAdjustment_ = UIBaselineAdjustmentAlignBaselines;
+  bool tightening_ = false;
+};
+
+}  // namespace uikit

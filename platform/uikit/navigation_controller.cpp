@@ -1,0 +1,105 @@
+#include "platform/uikit/navigation_controller.h"
+
+#include <algorithm>
+
+namespace uikit {
+
+namespace {
+using objc::method;
+}  // namespace
+
+UINavigationController::UINavigationController() = default;
+UINavigationController::~UINavigationController() {
+  for (const Ref<UIViewController>& controller : stack_) controller->setNavigationController(nullptr);
+}
+
+Ref<UINavigationController> UINavigationController::withRoot(UIViewController* root) {
+  return objc::send<Ref<UINavigationController>>(objc::alloc<UINavigationController>(),
+                                                 "initWithRootViewController:"_sel, root);
+}
+
+Ref<Object> UINavigationController::initWithRootImpl(UIViewController* root) {
+  Ref<Object> self = objc::send<Ref<Object>>(this, "initWithNibName:bundle:"_sel,
+                                             static_cast<Object*>(nullptr), static_cast<Object*>(nullptr));
+  if (self && root) {
+    stack_.push_back(Ref<UIViewController>(root));
+    root->setNavigationController(this);
+  }
+  return self;
+}
+
+void UINavigationController::pushImpl(UIViewController* controller, bool animated) {
+  if (!controller ||
+      std::find(stack_.begin(), stack_.end(), Ref<UIViewController>(controller)) != stack_.end())
+    return;
+  Ref<UINavigationController> keepSelf(this);
+  Ref<UIViewController> previous = topViewController();
+  Ref<UIViewController> next(controller);
+  if (previous) previous->viewWillDisappear(animated);
+  stack_.push_back(next);
+  next->setNavigationController(this);
+  next->view();
+  next->viewWillAppear(animated);
+  if (previous) previous->viewDidDisappear(animated);
+  next->viewDidAppear(animated);
+}
+
+Ref<UIViewController> UINavigationController::popImpl(bool animated) {
+  if (stack_.size() < 2) return nullptr;
+  Ref<UINavigationController> keepSelf(this);
+  Ref<UIViewController> popped = stack_.back();
+  popped->viewWillDisappear(animated);
+  stack_.pop_back();
+  Ref<UIViewController> revealed = stack_.back();
+  revealed->viewWillAppear(animated);
+  popped->viewDidDisappear(animated);
+  revealed->viewDidAppear(animated);
+  popped->setNavigationController(nullptr);
+  return popped;
+}
+
+void UINavigationController::viewWillAppearImpl(bool animated) {
+  objc::sendSuper<void>(objc::classOf<UINavigationController>(), this, "viewWillAppear:"_sel, animated);
+  if (Ref<UIViewController> top = topViewController()) {
+    top->view();
+    top->viewWillAppear(animated);
+  }
+}
+
+void UINavigationController::viewWillDisappearImpl(bool animated) {
+  objc::sendSuper<void>(objc::classOf<UINavigationController>(), this, "viewWillDisappear:"_sel, animated);
+  if (Ref<UIViewController> top = topViewController()) top->viewWillDisappear(animated);
+}
+
+Ref<NSArray> UINavigationController::viewControllers() const {
+  return NSArray::make(std::vector<Ref<Object>>(stack_.begin(), stack_.end()));
+}
+
+Ref<UIViewController> UINavigationController::topViewController() const {
+  return stack_.empty() ? nullptr : stack_.back();
+}
+
+Ref<UIViewController> UINavigationController::visibleViewController() const {
+  Ref<UIViewController> top = topViewController();
+  if (top && top->presentedViewController()) return top->presentedViewController();
+  return top;
+}
+
+objc::ClassDefinition UINavigationController::definition() {
+  return {kClassName,
+          "UIViewController",
+          &objc::makeInstance<UINavigationController>,
+          {
+              method<&UINavigationController::initWithRootImpl>("initWithRootViewController:"),
+              method<&UINavigationController::pushImpl>("pushViewController:animated:"),
+              method<&UINavigationController::popImpl>("popViewControllerAnimated:"),
+              method<&UINavigationController::viewWillAppearImpl>("viewWillAppear:"),
+              method<&UINavigationController::viewWillDisappearImpl>("viewWillDisappear:"),
+              method<&UINavigationController::viewControllers>("viewControllers"),
+              method<&UINavigationController::topViewController>("topViewController"),
+              method<&UINavigationController::visibleViewController>("visibleViewController"),
+          },
+          {}};
+}
+
+}  // namespace uikit

@@ -1,0 +1,48 @@
+// UINavigationController: a stack of controllers. A push loads the new page's view and sends it
+// `viewWillAppear:` after the old top got `viewWillDisappear:`; a pop (the back button) sends the
+// popped page `viewWillDisappear:`, the page below `viewWillAppear:`, and lets the popped page go.
+#pragma once
+
+#include <vector>
+
+#include "platform/uikit/view_controller.h"
+
+namespace uikit {
+
+class UINavigationController : public UIViewController {
+ public:
+  static constexpr const char* kClassName = "UINavigationController";
+
+  // `[[UINavigationController alloc] initWithRootViewController:]`.
+  static Ref<UINavigationController> withRoot(UIViewController* root);
+
+  void pushViewController(UIViewController* controller, bool animated) {
+    objc::send<void>(this, "pushViewController:animated:"_sel, controller, animated);
+  }
+  // The popped controller, or nil when only the root is left.
+  Ref<UIViewController> popViewControllerAnimated(bool animated) {
+    return objc::send<Ref<UIViewController>>(this, "popViewControllerAnimated:"_sel, animated);
+  }
+  Ref<NSArray> viewControllers() const;
+  Ref<UIViewController> topViewController() const;
+  // The controller presented by the top one, else the top one.
+  Ref<UIViewController> visibleViewController() const;
+  std::size_t depth() const { return stack_.size(); }
+
+  UINavigationController();
+  ~UINavigationController() override;
+  static objc::ClassDefinition definition();
+
+ protected:
+  Ref<Object> initWithRootImpl(UIViewController* root);
+  void pushImpl(UIViewController* controller, bool animated);
+  Ref<UIViewController> popImpl(bool animated);
+  // Appearance of the navigation controller reaches its top page.
+  void viewWillAppearImpl(bool animated);
+  void viewWillDisappearImpl(bool animated);
+
+ private:
+  std::vector<Ref<UIViewController>> stack_;
+};
+
+}  // namespace uikit

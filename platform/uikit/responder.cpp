@@ -1,0 +1,58 @@
+#include "platform/uikit/responder.h"
+
+namespace uikit {
+
+namespace {
+
+using objc::method;
+
+struct FirstResponderSlot {
+  Weak<UIResponder> responder;
+};
+
+FirstResponderSlot* slot() {
+  objc::Runtime* runtime = objc::Runtime::current();
+  return runtime ? &runtime->local<FirstResponderSlot>() : nullptr;
+}
+
+}  // namespace
+
+UIResponder* UIResponder::currentFirstResponder() {
+  FirstResponderSlot* s = slot();
+  return s ? s->responder.get() : nullptr;
+}
+
+void UIResponder::setCurrentFirstResponder(UIResponder* responder) {
+  if (FirstResponderSlot* s = slot()) s->responder = responder;
+}
+
+bool UIResponder::isFirstResponder() const {
+  return currentFirstResponder() == this;
+}
+
+bool UIResponder::becomeFirstResponderImpl() {
+  if (isFirstResponder()) return true;
+  if (!canBecomeFirstResponder()) return false;
+  if (UIResponder* previous = currentFirstResponder(); previous && !previous->resignFirstResponder())
+    return false;
+  setCurrentFirstResponder(this);
+  return true;
+}
+
+bool UIResponder::resignFirstResponderImpl() {
+  if (isFirstResponder()) setCurrentFirstResponder(nullptr);
+  return true;
+}
+
+objc::ClassDefinition UIResponder::definition() {
+  return {kClassName,
+          "NSObject",
+          &objc::makeInstance<UIResponder>,
+          {method<&UIResponder::becomeFirstResponderImpl>("becomeFirstResponder"),
+           method<&UIResponder::resignFirstResponderImpl>("resignFirstResponder"),
+           method<&UIResponder::canBecomeFirstResponderImpl>("canBecomeFirstResponder"),
+           method<&UIResponder::isFirstResponder>("isFirstResponder")},
+          {}};
+}
+
+}  // namespace uikit

@@ -1,0 +1,78 @@
+#include "platform/uikit/screen.h"
+
+namespace uikit {
+
+namespace {
+
+using objc::classMethod;
+using objc::method;
+
+// The traits and the two shared objects of one process.
+struct ScreenState {
+  DeviceTraits traits;
+  Ref<UIScreen> screen;
+  Ref<UIDevice> device;
+};
+
+ScreenState* state() {
+  objc::Runtime* runtime = objc::Runtime::current();
+  return runtime ? &runtime->local<ScreenState>() : nullptr;
+}
+
+}  // namespace
+
+const DeviceTraits& deviceTraits() {
+  static const DeviceTraits kOutsideAnyProcess;
+  const ScreenState* s = state();
+  return s ? s->traits : kOutsideAnyProcess;
+}
+
+void configureDevice(const DeviceTraits& traits) {
+  if (ScreenState* s = state()) s->traits = traits;
+}
+
+Ref<UIScreen> UIScreen::mainScreen() {
+  ScreenState* s = state();
+  if (!s) return nullptr;
+  if (!s->screen) s->screen = objc::alloc<UIScreen>();
+  return s->screen;
+}
+
+CGRect UIScreen::bounds() const {
+  return deviceTraits().screenBounds;
+}
+
+CGFloat UIScreen::scale() const {
+  return deviceTraits().screenScale;
+}
+
+objc::ClassDefinition UIScreen::definition() {
+  return {kClassName,
+          "NSObject",
+          &objc::makeInstance<UIScreen>,
+          {classMethod<&UIScreen::mainScreen>("mainScreen"), method<&UIScreen::bounds>("bounds"),
+           method<&UIScreen::scale>("scale"), method<&UIScreen::scale>("nativeScale")},
+          {}};
+}
+
+Ref<UIDevice> UIDevice::currentDevice() {
+  ScreenState* s = state();
+  if (!s) return nullptr;
+  if (!s->device) s->device = objc::alloc<UIDevice>();
+  return s->device;
+}
+
+UIUserInterfaceIdiom UIDevice::userInterfaceIdiom() const {
+  return deviceTraits().idiom;
+}
+
+objc::ClassDefinition UIDevice::definition() {
+  return {kClassName,
+          "NSObject",
+          &objc::makeInstance<UIDevice>,
+          {classMethod<&UIDevice::currentDevice>("currentDevice"),
+           method<&UIDevice::userInterfaceIdiomValue>("userInterfaceIdiom")},
+          {}};
+}
+
+}  // namespace uikit

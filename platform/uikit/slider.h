@@ -1,0 +1,53 @@
+// UISlider: a value kept within its range (0 to 1 unless set).
+#pragma once
+
+#include "platform/uikit/control.h"
+
+namespace uikit {
+
+class UISlider : public UIControl {
+ public:
+  static constexpr const char* kClassName = "UISlider";
+
+  static Ref<UISlider> make(CGRect frame = coregraphics::CGRectZero) { return makeView<UISlider>(frame); }
+
+  float value() { return objc::send<float>(this, "value"_sel); }
+  void setValue(float value) { objc::send<void>(this, "setValue:"_sel, value); }
+  void setValueAnimated(float value, bool animated) {
+    objc::send<void>(this, "setValue:animated:"_sel, value, animated);
+  }
+  float minimumValue() const { return minimum_; }
+  // Changing the range clamps the value into it.
+  void setMinimumValue(float minimum);
+  float maximumValue() const { return maximum_; }
+  void setMaximumValue(float maximum);
+  bool isContinuous() const { return continuous_; }
+  void setContinuous(bool continuous) { continuous_ = continuous; }
+  Ref<UIColor> minimumTrackTintColor() const;
+  void setMinimumTrackTintColor(UIColor* color);
+  Ref<UIColor> maximumTrackTintColor() const;
+  void setMaximumTrackTintColor(UIColor* color);
+
+  // A person drags the thumb to `value`: when enabled, sets it (clamped) and sends ValueChanged.
+  void simulateDrag(float value);
+
+  UISlider();
+  ~UISlider() override;
+  std::string describe() const override;
+  static objc::ClassDefinition definition();
+
+ protected:
+  float valueImpl() const { return value_; }
+  void setValueImpl(float value);
+  void setValueAnimatedImpl(float value, bool) { setValue(value); }
+
+ private:
+  float value_ = 0;
+  float minimum_ = 0;
+  float maximum_ = 1;
+  bool continuous_ = true;
+  Ref<UIColor> minimumTrackTint_;
+  Ref<UIColor> maximumTrackTint_;
+};
+
+}  // namespace uikit

@@ -1,0 +1,75 @@
+#include "platform/uikit/stepper.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace uikit {
+
+void UIStepper::setValueImpl(double value) {
+  value_ = std::clamp(value, minimum_, std::max(minimum_, maximum_));
+}
+
+void UIStepper::setMinimumValue(double minimum) {
+  minimum_ = minimum;
+  if (maximum_ < minimum_) maximum_ = minimum_;
+  setValueImpl(value_);
+}
+
+void UIStepper::setMaximumValue(double maximum) {
+  maximum_ = maximum;
+  if (minimum_ > maximum_) minimum_ = maximum_;
+  setValueImpl(value_);
+}
+
+void UIStepper::setStepValue(double step) {
+  if (step > 0) step_ = step;
+}
+
+bool UIStepper::press(double direction) {
+  if (!acceptsUserInput()) return false;
+  const double current = value();
+  double next = current + direction * step_;
+  if (next > maximum_) next = wraps_ ? minimum_ : maximum_;
+  if (next < minimum_) next = wraps_ ? maximum_ : minimum_;
+  if (next == current) return false;  // the button at the end of the range is disabled
+  setValue(next);
+  sendActionsForControlEvents(UIControlEventValueChanged);
+  return true;
+}
+
+bool UIStepper::simulateIncrement() {
+  return press(+1);
+}
+
+bool UIStepper::simulateDecrement() {
+  return press(-1);
+}
+
+std::string UIStepper::describe() const {
+  char text[112];
+  std::snprintf(text, sizeof text, "<UIStepper %g in [%g, %g] step %g>", value_, minimum_, maximum_, step_);
+  return text;
+}
+
+objc::ClassDefinition UIStepper::definition() {
+  using objc::method;
+  return {kClassName,
+          "UIControl",
+          &objc::makeInstance<UIStepper>,
+          {
+              method<&UIStepper::valueImpl>("value"),
+              method<&UIStepper::setValueImpl>("setValue:"),
+              method<&UIStepper::minimumValue>("minimumValue"),
+              method<&UIStepper::setMinimumValue>("setMinimumValue:"),
+              method<&UIStepper::maximumValue>("maximumValue"),
+              method<&UIStepper::setMaximumValue>("setMaximumValue:"),
+              method<&UIStepper::stepValue>("stepValue"),
+              method<&UIStepper::setStepValue>("setStepValue:"),
+              method<&UIStepper::setContinuous>("setContinuous:"),
+              method<&UIStepper::setAutorepeat>("setAutorepeat:"),
+              method<&UIStepper::setWraps>("setWraps:"),
+          },
+          {}};
+}
+
+}  // namespace uikit

@@ -1,0 +1,55 @@
+// UIStepper: a value between a minimum (0) and a maximum (100), changed by a step (1) at each
+// press of "+" or "−". A press at the end of the range does nothing unless the stepper wraps.
+#pragma once
+
+#include "platform/uikit/control.h"
+
+namespace uikit {
+
+class UIStepper : public UIControl {
+ public:
+  static constexpr const char* kClassName = "UIStepper";
+
+  static Ref<UIStepper> make(CGRect frame = coregraphics::CGRectZero) { return makeView<UIStepper>(frame); }
+
+  double value() { return objc::send<double>(this, "value"_sel); }
+  // Clamped into [minimumValue, maximumValue].
+  void setValue(double value) { objc::send<void>(this, "setValue:"_sel, value); }
+  double minimumValue() const { return minimum_; }
+  void setMinimumValue(double minimum);
+  double maximumValue() const { return maximum_; }
+  void setMaximumValue(double maximum);
+  double stepValue() const { return step_; }
+  // A step that is not positive is refused.
+  void setStepValue(double step);
+  bool isContinuous() const { return continuous_; }
+  void setContinuous(bool continuous) { continuous_ = continuous; }
+  bool autorepeat() const { return autorepeat_; }
+  void setAutorepeat(bool autorepeat) { autorepeat_ = autorepeat; }
+  bool wraps() const { return wraps_; }
+  void setWraps(bool wraps) { wraps_ = wraps; }
+
+  // A person presses "+" / "−": when enabled and the value can move, steps it and sends
+  // ValueChanged. Answers whether the value changed.
+  bool simulateIncrement();
+  bool simulateDecrement();
+
+  std::string describe() const override;
+  static objc::ClassDefinition definition();
+
+ protected:
+  double valueImpl() const { return value_; }
+  void setValueImpl(double value);
+
+ private:
+  bool press(double direction);
+  double value_ = 0;
+  double minimum_ = 0;
+  double maximum_ = 100;
+  double step_ = 1;
+  bool continuous_ = true;
+  bool autorepeat_ = true;
+  bool wraps_ = false;
+};
+
+}  // namespace uikit

@@ -1,0 +1,98 @@
+#include "platform/uikit/text_field.h"
+
+#include "platform/uikit/keyboard_notifications.h"
+
+namespace uikit {
+
+namespace {
+
+// Tells the delegate, when it answers the selector.
+void tellDelegate(UITextField* field, SEL selector) {
+  Ref<Object> delegate = field->delegate();
+  if (objc::respondsToSelector(delegate, selector)) objc::sendAction(delegate, selector, field);
+}
+
+}  // namespace
+
+UITextField::UITextField() = default;
+UITextField::~UITextField() = default;
+
+void UITextField::setPlaceholder(const NSString* placeholder) {
+  placeholder_ = sendable(placeholder);
+}
+
+Ref<UIColor> UITextField::textColor() const {
+  return textColor_;
+}
+
+void UITextField::setTextColor(UIColor* color) {
+  textColor_ = color;
+}
+
+void UITextField::setTextImpl(const NSString* text) {
+  text_ = sendable(text);
+}
+
+bool UITextField::becomeFirstResponderImpl() {
+  if (isFirstResponder()) return true;
+  Ref<UITextField> keep(this);
+  // Focus moving from another field keeps the keyboard up; that field just ends editing.
+  UIResponder* previous = currentFirstResponder();
+  if (auto* field = dynamic_cast<UITextField*>(previous)) {
+    setCurrentFirstResponder(nullptr);
+    field->sendActionsForControlEvents(UIControlEventEditingDidEnd);
+    tellDelegate(field, "textFieldDidEndEditing:"_sel);
+  } else if (previous) {
+    previous->resignFirstResponder();
+  }
+  setCurrentFirstResponder(this);
+  postKeyboardNotification(UIKeyboardWillShowNotification, this);
+  sendActionsForControlEvents(UIControlEventEditingDidBegin);
+  tellDelegate(this, "textFieldDidBeginEditing:"_sel);
+  return true;
+}
+
+bool UITextField::resignFirstResponderImpl() {
+  if (!isFirstResponder()) return true;
+  Ref<UITextField> keep(this);
+  setCurrentFirstResponder(nullptr);
+  postKeyboardNotification(UIKeyboardWillHideNotification, this);
+  sendActionsForControlEvents(UIControlEventEditingDidEnd);
+  tellDelegate(this, "textFieldDidEndEditing:"_sel);
+  return true;
+}
+
+void UITextField::simulateTyping(const NSString* text) {
+  if (!acceptsUserInput()) return;
+  if (!isFirstResponder() && !becomeFirstResponder()) return;
+  setText(text);
+  sendActionsForControlEvents(UIControlEventEditingChanged);
+}
+
+std::string UITextField::describe() const {
+  return "<UITextField \"" + (text_ ? text_->utf8() : std::string()) + "\"" +
+         (isFirstResponder() ? " editing" : "") + ">";
+}
+
+objc::ClassDefinition UITextField::definition() {
+  using objc::method;
+  return {kClassName,
+          "UIControl",
+          &objc::makeInstance<UITextField>,
+          {
+              method<&UITextField::textImpl>("text"),
+              method<&UITextField::setTextImpl>("setText:"),
+              method<&UITextField::placeholder>("placeholder"),
+              method<&UITextField::setPlaceholder>("setPlaceholder:"),
+              method<&UITextField::delegate>("delegate"),
+              method<&UITextField::setDelegate>("setDelegate:"),
+              method<&UITextField::keyboardTypeValue>("keyboardType"),
+              method<&UITextField::setKeyboardTypeValue>("setKeyboardType:"),
+              method<&UITextField::canBecomeFirstResponderImpl>("canBecomeFirstResponder"),
+              method<&UITextField::becomeFirstResponderImpl>("becomeFirstResponder"),
+              method<&UITextField::resignFirstResponderImpl>("resignFirstResponder"),
+          },
+          {}};
+}
+
+}  // namespace uikit

@@ -1,0 +1,67 @@
+// UITextField: an editable text. Taking first-responder status raises the keyboard (posting
+// UIKeyboardWillShowNotification); the last field to give it up lowers it (posting
+// UIKeyboardWillHideNotification). Moving focus from one field to another keeps the keyboard up.
+// The delegate (weak) hears `textFieldDidBeginEditing:` and `textFieldDidEndEditing:` when it
+// answers them; the EditingDidBegin / EditingChanged / EditingDidEnd actions are sent too.
+#pragma once
+
+#include "platform/uikit/control.h"
+
+namespace uikit {
+
+enum UIKeyboardType : NSInteger {
+  UIKeyboardTypeDefault = 0,
+  UIKeyboardTypeNumbersAndPunctuation = 2,
+  UIKeyboardTypeNumberPad = 4,
+  UIKeyboardTypeDecimalPad = 8,
+};
+
+class UITextField : public UIControl {
+ public:
+  static constexpr const char* kClassName = "UITextField";
+
+  static Ref<UITextField> make(CGRect frame = coregraphics::CGRectZero) {
+    return makeView<UITextField>(frame);
+  }
+
+  Ref<NSString> text() { return objc::send<Ref<NSString>>(this, "text"_sel); }
+  void setText(const NSString* text) { objc::send<void>(this, "setText:"_sel, sendable(text)); }
+  Ref<NSString> placeholder() const { return placeholder_; }
+  void setPlaceholder(const NSString* placeholder);
+  Ref<Object> delegate() const { return delegate_.lock(); }
+  void setDelegate(Object* delegate) { delegate_ = delegate; }
+  UIKeyboardType keyboardType() const { return keyboardType_; }
+  void setKeyboardType(UIKeyboardType type) { keyboardType_ = type; }
+  NSInteger keyboardTypeValue() const { return keyboardType_; }
+  void setKeyboardTypeValue(NSInteger type) { keyboardType_ = UIKeyboardType(type); }
+  Ref<UIView> inputAccessoryView() const { return inputAccessoryView_; }
+  void setInputAccessoryView(UIView* view) { inputAccessoryView_ = view; }
+  Ref<UIColor> textColor() const;
+  void setTextColor(UIColor* color);
+  bool isEditing() const { return isFirstResponder(); }
+
+  // A person types: focuses the field when needed, replaces its text, sends EditingChanged.
+  void simulateTyping(const NSString* text);
+
+  UITextField();
+  ~UITextField() override;
+  std::string describe() const override;
+  static objc::ClassDefinition definition();
+
+ protected:
+  Ref<NSString> textImpl() const { return text_; }
+  void setTextImpl(const NSString* text);
+  bool canBecomeFirstResponderImpl() { return true; }
+  bool becomeFirstResponderImpl();
+  bool resignFirstResponderImpl();
+
+ private:
+  Ref<NSString> text_;
+  Ref<NSString> placeholder_;
+  Weak<Object> delegate_;
+  UIKeyboardType keyboardType_ = UIKeyboardTypeDefault;
+  Ref<UIView> inputAccessoryView_;
+  Ref<UIColor> textColor_;
+};
+
+}  // namespace uikit

@@ -1,0 +1,40 @@
+// The UIKit classes every UIKit process registers after Foundation's, superclasses first.
+#include "platform/uikit/uikit.h"
+
+namespace uikit {
+
+std::vector<objc::ClassDefinition> uikitClasses() {
+  return {
+      UIScreen::definition(),
+      UIDevice::definition(),
+      UIColor::definition(),
+      UIFont::definition(),
+      UIImage::definition(),
+      CALayer::definition(),
+      NSIndexPath::definition(),
+      UIAppearance::definition(),
+      UIGestureRecognizer::definition(),
+      UITapGestureRecognizer::definition(),
+      UIResponder::definition(),
+      UIView::definition(),
+      UILabel::definition(),
+      UIImageView::definition(),
+      UIControl::definition(),
+      UIButton::definition(),
+      UISwitch::definition(),
+      UISlider::definition(),
+      UIStepper::definition(),
+      UITextField::definition(),
+      UITableViewCell::definition(),
+      UITableView::definition(),
+      UIViewController::definition(),
+      UINavigationController::definition(),
+      UIAlertController::definition(),
+      UIAlertAction::definition(),
+      UIPopoverPresentationController::definition(),
+      UINavigationItem::definition(),
+      UIBarButtonItem::definition(),
+  };
+}
+
+}  // namespace uikit

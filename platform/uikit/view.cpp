@@ -1,0 +1,272 @@
+#include "platform/uikit/view.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/uikit/appearance.h"
+#include "platform/uikit/gesture_recognizer.h"
+#include "platform/uikit/layer.h"
+#include "platform/uikit/view_controller.h"
+
+namespace uikit {
+
+namespace {
+
+using objc::method;
+
+std::vector<double> components(CGRect r) {
+  return {r.origin.x, r.origin.y, r.size.width, r.size.height};
+}
+std::vector<double> components(const CGAffineTransform& t) {
+  return {t.a, t.b, t.c, t.d, t.tx, t.ty};
+}
+std::vector<double> components(const UIColor* color) {
+  if (!color) return {0, 0, 0, 0};
+  return {color->red(), color->green(), color->blue(), color->alpha()};
+}
+
+}  // namespace
+
+UIView::UIView() = default;
+UIView::~UIView() = default;
+
+Ref<Object> UIView::initWithFrameImpl(CGRect frame) {
+  frame_ = frame;
+  bounds_ = {{0, 0}, frame.size};
+  return Ref<Object>(this);
+}
+
+Ref<Object> UIView::initImpl() {
+  return objc::send<Ref<Object>>(this, "initWithFrame:"_sel, coregraphics::CGRectZero);
+}
+
+void UIView::setFrameImpl(CGRect frame) {
+  noteAnimatableChange(this, "frame", components(frame_), components(frame));
+  frame_ = frame;
+  bounds_.size = frame.size;
+}
+
+void UIView::setBoundsImpl(CGRect bounds) {
+  const CGPoint middle = center();
+  bounds_ = bounds;
+  setFrame({{middle.x - bounds.size.width / 2, middle.y - bounds.size.height / 2}, bounds.size});
+}
+
+CGPoint UIView::center() const {
+  return {frame_.origin.x + frame_.size.width / 2, frame_.origin.y + frame_.size.height / 2};
+}
+
+void UIView::setCenter(CGPoint center) {
+  setFrame({{center.x - frame_.size.width / 2, center.y - frame_.size.height / 2}, frame_.size});
+}
+
+void UIView::setTransformImpl(CGAffineTransform transform) {
+  noteAnimatableChange(this, "transform", components(transform_), components(transform));
+  transform_ = transform;
+}
+
+void UIView::setAlphaImpl(CGFloat alpha) {
+  noteAnimatableChange(this, "alpha", {alpha_}, {alpha});
+  alpha_ = alpha;
+}
+
+Ref<UIColor> UIView::backgroundColor() const {
+  return backgroundColor_;
+}
+
+void UIView::setBackgroundColorImpl(UIColor* color) {
+  noteAnimatableChange(this, "backgroundColor", components(backgroundColor_), components(color));
+  backgroundColor_ = color;
+}
+
+Ref<UIColor> UIView::tintColor() const {
+  return tintColor_;
+}
+
+void UIView::setTintColor(UIColor* color) {
+  tintColor_ = color;
+}
+
+Ref<CALayer> UIView::layer() {
+  if (!layer_) layer_ = objc::alloc<CALayer>();
+  return layer_;
+}
+
+void UIView::addSubviewImpl(UIView* view) {
+  if (!view || view == this || isDescendantOfView(view)) return;  // a view cannot contain its ancestor
+  Ref<UIView> keep(view);
+  view->removeFromSuperviewImpl();
+  subviews_.push_back(keep);
+  view->superview_ = this;
+}
+
+void UIView::insertSubviewAtIndex(UIView* view, NSInteger index) {
+  if (!view || view == this || isDescendantOfView(view)) return;
+  Ref<UIView> keep(view);
+  view->removeFromSuperviewImpl();
+  const auto position = std::clamp<NSInteger>(index, 0, static_cast<NSInteger>(subviews_.size()));
+  subviews_.insert(subviews_.begin() + position, keep);
+  view->superview_ = this;
+}
+
+void UIView::removeFromSuperviewImpl() {
+  Ref<UIView> parent = superview_.lock();
+  if (!parent) return;
+  Ref<UIView> keep(this);
+  auto& siblings = parent->subviews_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), keep), siblings.end());
+  superview_ = nullptr;
+}
+
+void UIView::bringSubviewToFront(UIView* view) {
+  auto found = std::find(subviews_.begin(), subviews_.end(), Ref<UIView>(view));
+  if (found == subviews_.end()) return;
+  std::rotate(found, found + 1, subviews_.end());
+}
+
+bool UIView::isDescendantOfView(const UIView* view) const {
+  if (!view) return false;
+  for (Ref<UIView> v(const_cast<UIView*>(this)); v; v = v->superview())
+    if (v.get() == view) return true;
+  return false;
+}
+
+Ref<UIView> UIView::viewWithTag(NSInteger tag) {
+  if (tag_ == tag) return Ref<UIView>(this);
+  for (const Ref<UIView>& subview : subviews_)
+    if (Ref<UIView> found = subview->viewWithTag(tag)) return found;
+  return nullptr;
+}
+
+Ref<UIViewController> UIView::viewController() const {
+  return viewController_.lock();
+}
+
+void UIView::setViewController(UIViewController* controller) {
+  viewController_ = controller;
+}
+
+Ref<UIViewController> UIView::enclosingViewController() const {
+  for (Ref<UIView> v(const_cast<UIView*>(this)); v; v = v->superview())
+    if (Ref<UIViewController> controller = v->viewController()) return controller;
+  return nullptr;
+}
+
+Ref<NSArray> UIView::subviewsArray() const {
+  return NSArray::make(std::vector<Ref<Object>>(subviews_.begin(), subviews_.end()));
+}
+
+void UIView::layoutIfNeeded() {
+  if (Ref<UIViewController> controller = viewController()) controller->viewWillLayoutSubviews();
+  layoutSubviews();
+  const std::vector<Ref<UIView>> children = subviews_;  // layout may change the tree
+  for (const Ref<UIView>& child : children) child->layoutIfNeeded();
+}
+
+void UIView::sizeToFitImpl() {
+  const CGSize size = sizeThatFits(bounds_.size);
+  setFrame({frame_.origin, size});
+}
+
+bool UIView::endEditingImpl(bool) {
+  auto* responder = dynamic_cast<UIView*>(UIResponder::currentFirstResponder());
+  if (!responder || !responder->isDescendantOfView(this)) return false;
+  return responder->resignFirstResponder();
+}
+
+void UIView::addGestureRecognizer(UIGestureRecognizer* recognizer) {
+  if (!recognizer) return;
+  if (Ref<UIView> previous = recognizer->view()) previous->removeGestureRecognizer(recognizer);
+  recognizers_.push_back(Ref<UIGestureRecognizer>(recognizer));
+  recognizer->setView(this);
+}
+
+void UIView::removeGestureRecognizer(UIGestureRecognizer* recognizer) {
+  auto found = std::find(recognizers_.begin(), recognizers_.end(), Ref<UIGestureRecognizer>(recognizer));
+  if (found == recognizers_.end()) return;
+  recognizer->setView(nullptr);
+  recognizers_.erase(found);
+}
+
+void UIView::simulateTaps(int taps) {
+  if (!userInteractionEnabled_ || hidden_) return;
+  const std::vector<Ref<UIGestureRecognizer>> recognizers = recognizers_;
+  for (const Ref<UIGestureRecognizer>& recognizer : recognizers) {
+    auto* tap = dynamic_cast<UITapGestureRecognizer*>(recognizer.get());
+    if (tap && tap->isEnabled() && tap->numberOfTapsRequired() == static_cast<NSUInteger>(taps)) tap->fire();
+  }
+}
+
+const AnimationRecord* UIView::lastAnimation(std::string_view property) const {
+  auto found = animations_.find(property);
+  return found == animations_.end() ? nullptr : &found->second;
+}
+
+CGFloat UIView::presentedAlphaAt(std::int64_t when) const {
+  const AnimationRecord* record = lastAnimation("alpha");
+  if (!record) return alpha_;
+  const std::vector<double> value = record->valueAt(when);
+  return value.empty() ? alpha_ : value[0];
+}
+
+void UIView::animate(NSTimeInterval duration, AnimationBlock animations, AnimationCompletion completion,
+                     NSTimeInterval delay, NSUInteger options) {
+  objc::send<void>(objc::classOf<UIView>(), "animateWithDuration:delay:options:animations:completion:"_sel,
+                   duration, delay, options, std::move(animations), std::move(completion));
+}
+
+std::string UIView::describe() const {
+  char text[160];
+  std::snprintf(text, sizeof text, "<%s frame=(%g %g; %g %g)%s alpha=%g>",
+                isa() ? isa()->name().c_str() : "UIView", frame_.origin.x, frame_.origin.y, frame_.size.width,
+                frame_.size.height, hidden_ ? " hidden" : "", alpha_);
+  return text;
+}
+
+objc::ClassDefinition UIView::definition() {
+  std::vector<objc::MethodEntry> methods = {
+      method<&UIView::initWithFrameImpl>("initWithFrame:"),
+      method<&UIView::initImpl>("init"),
+      method<&UIView::frameImpl>("frame"),
+      method<&UIView::setFrameImpl>("setFrame:"),
+      method<&UIView::boundsImpl>("bounds"),
+      method<&UIView::setBoundsImpl>("setBounds:"),
+      method<&UIView::center>("center"),
+      method<&UIView::setCenter>("setCenter:"),
+      method<&UIView::transform>("transform"),
+      method<&UIView::setTransformImpl>("setTransform:"),
+      method<&UIView::isHiddenImpl>("isHidden"),
+      method<&UIView::setHiddenImpl>("setHidden:"),
+      method<&UIView::alphaImpl>("alpha"),
+      method<&UIView::setAlphaImpl>("setAlpha:"),
+      method<&UIView::backgroundColor>("backgroundColor"),
+      method<&UIView::setBackgroundColorImpl>("setBackgroundColor:"),
+      method<&UIView::tintColor>("tintColor"),
+      method<&UIView::setTintColor>("setTintColor:"),
+      method<&UIView::tag>("tag"),
+      method<&UIView::setTag>("setTag:"),
+      method<&UIView::clipsToBounds>("clipsToBounds"),
+      method<&UIView::setClipsToBounds>("setClipsToBounds:"),
+      method<&UIView::layer>("layer"),
+      method<&UIView::addSubviewImpl>("addSubview:"),
+      method<&UIView::removeFromSuperviewImpl>("removeFromSuperview"),
+      method<&UIView::bringSubviewToFront>("bringSubviewToFront:"),
+      method<&UIView::isDescendantOfView>("isDescendantOfView:"),
+      method<&UIView::superview>("superview"),
+      method<&UIView::subviewsArray>("subviews"),
+      method<&UIView::viewWithTag>("viewWithTag:"),
+      method<&UIView::layoutSubviewsImpl>("layoutSubviews"),
+      method<&UIView::setNeedsLayout>("setNeedsLayout"),
+      method<&UIView::layoutIfNeeded>("layoutIfNeeded"),
+      method<&UIView::sizeToFitImpl>("sizeToFit"),
+      method<&UIView::sizeThatFitsImpl>("sizeThatFits:"),
+      method<&UIView::endEditingImpl>("endEditing:"),
+      method<&UIView::addGestureRecognizer>("addGestureRecognizer:"),
+      method<&UIView::removeGestureRecognizer>("removeGestureRecognizer:"),
+  };
+  for (objc::MethodEntry& entry : animationClassMethods()) methods.push_back(entry);
+  for (objc::MethodEntry& entry : appearanceClassMethods()) methods.push_back(entry);
+  return {kClassName, "UIResponder", &objc::makeInstance<UIView>, std::move(methods), {}};
+}
+
+}  // namespace uikit

@@ -1,0 +1,185 @@
+// UIView: a rectangle in a tree of views. Subviews are owned, the superview is weak. Everything a
+// subclass overrides or a library may hook (initWithFrame:, layoutSubviews, setHidden:, ...) is in
+// the class table and reached through send.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/animation.h"
+#include "platform/uikit/color.h"
+#include "platform/uikit/responder.h"
+
+namespace uikit {
+
+class CALayer;
+class UIGestureRecognizer;
+class UIViewController;
+
+enum UIViewContentMode : NSInteger {
+  UIViewContentModeScaleToFill = 0,
+  UIViewContentModeScaleAspectFit = 1,
+  UIViewContentModeScaleAspectFill = 2,
+  UIViewContentModeCenter = 4,
+};
+
+enum UIViewAutoresizing : NSUInteger {
+  UIViewAutoresizingNone = 0,
+  UIViewAutoresizingFlexibleLeftMargin = 1 << 0,
+  UIViewAutoresizingFlexibleWidth = 1 << 1,
+  UIViewAutoresizingFlexibleRightMargin = 1 << 2,
+  UIViewAutoresizingFlexibleTopMargin = 1 << 3,
+  UIViewAutoresizingFlexibleHeight = 1 << 4,
+  UIViewAutoresizingFlexibleBottomMargin = 1 << 5,
+};
+
+class UIView : public UIResponder {
+ public:
+  static constexpr const char* kClassName = "UIView";
+
+  // `[[UIView alloc] initWithFrame:]`.
+  static Ref<UIView> make(CGRect frame = coregraphics::CGRectZero);
+
+  // Geometry. The bounds keep the frame's size with origin zero.
+  CGRect frame() { return objc::send<CGRect>(this, "frame"_sel); }
+  void setFrame(CGRect frame) { objc::send<void>(this, "setFrame:"_sel, frame); }
+  CGRect bounds() { return objc::send<CGRect>(this, "bounds"_sel); }
+  void setBounds(CGRect bounds) { objc::send<void>(this, "setBounds:"_sel, bounds); }
+  CGPoint center() const;
+  void setCenter(CGPoint center);
+  CGAffineTransform transform() const { return transform_; }
+  void setTransform(CGAffineTransform transform) { objc::send<void>(this, "setTransform:"_sel, transform); }
+
+  // Appearance.
+  bool isHidden() { return objc::send<bool>(this, "isHidden"_sel); }
+  void setHidden(bool hidden) { objc::send<void>(this, "setHidden:"_sel, hidden); }
+  CGFloat alpha() { return objc::send<CGFloat>(this, "alpha"_sel); }
+  void setAlpha(CGFloat alpha) { objc::send<void>(this, "setAlpha:"_sel, alpha); }
+  Ref<UIColor> backgroundColor() const;
+  void setBackgroundColor(UIColor* color) { objc::send<void>(this, "setBackgroundColor:"_sel, color); }
+  Ref<UIColor> tintColor() const;
+  void setTintColor(UIColor* color);
+  NSInteger tag() const { return tag_; }
+  void setTag(NSInteger tag) { tag_ = tag; }
+  bool clipsToBounds() const { return clipsToBounds_; }
+  void setClipsToBounds(bool clips) { clipsToBounds_ = clips; }
+  UIViewContentMode contentMode() const { return contentMode_; }
+  void setContentMode(UIViewContentMode mode) { contentMode_ = mode; }
+  NSUInteger autoresizingMask() const { return autoresizingMask_; }
+  void setAutoresizingMask(NSUInteger mask) { autoresizingMask_ = mask; }
+  bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizing_; }
+  void setTranslatesAutoresizingMaskIntoConstraints(bool translates) { translatesAutoresizing_ = translates; }
+  bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+  void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+  Ref<CALayer> layer();
+
+  // The tree.
+  void addSubview(UIView* view) { objc::send<void>(this, "addSubview:"_sel, view); }
+  void insertSubviewAtIndex(UIView* view, NSInteger index);
+  void removeFromSuperview() { objc::send<void>(this, "removeFromSuperview"_sel); }
+  void bringSubviewToFront(UIView* view);
+  bool isDescendantOfView(const UIView* view) const;
+  Ref<UIView> superview() const { return superview_.lock(); }
+  const std::vector<Ref<UIView>>& subviews() const { return subviews_; }
+  // The view itself or the first descendant (depth first) with the tag, or nil.
+  Ref<UIView> viewWithTag(NSInteger tag);
+  // The controller whose root view this is, or nil.
+  Ref<UIViewController> viewController() const;
+  // The controller of the nearest enclosing controller's view, this view included, or nil.
+  Ref<UIViewController> enclosingViewController() const;
+
+  // Layout: `layoutIfNeeded` sends layoutSubviews to this view and then to its subtree.
+  void layoutSubviews() { objc::send<void>(this, "layoutSubviews"_sel); }
+  void setNeedsLayout() {}
+  void layoutIfNeeded();
+  void sizeToFit() { objc::send<void>(this, "sizeToFit"_sel); }
+  CGSize sizeThatFits(CGSize size) { return objc::send<CGSize>(this, "sizeThatFits:"_sel, size); }
+
+  // Resigns the first responder found in this subtree; true when one resigned (`force` is
+  // accepted for the platform's signature and always honoured).
+  bool endEditing(bool force) { return objc::send<bool>(this, "endEditing:"_sel, force); }
+
+  // Gesture recognizers, kept in order of addition.
+  void addGestureRecognizer(UIGestureRecognizer* recognizer);
+  void removeGestureRecognizer(UIGestureRecognizer* recognizer);
+  const std::vector<Ref<UIGestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
+  // A person taps the view `taps` times in a row: fires the recognizers that need that many taps.
+  void simulateTaps(int taps);
+
+  // The last animation of each animated property ("alpha", "frame", "transform",
+  // "backgroundColor"); see animation.h.
+  const AnimationRecord* lastAnimation(std::string_view property) const;
+  // The alpha shown at device time `when` (nanoseconds): the model value unless an animation of
+  // alpha is under way then.
+  CGFloat presentedAlphaAt(std::int64_t when) const;
+
+  // `+animateWithDuration:animations:` and friends, sent to the UIView class.
+  static void animate(NSTimeInterval duration, AnimationBlock animations,
+                      AnimationCompletion completion = nullptr, NSTimeInterval delay = 0,
+                      NSUInteger options = 0);
+
+  UIView();
+  ~UIView() override;
+  std::string describe() const override;
+  static objc::ClassDefinition definition();
+
+ protected:
+  friend class UIViewController;
+  friend class Animator;
+
+  Ref<Object> initWithFrameImpl(CGRect frame);
+  Ref<Object> initImpl();
+  CGRect frameImpl() const { return frame_; }
+  void setFrameImpl(CGRect frame);
+  CGRect boundsImpl() const { return bounds_; }
+  void setBoundsImpl(CGRect bounds);
+  void setTransformImpl(CGAffineTransform transform);
+  bool isHiddenImpl() const { return hidden_; }
+  void setHiddenImpl(bool hidden) { hidden_ = hidden; }
+  CGFloat alphaImpl() const { return alpha_; }
+  void setAlphaImpl(CGFloat alpha);
+  void setBackgroundColorImpl(UIColor* color);
+  void addSubviewImpl(UIView* view);
+  void removeFromSuperviewImpl();
+  void layoutSubviewsImpl() {}
+  void sizeToFitImpl();
+  CGSize sizeThatFitsImpl(CGSize) const { return bounds_.size; }
+  bool endEditingImpl(bool force);
+  Ref<NSArray> subviewsArray() const;
+
+  void setViewController(UIViewController* controller);
+
+ private:
+  CGRect frame_{};
+  CGRect bounds_{};
+  CGAffineTransform transform_{};
+  bool hidden_ = false;
+  CGFloat alpha_ = 1;
+  Ref<UIColor> backgroundColor_;
+  Ref<UIColor> tintColor_;
+  NSInteger tag_ = 0;
+  bool clipsToBounds_ = false;
+  UIViewContentMode contentMode_ = UIViewContentModeScaleToFill;
+  NSUInteger autoresizingMask_ = UIViewAutoresizingNone;
+  bool translatesAutoresizing_ = true;
+  bool userInteractionEnabled_ = true;
+  Ref<CALayer> layer_;
+  std::vector<Ref<UIView>> subviews_;
+  Weak<UIView> superview_;
+  Weak<UIViewController> viewController_;
+  std::vector<Ref<UIGestureRecognizer>> recognizers_;
+  std::map<std::string, AnimationRecord, std::less<>> animations_;
+};
+
+// `[[T alloc] initWithFrame:]` for any view class of the current process.
+template <class T>
+Ref<T> makeView(CGRect frame = coregraphics::CGRectZero) {
+  return objc::ref_cast<T>(objc::send<Ref<Object>>(objc::alloc<T>(), "initWithFrame:"_sel, frame));
+}
+
+inline Ref<UIView> UIView::make(CGRect frame) {
+  return makeView<UIView>(frame);
+}
+
+}  // namespace uikit

@@ -1,0 +1,35 @@
+#include "settings/bundle.h"
+
+#include <span>
+
+#include "platform/foundation/embedded_file.h"
+#include "platform/objc/runtime.h"
+#include "settings/shell/base_list_controller.h"
+#include "settings/shell/list_items.h"
+#include "settings/shell/list_items_controller.h"
+#include "settings/shell/localizer.h"
+#include "settings/shell/root_list_controller.h"
+
+// The bundle's files (Info.plist, strings table, images), generated from settings/resources.
+std::span<const foundation::EmbeddedFile> velumoBundleResources();
+
+namespace velumo {
+
+namespace {
+
+// Every class of the bundle, superclasses first.
+void registerClasses(objc::Runtime& runtime) {
+  runtime.addClasses({
+      TKVLUListItems::definition(),
+      TKVelumoLocalizer::definition(),
+      TKVelumoListController::definition(),
+      TKVelumoListItemsController::definition(),
+      VelumoListController::definition(),
+  });
+}
+
+}  // namespace
+
+device::BundleImage velumoBundle() { return {kBundlePath, &registerClasses, velumoBundleResources()}; }
+
+}  // namespace velumo

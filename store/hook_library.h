@@ -1,0 +1,209 @@
+// The scheme every hook library follows. A library's state (its one-byte flags, the slots that hold
+// the implementations its hooks replaced, its exported variables) exists once per process, in the
+// process's runtime, where a hook finds it with one array index on every call. The library's
+// constructor, run once when the loader loads it into a host:
+//   1. registers its exported symbols with the process, by name;
+//   2. runs the flag loader, so the first hook call already sees the stored settings;
+//   3. works through its install table in order: hooks (MSHookMessageEx into the state's slot),
+//      added methods (class_addMethod with the type string), and the reload observer (the Darwin
+//      centre, observer NULL, object NULL, coalesced), whose callback runs the flag loader again.
+// The flag loader reads the store file whole; an unreadable file changes nothing. The master flag
+// follows top-level `VLUEnableKey` when present; each area flag follows `file[dictionary][key]`
+// when present and, when absent, keeps its value or is cleared, as the library declares.
+//
+// A library describes itself as data and hands `constructHookLibrary<itsDescription>` to the loader:
+//
+//   struct State : store::HookLibraryState { bool hideKeypad = false; TabsImp tabs = nullptr; };
+//   const std::array kFlags{
+//       store::FlagSource<State>{kPhoneDefaults, "userDisablesKeypadTab", &State::hideKeypad}};
+//   const std::array kSteps{store::hookStep<&State::tabs, &showTabs>("PhoneTabBarController", "show..."),
+//                           store::reloadObserverStep()};
+//   const store::HookLibrary<State> kLibrary{store::WhenAbsent::Clear, kFlags, {}, kSteps, {}, kName};
+//
+// Header-only: a library using it links velumo_store and platform_device.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/corefoundation/notification_functions.h"
+#include "platform/device/process.h"
+#include "platform/foundation/bundle.h"
+#include "platform/foundation/string.h"
+#include "platform/objc/hooking.h"
+#include "store/read.h"
+
+namespace store {
+
+// The part of the state every library has. A library's state derives from it.
+struct HookLibraryState {
+  bool master = false;           // top-level VLUEnableKey, NO until a load finds it
+  std::uint32_t loaderRuns = 0;  // how often the flag loader ran in this process
+};
+
+// The running process's state of the library whose state type is `State`.
+template <class State>
+State& hookState() {
+  return objc::Runtime::current()->local<State>();
+}
+
+// One area flag: `file[dictionary][key]`.
+template <class State>
+struct FlagSource {
+  std::string_view dictionary;
+  std::string_view key;
+  bool State::*flag;
+};
+
+// One text the library holds: `file[dictionary][key]` when it is a string; absent keeps the text.
+template <class State>
+struct TextSource {
+  std::string_view dictionary;
+  std::string_view key;
+  objc::Ref<foundation::NSString> State::*text;
+};
+
+// One step of the constructor.
+struct InstallStep {
+  enum class Kind { Hook, AddMethod, ReloadObserver };
+  Kind kind;
+  const char* className = nullptr;
+  const char* selector = nullptr;
+  const char* types = nullptr;  // added methods: the runtime type encoding
+  void (*install)(objc::Class* cls, objc::SEL selector, const char* types) = nullptr;
+  // The main bundle identifier a step is limited to; null: every host.
+  const char* onlyInHost = nullptr;
+};
+
+// A symbol the library exports, found by name through the process.
+struct ExportedSymbol {
+  const char* name;
+  void (*exportTo)(device::Process& process, const char* name);
+};
+
+template <class State>
+struct HookLibrary {
+  using StateType = State;
+  WhenAbsent whenAbsent;  // what an area flag whose key is missing becomes
+  std::span<const FlagSource<State>> flags;
+  std::span<const TextSource<State>> texts;
+  std::span<const InstallStep> steps;
+  std::span<const ExportedSymbol> exports;
+  const char* reloadNotification;  // on the Darwin centre
+};
+
+namespace detail {
+template <class M>
+struct MemberOf;
+template <class C, class T>
+struct MemberOf<T C::*> {
+  using Owner = C;
+  using Type = T;
+};
+}  // namespace detail
+
+// Hooks `className`'s `selector` with `Hook`; the replaced implementation goes to the state's `Slot`.
+template <auto Slot, auto Hook>
+InstallStep hookStep(const char* className, const char* selector, const char* onlyInHost = nullptr) {
+  using State = typename detail::MemberOf<decltype(Slot)>::Owner;
+  static_assert(std::is_same_v<typename detail::MemberOf<decltype(Slot)>::Type, decltype(Hook)>,
+                "a hook and its slot have the same type");
+  return {InstallStep::Kind::Hook,
+          className,
+          selector,
+          nullptr,
+          [](objc::Class* cls, objc::SEL sel, const char*) {
+            objc::MSHookMessageEx(cls, sel, Hook, &(hookState<State>().*Slot));
+          },
+          onlyInHost};
+}
+
+// Adds `Method` to `className` as `selector` with the type string `types` (the host's own method,
+// if it has one, stays).
+template <auto Method>
+InstallStep addMethodStep(const char* className, const char* selector, const char* types,
+                          const char* onlyInHost = nullptr) {
+  return {InstallStep::Kind::AddMethod,
+          className,
+          selector,
+          types,
+          [](objc::Class* cls, objc::SEL sel, const char* typeString) {
+            objc::class_addMethod(cls, sel, Method, typeString);
+          },
+          onlyInHost};
+}
+
+// Registers the reload observer at this point of the constructor.
+inline InstallStep reloadObserverStep() {
+  return {InstallStep::Kind::ReloadObserver};
+}
+
+// Exports the state's `Member` under `name`: `process.symbol<T>(name)` answers its address.
+template <auto Member>
+ExportedSymbol exportedVariable(const char* name) {
+  using State = typename detail::MemberOf<decltype(Member)>::Owner;
+  return {name, [](device::Process& process, const char* symbol) {
+            process.exportSymbol(symbol, &(hookState<State>().*Member));
+          }};
+}
+
+// Exports a function of the library under `name`.
+template <auto Function>
+ExportedSymbol exportedFunction(const char* name) {
+  return {name, [](device::Process& process, const char* symbol) { process.exportSymbol(symbol, Function); }};
+}
+
+// The flag loader: reads the store file and sets the flags and texts from it. Runs with the host
+// process current.
+template <class State>
+void loadHookFlags(const HookLibrary<State>& library) {
+  State& state = hookState<State>();
+  ++state.loaderRuns;
+  const Ref<NSMutableDictionary> file = readStoreFile();
+  if (!file) return;  // missing or unreadable: every flag and text keeps its value
+  state.master = loadEnableFlag(file.get(), state.master);
+  for (const FlagSource<State>& source : library.flags)
+    state.*source.flag =
+        loadFlag(file.get(), source.dictionary, source.key, state.*source.flag, library.whenAbsent);
+  for (const TextSource<State>& source : library.texts)
+    if (auto* text =
+            dynamic_cast<foundation::NSString*>(storedValue(file.get(), source.dictionary, source.key)))
+      state.*source.text = text;
+}
+
+// The reload observer's callback: ignores what the centre passes and runs the flag loader.
+template <const auto& Library>
+void reloadHookLibrary(corefoundation::CFNotificationCenterRef, void*, corefoundation::CFStringRef,
+                       const void*, corefoundation::CFDictionaryRef) {
+  loadHookFlags(Library);
+}
+
+// Whether the running process's main bundle is `bundleIdentifier`.
+inline bool mainBundleIs(const char* bundleIdentifier) {
+  const Ref<foundation::NSBundle> bundle = foundation::NSBundle::mainBundle();
+  const Ref<foundation::NSString> identifier = bundle ? bundle->bundleIdentifier() : nullptr;
+  return identifier && identifier->utf8() == bundleIdentifier;
+}
+
+// The library's load-time constructor, for its device::LibraryImage.
+template <const auto& Library>
+void constructHookLibrary() {
+  if (device::Process* process = device::Process::current())
+    for (const ExportedSymbol& symbol : Library.exports) symbol.exportTo(*process, symbol.name);
+  loadHookFlags(Library);
+  for (const InstallStep& step : Library.steps) {
+    if (step.kind == InstallStep::Kind::ReloadObserver) {
+      const Ref<foundation::NSString> name = foundation::NSString::make(Library.reloadNotification);
+      corefoundation::CFNotificationCenterAddObserver(
+          corefoundation::CFNotificationCenterGetDarwinNotifyCenter(), nullptr, &reloadHookLibrary<Library>,
+          name.get(), nullptr, corefoundation::CFNotificationSuspensionBehaviorCoalesce);
+      continue;
+    }
+    if (step.onlyInHost && !mainBundleIs(step.onlyInHost)) continue;
+    step.install(objc::objc_getClass(step.className), objc::sel_registerName(step.selector), step.types);
+  }
+}
+
+}  // namespace store

@@ -1,0 +1,46 @@
+#include "store/read.h"
+
+#include "platform/corefoundation/preferences.h"
+#include "platform/foundation/string.h"
+#include "store/names.h"
+
+namespace store {
+
+Ref<NSDictionary> readDictionary(std::string_view name) {
+  auto dictionary =
+      objc::ref_dynamic_cast<NSDictionary>(corefoundation::CFPreferencesCopyAppValue(name, kDomain));
+  return dictionary ? dictionary : NSDictionary::make();
+}
+
+bool hasDictionary(std::string_view name) {
+  return objc::ref_dynamic_cast<NSDictionary>(corefoundation::CFPreferencesCopyAppValue(name, kDomain)) !=
+         nullptr;
+}
+
+Ref<NSMutableDictionary> readStoreFile() {
+  return NSMutableDictionary::initWithContentsOfFile(foundation::NSString::make(kStoreFilePath));
+}
+
+Object* storedValue(const NSDictionary* file, std::string_view dictionary, std::string_view key) {
+  auto* area = file ? dynamic_cast<NSDictionary*>(file->objectForKey(dictionary)) : nullptr;
+  return area ? area->objectForKey(key) : nullptr;
+}
+
+namespace {
+bool loadBoolean(Object* value, bool current, WhenAbsent whenAbsent) {
+  if (value && objc::respondsToSelector(value, "boolValue"_sel)) return foundation::boolValue(value);
+  return whenAbsent == WhenAbsent::Keep ? current : false;
+}
+}  // namespace
+
+bool loadFlag(const NSDictionary* file, std::string_view dictionary, std::string_view key, bool current,
+              WhenAbsent whenAbsent) {
+  return loadBoolean(storedValue(file, dictionary, key), current, whenAbsent);
+}
+
+bool loadEnableFlag(const NSDictionary* file, bool current) {
+  return loadBoolean(file ? file->objectForKey(std::string_view(kEnableKey)) : nullptr, current,
+                     WhenAbsent::Keep);
+}
+
+}  // namespace store

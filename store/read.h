@@ -1,0 +1,41 @@
+// How each reader reads the store. Settings pages and Quick Edit read an area dictionary through
+// the preference functions; the hook libraries read the store file whole and load their flags
+// from it, keeping (or clearing) a flag whose key is absent.
+#pragma once
+
+#include <string_view>
+
+#include "platform/foundation/dictionary.h"
+
+namespace store {
+
+using foundation::NSDictionary;
+using foundation::NSMutableDictionary;
+using objc::Object;
+using objc::Ref;
+
+// The area dictionary as the store holds it now (including this process's unsynchronised
+// changes); empty when absent or not a dictionary.
+Ref<NSDictionary> readDictionary(std::string_view name);
+// Whether the store holds the area dictionary at all.
+bool hasDictionary(std::string_view name);
+
+// The hook libraries' read: the whole store file as one dictionary, or null when the file is
+// missing or unreadable (the reader then keeps its current state).
+Ref<NSMutableDictionary> readStoreFile();
+
+// `file[dictionary][key]`; null when the key or the dictionary is absent (or the latter is not a
+// dictionary).
+Object* storedValue(const NSDictionary* file, std::string_view dictionary, std::string_view key);
+
+enum class WhenAbsent { Keep, Clear };
+
+// A flag's new value after a load: the stored value's boolValue when present; when absent, `current`
+// (Keep) or NO (Clear). A stored value that has no boolean conversion (an array, a dictionary)
+// counts as absent rather than stopping the host.
+bool loadFlag(const NSDictionary* file, std::string_view dictionary, std::string_view key, bool current,
+              WhenAbsent whenAbsent = WhenAbsent::Keep);
+// The master switch: top-level `VLUEnableKey`, kept when absent.
+bool loadEnableFlag(const NSDictionary* file, bool current);
+
+}  // namespace store

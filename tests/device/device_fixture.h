@@ -1,0 +1,95 @@
+// A device on a fresh temporary folder, with two plain test apps beside the default ones, and a
+// `Probe` class every test app registers: it counts the actions and notifications it receives.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/device/device.h"
+#include "platform/foundation/foundation.h"
+#include "platform/foundation/notification_center.h"
+
+namespace devicetest {
+
+using namespace objc;
+using foundation::NSObject;
+
+inline constexpr const char* kAppA = "com.test.alpha";
+inline constexpr const char* kAppB = "com.test.beta";
+
+class Probe : public NSObject {
+ public:
+  static constexpr const char* kClassName = "Probe";
+  static Ref<Probe> make() { return alloc<Probe>(); }
+
+  void tick() { ++ticks; }
+  void tickWith(Object* sender) {
+    ++ticks;
+    lastSender = sender;
+  }
+  void setNote(Object* value) { note = value; }
+  void stopWith(Object* sender) {
+    ++ticks;
+    send<void>(sender, "invalidate"_sel);
+  }
+
+  int ticks = 0;
+  Ref<Object> lastSender;
+  Ref<Object> note;
+};
+
+inline void registerProbe(device::Process& process) {
+  process.runtime().addClasses({{"Probe",
+                                 "NSObject",
+                                 &makeInstance<Probe>,
+                                 {method<&Probe::tick>("tick"), method<&Probe::tickWith>("tickWith:"),
+                                  method<&Probe::setNote>("setNote:"), method<&Probe::stopWith>("stopWith:")},
+                                 {}}});
+}
+
+inline std::vector<device::AppDefinition> testApps() {
+  std::vector<device::AppDefinition> apps = device::defaultApps();
+  for (auto& app : apps) app.frameworks.push_back({"Probe", &registerProbe});
+  apps.push_back({kAppA, "Alpha", false, {{"Probe", &registerProbe}}, false, {}});
+  apps.push_back({kAppB, "Beta", false, {{"Probe", &registerProbe}}, false, {}});
+  return apps;
+}
+
+// A folder of its own under the system's temporary folder, removed afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("velumo-device-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path_, error);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class DeviceTest : public ::testing::Test {
+ protected:
+  device::DeviceOptions options() {
+    device::DeviceOptions o;
+    o.root = folder.path();
+    o.apps = testApps();
+    return o;
+  }
+  TempFolder folder;
+};
+
+}  // namespace devicetest

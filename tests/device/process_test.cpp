@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "platform/dispatch/dispatch.h"
+#include "tests/device/device_fixture.h"
+
+namespace devicetest {
+namespace {
+
+using device::kPhoneBundleId;
+using device::kSettingsBundleId;
+using device::kSpringBoardBundleId;
+
+// Processes: front, background, the current process everywhere at once.
+
+TEST_F(DeviceTest, OneAppInFrontTheOthersSuspendedExceptSpringBoard) {
+  device::Device device(options());
+  device::Process* springboard = device.launch(kSpringBoardBundleId);
+  device::Process* settings = device.launch(kSettingsBundleId);
+  EXPECT_EQ(device.frontmost(), settings);
+  EXPECT_FALSE(springboard->isForeground());
+  EXPECT_FALSE(springboard->isSuspended()) << "the home screen keeps running";
+
+  device::Process* phone = device.launch(kPhoneBundleId, kSettingsBundleId);
+  EXPECT_TRUE(settings->isSuspended());
+  EXPECT_TRUE(phone->isForeground());
+  EXPECT_EQ(phone->openedFrom(), kSettingsBundleId);
+  EXPECT_EQ(device.launch(kSettingsBundleId), settings) << "brought back, not started again";
+  EXPECT_FALSE(settings->isSuspended());
+  EXPECT_TRUE(phone->isSuspended());
+  EXPECT_EQ(device.launch("com.example.missing"), nullptr);
+}
+
+TEST_F(DeviceTest, ProcessScopeMakesTheProcessCurrentEverywhereAndRestoresWhatWasBefore) {
+  device::Device device(options());
+  device::Process* alpha = device.launch(kAppA);
+  device::Process* beta = device.launch(kAppB);
+  EXPECT_EQ(device::Process::current(), nullptr);
+  alpha->run([&] {
+    EXPECT_EQ(Runtime::current(), &alpha->runtime());
+    EXPECT_EQ(foundation::currentFileSystem(), &alpha->fileSystem());
+    EXPECT_EQ(dispatch::dispatch_get_main_queue(), &alpha->mainQueue());
+    EXPECT_EQ(device::Device::current(), &device);
+    beta->run([&] { EXPECT_EQ(device::Process::current(), beta); });
+    EXPECT_EQ(device::Process::current(), alpha);
+    EXPECT_EQ(Runtime::current(), &alpha->runtime());
+  });
+  EXPECT_EQ(Runtime::current(), nullptr);
+  EXPECT_EQ(foundation::currentFileSystem(), nullptr);
+  EXPECT_EQ(alpha->fileSystem().currentDirectory, "/");
+  EXPECT_EQ(alpha->fileSystem().root, folder.path());
+}
+
+TEST_F(DeviceTest, EachProcessHasOnlyItsOwnClasses) {
+  device::Device device(options());
+  device::Process* alpha = device.launch(kAppA);
+  device::Process* beta = device.launch(kAppB);
+  Class* alphaProbe = alpha->run([] { return objc_getClass("Probe"); });
+  Class* betaProbe = beta->run([] { return objc_getClass("Probe"); });
+  ASSERT_NE(alphaProbe, nullptr);
+  EXPECT_NE(alphaProbe, betaProbe);
+  EXPECT_NE(alpha->run([] { return objc_getClass("NSTimer"); }), nullptr);
+}
+
+}  // namespace
+}  // namespace devicetest

@@ -1,0 +1,382 @@
+#include "platform/corefoundation/preferences.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "platform/corefoundation/preferences_domain.h"
+#include "tests/preferences/temporary_device.h"
+
+using namespace corefoundation;
+using foundation::NSDictionary;
+using foundation::NSMutableDictionary;
+using foundation::NSNumber;
+using foundation::operator""_ns;
+using testing_device::Process;
+using testing_device::TemporaryDevice;
+
+namespace {
+
+constexpr char kDomain[] = "com.example.prefs";
+constexpr char kDevicePath[] = "/private/var/mobile/Library/Preferences/com.example.prefs.plist";
+
+Ref<NSNumber> integer(long long value) {
+  return NSNumber::numberWithInteger(value);
+}
+
+Ref<NSDictionary> dictionary(NSDictionary::Storage entries) {
+  return NSDictionary::make(std::move(entries));
+}
+
+void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+std::string readBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string binary(const Object* object) {
+  return foundation::encodeBinaryPropertyList(object).value_or("");
+}
+
+Ref<Object> decodeFile(const std::filesystem::path& path) {
+  return foundation::decodePropertyList(readBytes(path));
+}
+
+// Files in the store's folder whose name holds `infix`.
+int countFilesContaining(const std::filesystem::path& folder, std::string_view infix) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().find(infix) != std::string::npos) ++count;
+  return count;
+}
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  TemporaryDevice device;
+  Process process;
+  objc::RuntimeScope scope{process.runtime()};
+  const std::filesystem::path storeFile = device.host(kDevicePath);
+};
+
+TEST(PreferenceDomains, OnlyReverseDnsNamesBecomeFileNames) {
+  const struct {
+    const char* domain;
+    bool valid;
+  } cases[] = {
+      {"com.tarnwick.velumo2", true},
+      {"com.apple.Preferences", true},
+      {"a-b_c.D9", true},
+      {"single", true},
+      {"", false},
+      {".", false},
+      {"..", false},
+      {"../../etc/passwd", false},
+      {"com/evil", false},
+      {"com..x", false},
+      {".com.x", false},
+      {"com.x.", false},
+      {"com x", false},
+      {"com.\xc3\xa9", false},
+      {"com.x\n", false},
+      {"~root", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.domain);
+    EXPECT_EQ(isValidPreferenceDomain(c.domain), c.valid);
+    EXPECT_EQ(preferencesFilePath(c.domain).has_value(), c.valid);
+  }
+  EXPECT_FALSE(isValidPreferenceDomain(std::string_view("com.x\0y", 7)));
+  EXPECT_FALSE(isValidPreferenceDomain(std::string(300, 'a')));
+  EXPECT_EQ(preferencesFilePath("com.tarnwick.velumo2"),
+            "/private/var/mobile/Library/Preferences/com.tarnwick.velumo2.plist");
+}
+
+TEST_F(PreferencesTest, RefusedDomainsReadNothingAndWriteNothing) {
+  writeBytes(device.root() / "etc" / "secret.plist", binary(dictionary({{"k", integer(1)}})));
+  for (const char* domain : {"../../../../etc/secret", "com/evil", ""}) {
+    SCOPED_TRACE(domain);
+    CFPreferencesSetAppValue("k", integer(2), domain);
+    EXPECT_EQ(CFPreferencesCopyAppValue("k", domain), nullptr);
+    EXPECT_FALSE(CFPreferencesAppSynchronize(domain));
+  }
+  EXPECT_FALSE(std::filesystem::exists(device.root() / "private"));
+  EXPECT_EQ(CFPreferencesCopyAppValue(nullptr, "com.x"_ns), nullptr);
+}
+
+TEST_F(PreferencesTest, ReadsEitherFormPlusThisProcessesUnsynchronisedChanges) {
+  Ref<NSDictionary> initial = dictionary({{"a", integer(1)}, {"b", "text"_ns}});
+  for (bool xml : {false, true}) {
+    SCOPED_TRACE(xml ? "XML file" : "binary file");
+    const std::string bytes = xml ? *foundation::encodeXmlPropertyList(initial) : binary(initial);
+    writeBytes(storeFile, bytes);
+    EXPECT_TRUE(foundation::isEqual(CFPreferencesCopyAppValue("a", kDomain), integer(1)));
+    EXPECT_EQ(CFPreferencesCopyAppValue("missing", kDomain), nullptr);
+
+    CFPreferencesSetAppValue("a", integer(2), kDomain);
+    CFPreferencesSetAppValue("c", NSNumber::numberWithBool(true), kDomain);
+    CFPreferencesSetAppValue("b", nullptr, kDomain);
+    EXPECT_TRUE(foundation::isEqual(CFPreferencesCopyAppValue("a", kDomain), integer(2)));
+    EXPECT_TRUE(foundation::isEqual(CFPreferencesCopyAppValue("c", kDomain), NSNumber::numberWithBool(true)));
+    EXPECT_EQ(CFPreferencesCopyAppValue("b", kDomain), nullptr);
+    EXPECT_EQ(readBytes(storeFile), bytes) << "nothing reaches the file before synchronising";
+
+    ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+    EXPECT_TRUE(readBytes(storeFile).starts_with("bplist00"));
+    EXPECT_TRUE(foundation::isEqual(decodeFile(storeFile),
+                                    dictionary({{"a", integer(2)}, {"c", NSNumber::numberWithBool(true)}})));
+
+    // The applied changes are forgotten: another writer's later value shows through.
+    writeBytes(storeFile, binary(dictionary({{"a", integer(5)}})));
+    EXPECT_TRUE(foundation::isEqual(CFPreferencesCopyAppValue("a", kDomain), integer(5)));
+    EXPECT_EQ(CFPreferencesCopyAppValue("c", kDomain), nullptr);
+  }
+}
+
+TEST_F(PreferencesTest, ValuesKeepTheirKindsThroughTheFile) {
+  const std::pair<const char*, Ref<Object>> values[] = {
+      {"bool", NSNumber::numberWithBool(false)},
+      {"integer", integer(2020)},
+      {"negative", integer(-7)},
+      {"real", NSNumber::numberWithDouble(11.0)},
+      {"float", NSNumber::numberWithFloat(0.5f)},
+      {"string", "#ff0000:0.5"_ns},
+      {"", "empty key"_ns},
+      {"nested", dictionary({{"", integer(1)}})},
+  };
+  for (const auto& [key, value] : values) CFPreferencesSetAppValue(key, value, kDomain);
+  ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+
+  auto file = objc::ref_dynamic_cast<NSDictionary>(decodeFile(storeFile));
+  ASSERT_TRUE(file);
+  for (const auto& [key, value] : values) {
+    SCOPED_TRACE(key);
+    Object* stored = file->objectForKey(std::string_view(key));
+    EXPECT_TRUE(foundation::isEqual(stored, value));
+    if (auto* number = dynamic_cast<NSNumber*>(value.get())) {
+      // A 32-bit real is kept as a real of the file's one real width.
+      const auto expected = number->isReal() ? NSNumber::Kind::Double : number->kind();
+      EXPECT_EQ(dynamic_cast<NSNumber*>(stored)->kind(), expected);
+    }
+  }
+}
+
+TEST_F(PreferencesTest, StoresAnIndependentCopyAndRefusesWhatAPropertyListCannotHold) {
+  Ref<NSMutableDictionary> working = NSMutableDictionary::make({{"x", integer(1)}});
+  CFPreferencesSetAppValue("d", working, kDomain);
+  working->setObject(integer(2), "x");
+  EXPECT_TRUE(foundation::isEqual(CFPreferencesCopyAppValue("d", kDomain), dictionary({{"x", integer(1)}})));
+  ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+  EXPECT_TRUE(
+      foundation::isEqual(decodeFile(storeFile), dictionary({{"d", dictionary({{"x", integer(1)}})}})));
+
+  CFPreferencesSetAppValue("object", objc::alloc<foundation::NSObject>(), kDomain);
+  EXPECT_EQ(CFPreferencesCopyAppValue("object", kDomain), nullptr);
+}
+
+TEST_F(PreferencesTest, TwoProcessesNeverUndoEachOthersKeys) {
+  Process other;
+  CFPreferencesSetAppValue("Mine_Defaults", dictionary({{"a", integer(1)}}), kDomain);  // older, pending
+
+  other.run([&] {
+    EXPECT_EQ(CFPreferencesCopyAppValue("Mine_Defaults", kDomain), nullptr)
+        << "pending changes are per process";
+    CFPreferencesSetAppValue("Other_Defaults", dictionary({{"b", integer(2)}}), kDomain);
+    EXPECT_TRUE(CFPreferencesAppSynchronize(kDomain));
+  });
+  EXPECT_TRUE(foundation::isEqual(CFPreferencesCopyAppValue("Other_Defaults", kDomain),
+                                  dictionary({{"b", integer(2)}})));
+  ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+
+  other.run([&] {
+    CFPreferencesSetAppValue("Other_Defaults", dictionary({{"b", integer(3)}}), kDomain);
+    EXPECT_TRUE(CFPreferencesAppSynchronize(kDomain));
+  });
+  EXPECT_TRUE(foundation::isEqual(decodeFile(storeFile),
+                                  dictionary({{"Mine_Defaults", dictionary({{"a", integer(1)}})},
+                                              {"Other_Defaults", dictionary({{"b", integer(3)}})}})));
+}
+
+TEST_F(PreferencesTest, UnreadableFileReadsAsEmptyAndIsKeptAsideBeforeTheFirstWrite) {
+  const std::string good = binary(dictionary({{"a", integer(1)}, {"b", "long enough to cut"_ns}}));
+  const std::string goodXml = *foundation::encodeXmlPropertyList(dictionary({{"a", integer(1)}}));
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"truncated binary", good.substr(0, good.size() / 2)},
+      {"truncated XML", goodXml.substr(0, goodXml.size() - 12)},
+      {"garbage", std::string("not a property list\0\x01\xff", 23)},
+      {"empty file", ""},
+      {"array at the top", binary(foundation::NSArray::make({integer(1)}))},
+      {"string at the top", *foundation::encodeXmlPropertyList("text"_ns)},
+  };
+  const std::filesystem::path kept1 = storeFile.string() + ".unreadable-1";
+  const std::filesystem::path kept2 = storeFile.string() + ".unreadable-2";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(storeFile.parent_path());
+    writeBytes(storeFile, c.bytes);
+    EXPECT_EQ(CFPreferencesCopyAppValue("a", kDomain), nullptr);
+
+    CFPreferencesSetAppValue("new", integer(1), kDomain);
+    ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+    EXPECT_EQ(readBytes(kept1), c.bytes);
+    EXPECT_TRUE(foundation::isEqual(decodeFile(storeFile), dictionary({{"new", integer(1)}})));
+
+    // A second bad file is kept under the next free name; the first stays.
+    writeBytes(storeFile, c.bytes);
+    CFPreferencesSetAppValue("new", integer(2), kDomain);
+    ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+    EXPECT_EQ(readBytes(kept1), c.bytes);
+    EXPECT_EQ(readBytes(kept2), c.bytes);
+    EXPECT_TRUE(foundation::isEqual(decodeFile(storeFile), dictionary({{"new", integer(2)}})));
+  }
+}
+
+TEST_F(PreferencesTest, FailedWriteLeavesTheOldFileAndKeepsTheChangePending) {
+  CFPreferencesSetAppValue("a", integer(1), kDomain);
+  ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+  const std::string before = readBytes(storeFile);
+
+  // A file-size limit makes the write fail part-way, even for root.
+  CFPreferencesSetAppValue("big", foundation::NSString::make(std::string(64 * 1024, 'x')), kDomain);
+  auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit previousLimit{};
+  ::getrlimit(RLIMIT_FSIZE, &previousLimit);
+  rlimit small = previousLimit;
+  small.rlim_cur = 4096;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const bool synchronized = CFPreferencesAppSynchronize(kDomain);
+  ::setrlimit(RLIMIT_FSIZE, &previousLimit);
+  ::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_FALSE(synchronized);
+  EXPECT_EQ(readBytes(storeFile), before);
+  EXPECT_EQ(countFilesContaining(storeFile.parent_path(), ".tmp-"), 0);
+  EXPECT_NE(CFPreferencesCopyAppValue("big", kDomain), nullptr);
+  ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+  EXPECT_NE(objc::ref_dynamic_cast<NSDictionary>(decodeFile(storeFile))->objectForKey("big"), nullptr);
+
+  // The folder's place taken by a file: nothing can be written, and nothing is lost.
+  std::filesystem::remove_all(storeFile.parent_path());
+  writeBytes(storeFile.parent_path(), "not a folder");
+  CFPreferencesSetAppValue("a", integer(3), kDomain);
+  EXPECT_FALSE(CFPreferencesAppSynchronize(kDomain));
+  EXPECT_EQ(readBytes(storeFile.parent_path()), "not a folder");
+  EXPECT_TRUE(foundation::isEqual(CFPreferencesCopyAppValue("a", kDomain), integer(3)));
+}
+
+// Forks a child that runs `body` and leaves with its result as exit status (0: success).
+template <class F>
+pid_t forkChild(F&& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(body() ? 0 : 1);
+  return pid;
+}
+
+bool exitedCleanly(pid_t pid) {
+  int status = 0;
+  return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(PreferencesTest, WritersInSeparateOsProcessesAreSerialisedByTheLock) {
+  constexpr int kWriters = 4;
+  constexpr int kWrites = 25;
+  std::vector<pid_t> children;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    children.push_back(forkChild([&] {
+      const std::string key = "writer-" + std::to_string(writer);
+      for (int i = 1; i <= kWrites; ++i) {
+        CFPreferencesSetAppValue(key, integer(i), kDomain);
+        if (!CFPreferencesAppSynchronize(kDomain)) return false;
+      }
+      return true;
+    }));
+  }
+  for (pid_t child : children) EXPECT_TRUE(exitedCleanly(child));
+
+  auto file = objc::ref_dynamic_cast<NSDictionary>(decodeFile(storeFile));
+  ASSERT_TRUE(file);
+  for (int writer = 0; writer < kWriters; ++writer)
+    EXPECT_TRUE(foundation::isEqual(file->objectForKey("writer-" + std::to_string(writer)), integer(kWrites)))
+        << "writer " << writer << "'s last write was lost";
+}
+
+TEST_F(PreferencesTest, AWriterKilledAtAnyPointNeverLeavesATornFile) {
+  // Large enough values that a write takes a while, so kills land inside it.
+  auto content = [](char fill) {
+    NSDictionary::Storage entries;
+    for (int i = 0; i < 64; ++i)
+      entries.emplace("key" + std::to_string(i), foundation::NSString::make(std::string(256, fill)));
+    return dictionary(std::move(entries));
+  };
+  const Ref<NSDictionary> oldContent = content('o');
+  const Ref<NSDictionary> newContent = content('n');
+  // One write's duration in this build, on this machine: kills are spread over that span.
+  const auto before = std::chrono::steady_clock::now();
+  CFPreferencesSetAppValue("payload", oldContent, kDomain);
+  ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+  const auto writeMicros =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before);
+
+  std::mt19937 random(20260217);
+  std::uniform_int_distribution<int> completedWrites(0, 2);
+  std::uniform_int_distribution<long> delayMicros(0, 2 * writeMicros.count() + 100);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  int kills = 0;
+  int sawNew = 0;
+  while (kills < 300 && std::chrono::steady_clock::now() < deadline) {
+    int progress[2];
+    ASSERT_EQ(::pipe(progress), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(progress[0]);
+      for (bool fresh = true;; fresh = !fresh) {
+        CFPreferencesSetAppValue("payload", fresh ? newContent : oldContent, kDomain);
+        CFPreferencesAppSynchronize(kDomain);
+        if (::write(progress[1], "w", 1) != 1) ::_exit(1);  // one byte per completed write
+      }
+    }
+    ::close(progress[1]);
+    // Let the child complete a few writes, then kill it somewhere inside the next one.
+    char ignored;
+    for (int done = completedWrites(random); done > 0;) {
+      const ssize_t got = ::read(progress[0], &ignored, 1);
+      if (got == 1) --done;
+      if (got == 0 || (got < 0 && errno != EINTR)) break;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(progress[0]);
+    ++kills;
+
+    auto file = objc::ref_dynamic_cast<NSDictionary>(decodeFile(storeFile));
+    ASSERT_TRUE(file) << "torn file after kill " << kills;
+    Object* payload = file->objectForKey("payload");
+    const bool isNew = foundation::isEqual(payload, newContent);
+    ASSERT_TRUE(isNew || foundation::isEqual(payload, oldContent)) << "mixed content after kill " << kills;
+    sawNew += isNew;
+  }
+  EXPECT_GT(kills, 20);
+  EXPECT_GT(sawNew, 0) << "the child never completed a write; the test proved nothing";
+
+  // The next writer clears the temporaries the killed writers left.
+  CFPreferencesSetAppValue("after", integer(1), kDomain);
+  ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+  EXPECT_EQ(countFilesContaining(storeFile.parent_path(), ".tmp-"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+#include "store/store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/corefoundation/preferences.h"
+#include "platform/corefoundation/preferences_domain.h"
+#include "tests/preferences/temporary_device.h"
+
+using foundation::NSDictionary;
+using foundation::NSNumber;
+using foundation::NSString;
+using foundation::operator""_ns;
+using objc::Object;
+using objc::Ref;
+using testing_device::Process;
+using testing_device::TemporaryDevice;
+
+namespace {
+
+Ref<NSNumber> integer(long long value) {
+  return NSNumber::numberWithInteger(value);
+}
+Ref<NSNumber> boolean(bool value) {
+  return NSNumber::numberWithBool(value);
+}
+Ref<NSDictionary> dictionary(NSDictionary::Storage entries) {
+  return NSDictionary::make(std::move(entries));
+}
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void writeStoreFile(const Object* content, bool xml = false) {
+    std::filesystem::create_directories(storeFile.parent_path());
+    const auto bytes =
+        xml ? foundation::encodeXmlPropertyList(content) : foundation::encodeBinaryPropertyList(content);
+    std::ofstream(storeFile, std::ios::binary | std::ios::trunc) << bytes.value();
+  }
+  // What a hook library would see now.
+  Ref<NSDictionary> fileDictionary(std::string_view name) {
+    Ref<NSDictionary> file = store::readStoreFile();
+    return file ? Ref<NSDictionary>(dynamic_cast<NSDictionary*>(file->objectForKey(name))) : nullptr;
+  }
+
+  TemporaryDevice device;
+  Process settings;
+  objc::RuntimeScope scope{settings.runtime()};
+  const std::filesystem::path storeFile = device.host(store::kStoreFilePath);
+};
+
+TEST(StoreNames, TheStoreFileIsTheDomainsPreferenceFile) {
+  EXPECT_EQ(corefoundation::preferencesFilePath(store::kDomain), store::kStoreFilePath);
+}
+
+TEST_F(StoreTest, AFreshStoreReadsEmptyAndNothing) {
+  EXPECT_EQ(store::readStoreFile(), nullptr);
+  Ref<NSDictionary> phone = store::readDictionary(store::kPhoneDefaults);
+  ASSERT_NE(phone, nullptr);
+  EXPECT_EQ(phone->count(), 0u);
+  EXPECT_FALSE(store::hasDictionary(store::kQuickEditDefaults));
+}
+
+TEST_F(StoreTest, FlagsConvertStoredValuesAsThePlatformAndFollowTheAbsentRule) {
+  writeStoreFile(dictionary({
+                     {store::kEnableKey, "1"_ns},
+                     {store::kPhoneDefaults, dictionary({{"on", boolean(true)},
+                                                         {"oneText", "1"_ns},
+                                                         {"zeroReal", NSNumber::numberWithDouble(0.0)},
+                                                         {"halfReal", NSNumber::numberWithDouble(0.5)},
+                                                         {"noText", "no"_ns},
+                                                         {"list", foundation::NSArray::make({integer(1)})}})},
+                     {store::kStatusBarDefaults, "not a dictionary"_ns},
+                 }),
+                 /*xml=*/true);
+  Ref<NSDictionary> file = store::readStoreFile();
+  ASSERT_NE(file, nullptr);
+  EXPECT_TRUE(store::loadEnableFlag(file, false));
+
+  using store::WhenAbsent;
+  const struct {
+    const char* dictionary;
+    const char* key;
+    bool current;
+    WhenAbsent whenAbsent;
+    bool expected;
+  } cases[] = {
+      {store::kPhoneDefaults, "on", false, WhenAbsent::Clear, true},
+      {store::kPhoneDefaults, "oneText", false, WhenAbsent::Keep, true},
+      {store::kPhoneDefaults, "zeroReal", true, WhenAbsent::Keep, false},
+      {store::kPhoneDefaults, "halfReal", false, WhenAbsent::Keep, true},
+      {store::kPhoneDefaults, "noText", true, WhenAbsent::Keep, false},
+      {store::kPhoneDefaults, "missing", true, WhenAbsent::Keep, true},
+      {store::kPhoneDefaults, "missing", true, WhenAbsent::Clear, false},
+      {store::kPhoneDefaults, "list", true, WhenAbsent::Keep, true},  // no boolean reading: as absent
+      {store::kPhoneDefaults, "list", true, WhenAbsent::Clear, false},
+      {store::kCameraDefaults, "on", true, WhenAbsent::Keep, true},  // whole dictionary missing
+      {store::kCameraDefaults, "on", true, WhenAbsent::Clear, false},
+      {store::kStatusBarDefaults, "on", true, WhenAbsent::Keep, true},  // not a dictionary
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.dictionary) + "/" + c.key);
+    EXPECT_EQ(store::loadFlag(file, c.dictionary, c.key, c.current, c.whenAbsent), c.expected);
+  }
+
+  // The pages' read of the same file: present as stored, a non-dictionary as empty.
+  EXPECT_EQ(store::readDictionary(store::kPhoneDefaults)->count(), 6u);
+  EXPECT_EQ(store::readDictionary(store::kStatusBarDefaults)->count(), 0u);
+
+  writeStoreFile(dictionary({}));
+  file = store::readStoreFile();
+  EXPECT_TRUE(store::loadEnableFlag(file, true)) << "an absent master switch keeps the flag";
+  EXPECT_FALSE(store::loadEnableFlag(file, false));
+}
+
+TEST_F(StoreTest, AWriteChangesItsKeysAndNothingElseAndKeepsOtherWritersKeys) {
+  writeStoreFile(dictionary({{store::kEnableKey, boolean(true)},
+                             {store::kPhoneDefaults, dictionary({{"a", integer(1)}, {"b", integer(2)}})},
+                             {store::kCameraDefaults, dictionary({{"c", boolean(true)}})}}));
+
+  store::Written written = store::writeValue(store::kPhoneDefaults, "a", integer(5));
+  EXPECT_TRUE(written.synchronized);
+  EXPECT_TRUE(foundation::isEqual(written.dictionary, dictionary({{"a", integer(5)}, {"b", integer(2)}})));
+  EXPECT_TRUE(foundation::isEqual(fileDictionary(store::kPhoneDefaults), written.dictionary));
+  EXPECT_TRUE(
+      foundation::isEqual(fileDictionary(store::kCameraDefaults), dictionary({{"c", boolean(true)}})));
+  EXPECT_TRUE(store::loadEnableFlag(store::readStoreFile(), false));
+
+  // Another process (Quick Edit in SpringBoard) writes the same dictionary meanwhile; the next write
+  // here starts from the store, not from this page's working copy.
+  Process springboard;
+  springboard.run([] { store::writeValue(store::kPhoneDefaults, "fromQuickEdit", boolean(true)); });
+  written = store::writeValue(store::kPhoneDefaults, "b", integer(7));
+  EXPECT_TRUE(foundation::isEqual(
+      fileDictionary(store::kPhoneDefaults),
+      dictionary({{"a", integer(5)}, {"b", integer(7)}, {"fromQuickEdit", boolean(true)}})));
+
+  // Several keys in one pass, posted once; a null value leaves its key alone.
+  int posts = 0;
+  store::writeDictionary(store::kPhoneDefaults,
+                         {{"x", "#ff0000"_ns}, {"y", NSNumber::numberWithDouble(0.25)}, {"a", nullptr}},
+                         [&] { ++posts; });
+  EXPECT_EQ(posts, 1);
+  Ref<NSDictionary> phone = fileDictionary(store::kPhoneDefaults);
+  EXPECT_TRUE(foundation::isEqual(phone->objectForKey("x"), "#ff0000"_ns));
+  EXPECT_TRUE(foundation::isEqual(phone->objectForKey("a"), integer(5)));
+  EXPECT_EQ(phone->count(), 5u);
+}
+
+TEST_F(StoreTest, PostsRunOnlyOnceTheFileHoldsTheChange) {
+  std::vector<std::string> seenByObservers;
+  store::writeValue(store::kPhoneDefaults, "userDisablesContactsTab", boolean(true), [&] {
+    // An observer reads the file the moment the notification arrives.
+    const bool hidden = store::loadFlag(store::readStoreFile(), store::kPhoneDefaults,
+                                        "userDisablesContactsTab", false, store::WhenAbsent::Clear);
+    seenByObservers.push_back(std::string(store::notification::kSettingsPhone) +
+                              (hidden ? ": hidden" : ": shown"));
+  });
+  EXPECT_EQ(seenByObservers, std::vector<std::string>{"com.tarnwick.velumo2.settings.phone: hidden"});
+}
+
+TEST_F(StoreTest, WritersInTwoProcessesNeverLoseEachOthersDictionaries) {
+  Process springboard;
+  // Settings holds an older change it has not synchronised yet.
+  corefoundation::CFPreferencesSetAppValue(store::kEnableKey, boolean(true), store::kDomain);
+  springboard.run([] { store::writeValue(store::kDockDefaults, "dockBackgroundStyle", integer(7)); });
+  store::writeValue(store::kLockScreenDefaults, "a", boolean(true));
+  springboard.run([] { store::writeValue(store::kDockDefaults, "hideDock", boolean(true)); });
+  store::writeValue(store::kLockScreenDefaults, "b", boolean(false));
+
+  Ref<NSDictionary> file = store::readStoreFile();
+  ASSERT_NE(file, nullptr);
+  EXPECT_TRUE(store::loadEnableFlag(file, false));
+  EXPECT_TRUE(
+      foundation::isEqual(fileDictionary(store::kDockDefaults),
+                          dictionary({{"dockBackgroundStyle", integer(7)}, {"hideDock", boolean(true)}})));
+  EXPECT_TRUE(foundation::isEqual(fileDictionary(store::kLockScreenDefaults),
+                                  dictionary({{"a", boolean(true)}, {"b", boolean(false)}})));
+}
+
+TEST_F(StoreTest, AWriteThatCannotReachTheFileStillPostsAndStaysInThisProcess) {
+  std::filesystem::create_directories(storeFile.parent_path().parent_path());
+  std::ofstream(storeFile.parent_path()) << "a file where the folder belongs";
+  int posts = 0;
+  store::Written written = store::writeValue(store::kMusicDefaults, "k", integer(3), [&] { ++posts; });
+  EXPECT_FALSE(written.synchronized);
+  EXPECT_EQ(posts, 1);
+  EXPECT_TRUE(
+      foundation::isEqual(store::readDictionary(store::kMusicDefaults)->objectForKey("k"), integer(3)));
+  EXPECT_EQ(store::readStoreFile(), nullptr);
+}
+
+std::string runCommand(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return output;
+}
+
+TEST_F(StoreTest, AnIndependentReaderReadsTheStoreWithKindsKept) {
+  // The system interpreter when there is one: a version-manager shim costs most of a second per start.
+  const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+  if (std::system((python + " -c 'import plistlib' >/dev/null 2>&1").c_str()) != 0)
+    GTEST_SKIP() << "python3 is not installed";
+  corefoundation::CFPreferencesSetAppValue(store::kEnableKey, boolean(true), store::kDomain);
+  store::writeDictionary(store::kDockDefaults, {{"dockBackgroundStyle", integer(2020)},
+                                                {"dockScale", NSNumber::numberWithDouble(11.0)},
+                                                {"dockAlpha", NSNumber::numberWithFloat(0.5f)},
+                                                {"negative", integer(-3)},
+                                                {"hideDock", boolean(false)}});
+  store::writeDictionary(store::kIconDefaults,
+                         {{"", "Recently Updated Dot"_ns}, {"badgeColor", "#ff0000:0.5"_ns}});
+
+  const std::string output =
+      runCommand(python + " '" VELUMO_PLIST_DUMP_SCRIPT "' '" + storeFile.string() + "' 2>&1");
+  EXPECT_EQ(output,
+            "[\"Dock_Defaults\", \"dockAlpha\"]\tfloat\t0.5\n"
+            "[\"Dock_Defaults\", \"dockBackgroundStyle\"]\tint\t2020\n"
+            "[\"Dock_Defaults\", \"dockScale\"]\tfloat\t11.0\n"
+            "[\"Dock_Defaults\", \"hideDock\"]\tbool\tFalse\n"
+            "[\"Dock_Defaults\", \"negative\"]\tint\t-3\n"
+            "[\"Icon_Defaults\", \"\"]\tstr\t'Recently Updated Dot'\n"
+            "[\"Icon_Defaults\", \"badgeColor\"]\tstr\t'#ff0000:0.5'\n"
+            "[\"VLUEnableKey\"]\tbool\tTrue\n");
+}
+
+}  // namespace

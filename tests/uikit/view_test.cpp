@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/foundation/notification_center.h"
+#include "tests/uikit/uikit_fixture.h"
+
+namespace uikit::testing {
+namespace {
+
+// Two page classes and a subclass of the first, for appearance rules.
+class TintedPage : public UIViewController {
+ public:
+  static constexpr const char* kClassName = "TintedPage";
+};
+class TintedSubpage : public TintedPage {
+ public:
+  static constexpr const char* kClassName = "TintedSubpage";
+};
+class OtherPage : public UIViewController {
+ public:
+  static constexpr const char* kClassName = "OtherPage";
+};
+
+// Hears the keyboard notifications, a text field's delegate messages and control actions.
+class Listener : public NSObject {
+ public:
+  static constexpr const char* kClassName = "Listener";
+  std::vector<std::string> heard;
+
+  static objc::ClassDefinition definition() {
+    using objc::method;
+    return {kClassName,
+            "NSObject",
+            &objc::makeInstance<Listener>,
+            {method<&Listener::shown>("keyboardWillShow:"), method<&Listener::hidden>("keyboardWillHide:"),
+             method<&Listener::ended>("textFieldDidEndEditing:"), method<&Listener::changed>("changed:")},
+            {}};
+  }
+
+ private:
+  void shown(Object*) { heard.push_back("show"); }
+  void hidden(Object*) { heard.push_back("hide"); }
+  void ended(Object* field) {
+    heard.push_back("ended " + objc::send<Ref<NSString>>(field, "text"_sel)->utf8());
+  }
+  void changed(Object*) { heard.push_back("changed"); }
+};
+
+std::vector<objc::ClassDefinition> testClasses() {
+  return {{TintedPage::kClassName, "UIViewController", nullptr, {}, {}},
+          {TintedSubpage::kClassName, TintedPage::kClassName, nullptr, {}, {}},
+          {OtherPage::kClassName, "UIViewController", nullptr, {}, {}},
+          Listener::definition()};
+}
+
+class ViewTest : public UIKitTest {
+ protected:
+  ViewTest() : UIKitTest(testClasses()) {}
+
+  // A switch inside a cell inside the view of a new page of `pageClass`.
+  Ref<UISwitch> switchOnPage(const char* pageClass, std::vector<Ref<UIViewController>>& keep) {
+    Ref<UIViewController> page = objc::ref_cast<UIViewController>(
+        objc::send<Ref<Object>>(objc::objc_getClass(pageClass)->createInstance(), "init"_sel));
+    Ref<UIView> cell = UIView::make();
+    Ref<UISwitch> control = UISwitch::make();
+    cell->addSubview(control);
+    page->view()->addSubview(cell);
+    keep.push_back(page);
+    return control;
+  }
+};
+
+TEST_F(ViewTest, SubviewsAreOwnedAndTheSuperviewIsWeak) {
+  Ref<UIView> first = UIView::make();
+  Ref<UIView> second = UIView::make();
+  Weak<UIView> child;
+  {
+    Ref<UIView> made = UIView::make({{1, 2}, {30, 40}});
+    child = made.get();
+    first->addSubview(made);
+  }
+  ASSERT_TRUE(child);
+  EXPECT_EQ(child.get()->bounds(), (CGRect{{0, 0}, {30, 40}}));
+  second->addSubview(child.get());  // moves it
+  EXPECT_TRUE(first->subviews().empty());
+  EXPECT_EQ(child.get()->superview(), second);
+  EXPECT_TRUE(child.get()->isDescendantOfView(second));
+  child.get()->addSubview(second);  // an ancestor cannot become a subview
+  EXPECT_TRUE(child.get()->subviews().empty());
+
+  Weak<UIView> weakParent = second.get();
+  second = nullptr;  // the child does not keep its parent
+  EXPECT_FALSE(weakParent);
+  EXPECT_FALSE(child);
+}
+
+TEST_F(ViewTest, AppearanceTintReachesOnlySwitchesInsideThatPageClass) {
+  Ref<UIColor> blue = UIColor::colorWithRedGreenBlueAlpha(65 / 255.0, 169 / 255.0, 214 / 255.0, 1);
+  Ref<UIAppearance> proxy =
+      objc::send<Ref<UIAppearance>>(objc::classOf<UISwitch>(), "appearanceWhenContainedIn:"_sel,
+                                    objc::objc_getClass(TintedPage::kClassName));
+  objc::send<void>(proxy, "setOnTintColor:"_sel, blue);
+
+  std::vector<Ref<UIViewController>> pages;
+  EXPECT_TRUE(foundation::isEqual(switchOnPage(TintedPage::kClassName, pages)->onTintColor(), blue));
+  EXPECT_TRUE(foundation::isEqual(switchOnPage(TintedSubpage::kClassName, pages)->onTintColor(), blue));
+  EXPECT_FALSE(switchOnPage(OtherPage::kClassName, pages)->onTintColor());
+  EXPECT_FALSE(UISwitch::make()->onTintColor());  // shown in no page
+
+  Ref<UISwitch> own = switchOnPage(TintedPage::kClassName, pages);
+  own->setOnTintColor(UIColor::redColor());
+  EXPECT_TRUE(foundation::isEqual(own->onTintColor(), UIColor::redColor()));
+
+  // A later rule for the same page class replaces the earlier one.
+  objc::send<void>(proxy, "setOnTintColor:"_sel, UIColor::greenColor());
+  EXPECT_TRUE(
+      foundation::isEqual(switchOnPage(TintedPage::kClassName, pages)->onTintColor(), UIColor::greenColor()));
+}
+
+TEST_F(ViewTest, AnimationSetsFinalValuesAtOnceAndCompletesWhenItsTimeHasPassed) {
+  Ref<UIView> logo = UIView::make();
+  logo->setAlpha(0);
+  std::vector<bool> completions;
+  advance(0.5);
+  UIView::animate(
+      0.5, [&] { logo->setAlpha(1); }, [&](bool finished) { completions.push_back(finished); }, 0.25,
+      UIViewAnimationOptionBeginFromCurrentState);
+  EXPECT_EQ(logo->alpha(), 1);  // the model value at once
+
+  const AnimationRecord* record = logo->lastAnimation("alpha");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->group->duration, 0.5);
+  EXPECT_EQ(record->group->delay, 0.25);
+  EXPECT_EQ(record->group->options, NSUInteger{UIViewAnimationOptionBeginFromCurrentState});
+  EXPECT_DOUBLE_EQ(logo->presentedAlphaAt(at(0.6)), 0);  // still in its delay
+  EXPECT_DOUBLE_EQ(logo->presentedAlphaAt(at(1.0)), 0.5);
+  EXPECT_DOUBLE_EQ(logo->presentedAlphaAt(at(1.25)), 1);
+
+  advance(0.6);
+  EXPECT_TRUE(completions.empty());
+  advance(0.2);
+  EXPECT_EQ(completions, std::vector<bool>{true});
+}
+
+TEST_F(ViewTest, ANewerAnimationOfTheSamePropertyEndsTheOlderOneFirst) {
+  Ref<UIView> box = UIView::make();
+  std::vector<std::string> events;
+  UIView::animate(
+      1.0, [&] { box->setTransform(coregraphics::CGAffineTransformMakeScale(0, 0)); },
+      [&](bool finished) { events.push_back(finished ? "first done" : "first cut"); });
+  UIView::animate(
+      1.0,
+      [&] {
+        events.push_back("second sets");
+        box->setTransform(coregraphics::CGAffineTransformIdentity);
+      },
+      [&](bool finished) { events.push_back(finished ? "second done" : "second cut"); });
+  EXPECT_EQ(events, (std::vector<std::string>{"second sets", "first cut"}));
+  advance(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"second sets", "first cut", "second done"}));
+  EXPECT_TRUE(coregraphics::CGAffineTransformIsIdentity(box->transform()));
+}
+
+TEST_F(ViewTest, TextFieldsRaiseAndLowerTheKeyboardOnTheLocalCentre) {
+  Ref<Listener> listener = objc::alloc<Listener>();
+  Ref<foundation::NSNotificationCenter> centre = foundation::NSNotificationCenter::defaultCenter();
+  centre->addObserver(listener, "keyboardWillShow:"_sel, NSString::make(UIKeyboardWillShowNotification),
+                      nullptr);
+  centre->addObserver(listener, "keyboardWillHide:"_sel, NSString::make(UIKeyboardWillHideNotification),
+                      nullptr);
+
+  Ref<UIView> page = UIView::make();
+  Ref<UITextField> first = UITextField::make();
+  Ref<UITextField> second = UITextField::make();
+  page->addSubview(first);
+  page->addSubview(second);
+  first->setDelegate(listener);
+  second->setDelegate(listener);
+
+  first->simulateTyping("2060"_ns);
+  EXPECT_TRUE(first->isFirstResponder());
+  second->becomeFirstResponder();  // focus moves; the keyboard stays up
+  second->setText("11"_ns);
+  EXPECT_FALSE(first->isFirstResponder());
+  EXPECT_TRUE(page->endEditing(true));
+  EXPECT_FALSE(page->endEditing(true));  // nothing left editing
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"show", "ended 2060", "show", "hide", "ended 11"}));
+}
+
+TEST_F(ViewTest, ControlsSendActionsOnlyForTheirEventsAndOnlyToLiveTargets) {
+  Ref<UISwitch> control = UISwitch::make();
+  Weak<Listener> weakListener;
+  {
+    Ref<Listener> listener = objc::alloc<Listener>();
+    weakListener = listener.get();
+    control->addTarget(listener, "changed:"_sel, UIControlEventValueChanged);
+    control->simulateTap();  // touches are not value changes
+    control->simulateToggle();
+    EXPECT_TRUE(control->isOn());
+    EXPECT_EQ(listener->heard, std::vector<std::string>{"changed"});
+    control->setEnabled(false);
+    control->simulateToggle();
+    EXPECT_TRUE(control->isOn());
+    EXPECT_EQ(listener->heard.size(), 1u);
+  }
+  EXPECT_FALSE(weakListener);  // the control did not keep its target
+  EXPECT_EQ(control->targetCount(UIControlEventValueChanged), 0u);
+  control->setEnabled(true);
+  control->simulateToggle();  // nobody left to hear it; nothing breaks
+  EXPECT_FALSE(control->isOn());
+}
+
+TEST_F(ViewTest, StepperClampsAndEachPressWithinRangeFiresValueChanged) {
+  Ref<Listener> listener = objc::alloc<Listener>();
+  Ref<UIStepper> stepper = UIStepper::make();
+  EXPECT_EQ(stepper->minimumValue(), 0);
+  EXPECT_EQ(stepper->maximumValue(), 100);
+  EXPECT_EQ(stepper->stepValue(), 1);
+  stepper->addTarget(listener, "changed:"_sel, UIControlEventValueChanged);
+
+  stepper->setMaximumValue(12);
+  stepper->setValue(40);
+  EXPECT_EQ(stepper->value(), 12);
+  EXPECT_FALSE(stepper->simulateIncrement());  // at the top
+  EXPECT_TRUE(stepper->simulateDecrement());
+  EXPECT_TRUE(stepper->simulateIncrement());
+  EXPECT_EQ(stepper->value(), 12);
+  EXPECT_EQ(listener->heard.size(), 2u);
+
+  stepper->setWraps(true);
+  EXPECT_TRUE(stepper->simulateIncrement());
+  EXPECT_EQ(stepper->value(), 0);
+
+  Ref<UISlider> slider = UISlider::make();
+  slider->setMinimumValue(5);
+  slider->setMaximumValue(10);
+  slider->simulateDrag(25);
+  EXPECT_EQ(slider->value(), 10.0f);
+}
+
+TEST_F(ViewTest, DoubleTapFiresOnlyTheRecognizersThatNeedTwoTaps) {
+  Ref<Listener> listener = objc::alloc<Listener>();
+  Ref<UIView> view = UIView::make();
+  Ref<UITapGestureRecognizer> single =
+      UIGestureRecognizer::make<UITapGestureRecognizer>(listener, "changed:"_sel);
+  Ref<UITapGestureRecognizer> twice =
+      UIGestureRecognizer::make<UITapGestureRecognizer>(listener, "keyboardWillShow:"_sel);
+  twice->setNumberOfTapsRequired(2);
+  view->addGestureRecognizer(single);
+  view->addGestureRecognizer(twice);
+  view->simulateTaps(2);
+  EXPECT_EQ(listener->heard, std::vector<std::string>{"show"});
+}
+
+}  // namespace
+}  // namespace uikit::testing

@@ -1,0 +1,37 @@
+#include "tools/scenario_parser.h"
+
+namespace device_tool {
+
+std::optional<Step> parseStep(std::string_view line, int number, std::string* error) {
+  Step step;
+  step.line = number;
+  step.source = std::string(line);
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+    } else if (c == '#') {
+      break;
+    } else if (c == '"') {
+      const std::size_t end = line.find('"', i + 1);
+      if (end == std::string_view::npos) {
+        *error = "a title is not closed with \"";
+        return std::nullopt;
+      }
+      step.tokens.push_back({std::string(line.substr(i + 1, end - i - 1)), true});
+      i = end + 1;
+    } else {
+      std::size_t end = i;
+      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' && line[end] != '"' &&
+             line[end] != '#')
+        ++end;
+      step.tokens.push_back({std::string(line.substr(i, end - i)), false});
+      i = end;
+    }
+  }
+  if (step.tokens.empty()) return std::nullopt;
+  return step;
+}
+
+}  // namespace device_tool

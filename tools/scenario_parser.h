@@ -1,0 +1,26 @@
+// The scenario language's lines: words and double-quoted titles, `#` comments.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace device_tool {
+
+struct Token {
+  std::string text;
+  bool quoted = false;
+};
+
+struct Step {
+  int line = 0;
+  std::string source;          // the line as written, for messages
+  std::vector<Token> tokens;   // tokens[0] is the step's name
+};
+
+// Splits one line; nothing for a blank or comment-only line. A quote left open is an error,
+// reported through `error`.
+std::optional<Step> parseStep(std::string_view line, int number, std::string* error);
+
+}  // namespace device_tool
