@@ -30,6 +30,8 @@ void registerClasses(objc::Runtime& runtime) {
 
 }  // namespace
 
-device::BundleImage velumoBundle() { return {kBundlePath, &registerClasses, velumoBundleResources()}; }
+device::BundleImage velumoBundle() {
+  return {kBundlePath, &registerClasses, velumoBundleResources()};
+}
 
 }  // namespace velumo

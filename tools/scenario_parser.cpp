@@ -23,8 +23,8 @@ std::optional<Step> parseStep(std::string_view line, int number, std::string* er
       i = end + 1;
     } else {
       std::size_t end = i;
-      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' && line[end] != '"' &&
-             line[end] != '#')
+      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' &&
+             line[end] != '"' && line[end] != '#')
         ++end;
       step.tokens.push_back({std::string(line.substr(i, end - i)), false});
       i = end;

@@ -15,8 +15,8 @@ struct Token {
 
 struct Step {
   int line = 0;
-  std::string source;          // the line as written, for messages
-  std::vector<Token> tokens;   // tokens[0] is the step's name
+  std::string source;         // the line as written, for messages
+  std::vector<Token> tokens;  // tokens[0] is the step's name
 };
 
 // Splits one line; nothing for a blank or comment-only line. A quote left open is an error,

@@ -28,6 +28,9 @@ struct AppDefinition {
   bool keepsRunningInBackground = false;
   // Runs after the libraries are loaded, with the process current: the app's own start-up.
   std::function<void(Process&)> didFinishLaunching;
+  // Runs each time the app comes to the front (its first launch included), with the process
+  // current, after what it was owed while suspended has been delivered.
+  std::function<void(Process&)> didBecomeActive = nullptr;
 };
 
 inline constexpr const char* kSettingsBundleId = "com.apple.Preferences";
@@ -38,6 +41,9 @@ inline constexpr const char* kUIKitFilterBundle = "com.apple.UIKit";
 
 // Settings, SpringBoard, Camera and Phone.
 std::vector<AppDefinition> defaultApps();
+
+// The UIKit framework: registers UIKit's classes and gives UIKit the device's idiom and screen.
+void setUpUIKit(Process& process);
 
 class AppCatalogue {
  public:

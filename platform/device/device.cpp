@@ -41,6 +41,7 @@ Process* Device::process(std::string_view bundleIdentifier) const {
 Process* Device::launch(std::string_view bundleIdentifier, std::string_view openedFrom) {
   Process* process = this->process(bundleIdentifier);
   const bool starting = !process;
+  const bool comingToFront = starting || front_ != process;
   if (starting) {
     const AppDefinition* app = apps_.find(bundleIdentifier);
     if (!app) return nullptr;
@@ -58,6 +59,8 @@ Process* Device::launch(std::string_view bundleIdentifier, std::string_view open
     if (process->app().didFinishLaunching) process->run([&] { process->app().didFinishLaunching(*process); });
   }
   runDue();
+  if (comingToFront && process->app().didBecomeActive)
+    process->run([&] { process->app().didBecomeActive(*process); });
   return process;
 }
 

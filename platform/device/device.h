@@ -76,7 +76,8 @@ class Device {
   // then libraries by their filter lists, then the app's own start-up). The app in front before
   // goes to the background (suspended, unless it keeps running). `openedFrom` names the app it
   // was opened from ("" for the home screen). Then turns the run loops once, so what the app was
-  // owed while suspended has been delivered. Null for a bundle identifier the device lacks.
+  // owed while suspended has been delivered, and, if it came to the front, runs its
+  // didBecomeActive. Null for a bundle identifier the device lacks.
   Process* launch(std::string_view bundleIdentifier, std::string_view openedFrom = "");
   // The running process of that app, or null.
   Process* process(std::string_view bundleIdentifier) const;

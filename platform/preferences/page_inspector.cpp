@@ -25,6 +25,8 @@ constexpr std::array<std::pair<long, const char*>, 10> kKinds{{
 
 std::string kindOf(const PSSpecifier* row) {
   if (!row) return "cell";
+  // A list row without values is a plain link to a page.
+  if (row->cellType() == PSLinkListCell && !row->values()) return "link";
   for (const auto& [type, kind] : kKinds)
     if (type == row->cellType()) return kind;
   return "cell";

@@ -40,7 +40,7 @@ const AppearanceRule* bestRule(const AppearanceRules& all, const UIView* view, s
   for (const AppearanceRule& rule : all.rules) {
     if (rule.property != property || !objc::object_isKindOfClass(view, rule.viewClass)) continue;
     const bool matches =
-        container ? rule.containerClass && true
+        container ? rule.containerClass && objc::object_isKindOfClass(container, rule.containerClass)
                   : !rule.containerClass;
     if (matches && (!best || rule.order > best->order)) best = &rule;
   }

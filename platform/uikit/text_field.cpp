@@ -35,6 +35,7 @@ void UITextField::setTextImpl(const NSString* text) {
 
 bool UITextField::becomeFirstResponderImpl() {
   if (isFirstResponder()) return true;
+  if (!isEnabled()) return false;  // a disabled field cannot be edited
   Ref<UITextField> keep(this);
   // Focus moving from another field keeps the keyboard up; that field just ends editing.
   UIResponder* previous = currentFirstResponder();

@@ -1,6 +1,7 @@
 // UITextField: an editable text. Taking first-responder status raises the keyboard (posting
 // UIKeyboardWillShowNotification); the last field to give it up lowers it (posting
 // UIKeyboardWillHideNotification). Moving focus from one field to another keeps the keyboard up.
+// A disabled field cannot take focus.
 // The delegate (weak) hears `textFieldDidBeginEditing:` and `textFieldDidEndEditing:` when it
 // answers them; the EditingDidBegin / EditingChanged / EditingDidEnd actions are sent too.
 #pragma once

@@ -67,6 +67,7 @@ void UIViewController::loadViewImpl() {
 
 void UIViewController::setTitleImpl(const NSString* title) {
   title_ = sendable(title);
+  if (navigationItem_) navigationItem_->setTitle(title);
 }
 
 Ref<UINavigationItem> UIViewController::navigationItemImpl() {

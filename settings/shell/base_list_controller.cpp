@@ -10,8 +10,8 @@ using objc::Ref;
 void TKVelumoListController::viewWillAppearImpl(bool animated) {
   objc::sendSuper<void>(objc::classOf<TKVelumoListController>(), this, "viewWillAppear:"_sel, animated);
   // Each page class tints the switches shown inside pages of its own class, on every appearance.
-  Ref<objc::Object> proxy = objc::send<Ref<objc::Object>>(objc::objc_getClass("UISwitch"),
-                                                          "appearanceWhenContainedIn:"_sel, isa());
+  Ref<objc::Object> proxy =
+      objc::send<Ref<objc::Object>>(objc::objc_getClass("UISwitch"), "appearanceWhenContainedIn:"_sel, isa());
   objc::send<void>(proxy, "setOnTintColor:"_sel, switchTintColor());
 }
 
@@ -21,8 +21,9 @@ void TKVelumoListController::viewWillDisappearImpl(bool animated) {
 
 Ref<uikit::UITableViewCell> TKVelumoListController::cellForRowImpl(uikit::UITableView* table,
                                                                    uikit::NSIndexPath* indexPath) {
-  Ref<uikit::UITableViewCell> cell = objc::sendSuper<Ref<uikit::UITableViewCell>>(
-      objc::classOf<TKVelumoListController>(), this, "tableView:cellForRowAtIndexPath:"_sel, table, indexPath);
+  Ref<uikit::UITableViewCell> cell =
+      objc::sendSuper<Ref<uikit::UITableViewCell>>(objc::classOf<TKVelumoListController>(), this,
+                                                   "tableView:cellForRowAtIndexPath:"_sel, table, indexPath);
   // Applied on every request, after the framework configured the cell, so reused cells keep it.
   if (objc::respondsToSelector(cell, "titleLabel"_sel)) {
     Ref<uikit::UILabel> title = objc::send<Ref<uikit::UILabel>>(cell, "titleLabel"_sel);

@@ -9,7 +9,11 @@ namespace velumo {
 inline objc::Ref<uikit::UIColor> colorFrom255(int red, int green, int blue) {
   return uikit::UIColor::colorWithRedGreenBlueAlpha(red / 255.0f, green / 255.0f, blue / 255.0f, 1);
 }
-inline objc::Ref<uikit::UIColor> switchTintColor() { return colorFrom255(65, 169, 214); }
-inline objc::Ref<uikit::UIColor> rowTitleColor() { return colorFrom255(22, 36, 51); }
+inline objc::Ref<uikit::UIColor> switchTintColor() {
+  return colorFrom255(65, 169, 214);
+}
+inline objc::Ref<uikit::UIColor> rowTitleColor() {
+  return colorFrom255(22, 36, 51);
+}
 
 }  // namespace velumo

@@ -27,9 +27,12 @@ Ref<TKVelumoLocalizer> TKVelumoLocalizer::sharedLocalizer() {
   return shared.localizer;
 }
 
-Ref<NSBundle> TKVelumoLocalizer::localizationBundle() const { return NSBundle::bundleWithPath(NSString::make(kBundlePath)); }
+Ref<NSBundle> TKVelumoLocalizer::localizationBundle() const {
+  return NSBundle::bundleWithPath(NSString::make(kBundlePath));
+}
 
-Ref<NSString> TKVelumoLocalizer::localizedStringForKeyInTable(const NSString* key, const NSString* table) const {
+Ref<NSString> TKVelumoLocalizer::localizedStringForKeyInTable(const NSString* key,
+                                                              const NSString* table) const {
   Ref<NSBundle> bundle = localizationBundle();
   if (!bundle) return Ref<NSString>(const_cast<NSString*>(key));
   // An empty value makes a missing key answer the key itself.
@@ -40,12 +43,14 @@ Ref<NSString> TKVelumoLocalizer::localizedStringForKey(const NSString* key) cons
   return localizedStringForKeyInTable(key, nullptr);
 }
 
-Ref<NSArray> TKVelumoLocalizer::localizedSpecifiersForSpecifiersInTable(NSArray* rows, const NSString* table) const {
+Ref<NSArray> TKVelumoLocalizer::localizedSpecifiersForSpecifiersInTable(NSArray* rows,
+                                                                        const NSString* table) const {
   if (!rows) return nullptr;
   auto localizeTitles = [&](NSDictionary* titles) {
     NSDictionary::Storage localizedTitles;
     for (const auto& [value, title] : titles->entries())
-      localizedTitles.emplace(value, localizedStringForKeyInTable(static_cast<NSString*>(title.get()), table));
+      localizedTitles.emplace(value,
+                              localizedStringForKeyInTable(static_cast<NSString*>(title.get()), table));
     return NSDictionary::make(std::move(localizedTitles));
   };
   for (const Ref<objc::Object>& item : *rows) {
@@ -54,7 +59,8 @@ Ref<NSArray> TKVelumoLocalizer::localizedSpecifiersForSpecifiersInTable(NSArray*
     if (auto* footer = dynamic_cast<NSString*>(row->property("footerText")))
       row->setProperty(localizedStringForKeyInTable(footer, table), "footerText");
     if (Ref<NSDictionary> titles = row->titleDictionary()) row->setTitleDictionary(localizeTitles(titles));
-    if (Ref<NSDictionary> titles = row->shortTitleDictionary()) row->setShortTitleDictionary(localizeTitles(titles));
+    if (Ref<NSDictionary> titles = row->shortTitleDictionary())
+      row->setShortTitleDictionary(localizeTitles(titles));
   }
   return Ref<NSArray>(rows);
 }
@@ -78,26 +84,29 @@ Ref<NSString> groupTitle(std::string_view key) {
 }
 
 namespace {
-Ref<objc::Object> classSharedLocalizer(objc::id, objc::SEL) { return TKVelumoLocalizer::sharedLocalizer(); }
+Ref<objc::Object> classSharedLocalizer(objc::id, objc::SEL) {
+  return TKVelumoLocalizer::sharedLocalizer();
+}
 }  // namespace
 
 objc::ClassDefinition TKVelumoLocalizer::definition() {
   using objc::method;
-  return {kClassName,
-          "NSObject",
-          &objc::makeInstance<TKVelumoLocalizer>,
-          {
-              method<&TKVelumoLocalizer::localizationBundle>("localizationBundle"),
-              method<&TKVelumoLocalizer::localizedStringForKeyInTable>("localizedStringForKey:inTable:"),
-              method<&TKVelumoLocalizer::localizedStringForKey>("localizedStringForKey:"),
-              method<&TKVelumoLocalizer::loadLocalizedSpecifiersForSpecifiers>(
-                  "loadLocalizedSpecifiersForSpecifiers:intoArray:"),
-              method<&TKVelumoLocalizer::localizedSpecifiersForSpecifiersInTable>(
-                  "localizedSpecifiersForSpecifiers:inTable:"),
-              method<&TKVelumoLocalizer::localizedSpecifiersForSpecifiers>("localizedSpecifiersForSpecifiers:"),
-              objc::classMethod<&classSharedLocalizer>("sharedLocalizer"),
-          },
-          {}};
+  return {
+      kClassName,
+      "NSObject",
+      &objc::makeInstance<TKVelumoLocalizer>,
+      {
+          method<&TKVelumoLocalizer::localizationBundle>("localizationBundle"),
+          method<&TKVelumoLocalizer::localizedStringForKeyInTable>("localizedStringForKey:inTable:"),
+          method<&TKVelumoLocalizer::localizedStringForKey>("localizedStringForKey:"),
+          method<&TKVelumoLocalizer::loadLocalizedSpecifiersForSpecifiers>(
+              "loadLocalizedSpecifiersForSpecifiers:intoArray:"),
+          method<&TKVelumoLocalizer::localizedSpecifiersForSpecifiersInTable>(
+              "localizedSpecifiersForSpecifiers:inTable:"),
+          method<&TKVelumoLocalizer::localizedSpecifiersForSpecifiers>("localizedSpecifiersForSpecifiers:"),
+          objc::classMethod<&classSharedLocalizer>("sharedLocalizer"),
+      },
+      {}};
 }
 
 }  // namespace velumo

@@ -24,10 +24,11 @@ class TKVelumoLocalizer : public foundation::NSObject {
   objc::Ref<foundation::NSString> localizedStringForKey(const foundation::NSString* key) const;
   // Localizes each row in place (name, footer, title and short-title dictionaries); answers the
   // same array.
-  objc::Ref<foundation::NSArray> localizedSpecifiersForSpecifiersInTable(foundation::NSArray* rows,
-                                                                         const foundation::NSString* table) const;
+  objc::Ref<foundation::NSArray> localizedSpecifiersForSpecifiersInTable(
+      foundation::NSArray* rows, const foundation::NSString* table) const;
   objc::Ref<foundation::NSArray> localizedSpecifiersForSpecifiers(foundation::NSArray* rows) const;
-  void loadLocalizedSpecifiersForSpecifiers(foundation::NSArray* rows, objc::Ref<foundation::NSArray>* into) const;
+  void loadLocalizedSpecifiersForSpecifiers(foundation::NSArray* rows,
+                                            objc::Ref<foundation::NSArray>* into) const;
 };
 
 // Shorthands for the pages: the localizer's text, and a group title looked up in the bundle's

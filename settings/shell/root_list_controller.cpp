@@ -37,7 +37,8 @@ constexpr RootRow kRows[] = {
     {RootRow::Link, "Animations", "TKVelumoAnimationsListController", "vluAppAnimationsSettingsIcon.png"},
     {RootRow::Link, "App Hide", "TKVelumoAppHideListController", "vluAppHideSettingsIcon.png"},
     {RootRow::Link, "App Switcher", "TKVelumoAppSwitcherListController", "vluAppSwitcherSettingsIcon.png"},
-    {RootRow::Link, "Control Center", "TKVelumoControlCenterListController", "vluControlCenterSettingsIcon.png"},
+    {RootRow::Link, "Control Center", "TKVelumoControlCenterListController",
+     "vluControlCenterSettingsIcon.png"},
     {RootRow::Link, "Dock", "TKVelumoDockListController", "vluDockSettingsIcon.png"},
     {RootRow::Link, "Folders", "TKVelumoFoldersListController", "vluFoldersSettingsIcon.png"},
     {RootRow::Link, "Force Touch", "TKVelumoForceTouchListController", "vluAppForceTouchSettingsIcon.png"},
@@ -82,9 +83,9 @@ Ref<foundation::NSArray> VelumoListController::specifiersImpl() {
       case RootRow::MasterSwitch:
         // The framework's own getter and setter store the switch under `key` in the `defaults`
         // domain and post nothing.
-        specifier = PSSpecifier::preferenceSpecifierNamed(localized(row.title), this, "setPreferenceValue:specifier:"_sel,
-                                                          "readPreferenceValue:"_sel, nullptr, preferences::PSSwitchCell,
-                                                          nullptr);
+        specifier = PSSpecifier::preferenceSpecifierNamed(
+            localized(row.title), this, "setPreferenceValue:specifier:"_sel, "readPreferenceValue:"_sel,
+            nullptr, preferences::PSSwitchCell, nullptr);
         specifier->setProperty(NSString::make(store::kEnableKey), "key");
         specifier->setProperty(NSString::make(store::kDomain), "defaults");
         break;
@@ -115,8 +116,8 @@ void VelumoListController::viewDidLoadImpl() {
   // A template image takes the navigation bar's tint.
   Ref<uikit::UIImage> logo = uikit::UIImage::allocInitWithContentsOfFile(
       NSString::make(std::string(kImagesFolder) + "headerLogo.png"));
-  Ref<uikit::UIImage> templateLogo = logo ? logo->imageWithRenderingMode(uikit::UIImageRenderingModeAlwaysTemplate)
-                                          : nullptr;
+  Ref<uikit::UIImage> templateLogo =
+      logo ? logo->imageWithRenderingMode(uikit::UIImageRenderingModeAlwaysTemplate) : nullptr;
   Ref<uikit::UIImageView> titleView = uikit::UIImageView::withImage(templateLogo);
   navigationItem()->setTitleView(titleView);
   titleView->setAlpha(0);
@@ -131,7 +132,9 @@ void VelumoListController::increaseAlpha() {
   });
 }
 
-void VelumoListController::respring(objc::Object*) { presentRespringSheet(this); }
+void VelumoListController::respring(objc::Object*) {
+  presentRespringSheet(this);
+}
 
 objc::ClassDefinition VelumoListController::definition() {
   using objc::method;

@@ -136,12 +136,11 @@ class FrameworkTest : public ::testing::Test {
     std::filesystem::remove_all(root);
     device::DeviceOptions options;
     options.root = root;
-    options.apps = {{device::kSettingsBundleId,
-                     "Settings",
-                     true,
-                     {{"UIKit and the list framework", &setUpSettingsFrameworks}},
-                     false,
-                     {}}};
+    device::AppDefinition settingsApp;
+    settingsApp.bundleIdentifier = device::kSettingsBundleId;
+    settingsApp.displayName = "Settings";
+    settingsApp.frameworks = {{"UIKit and the list framework", &setUpSettingsFrameworks}};
+    options.apps = {settingsApp};
     device = std::make_unique<device::Device>(std::move(options));
     settings = device->launch(device::kSettingsBundleId);
     scope.emplace(*settings);

@@ -180,7 +180,7 @@ TEST_F(ListControllerTest, ALinkRowPushesItsInitialisedDetailPageWithTheTappedRo
     Ref<PSSpecifier> closed = row("Closed", PSLinkCell, self, "closed");
     closed->setDetailControllerClass(objc::objc_getClass("DetailPage"));
     closed->setProperty(NSNumber::numberWithBool(false), property::kEnabled);
-    Ref<PSSpecifier> notAPage = row("Not a self", PSLinkCell, self, "notAPage");
+    Ref<PSSpecifier> notAPage = row("Not a page", PSLinkCell, self, "notAPage");
     notAPage->setDetailControllerClass(objc::objc_getClass("PSSpecifier"));
     return array({link, closed, notAPage});
   });

@@ -1,0 +1,113 @@
+// A device on a fresh temporary folder with the Phone and Camera hook libraries installed, a way
+// to write the store file as a test wants it (or leave it missing, or make it unreadable), and
+// the host apps' read-outs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "hooks/camera/library.h"
+#include "hooks/camera/state.h"
+#include "hooks/phone/library.h"
+#include "hooks/phone/state.h"
+#include "platform/corefoundation/notification_functions.h"
+#include "platform/device/device.h"
+#include "platform/hosts/camera_app.h"
+#include "platform/hosts/phone_app.h"
+#include "store/names.h"
+#include "tests/device/device_fixture.h"
+
+namespace hooktest {
+
+using devicetest::TempFolder;
+
+// What the store file holds: the master switch when present, and area dictionaries of booleans.
+struct StoreContent {
+  std::optional<bool> master;
+  std::map<std::string, std::map<std::string, bool>> areas;
+};
+
+class HookLibraryTest : public ::testing::Test {
+ protected:
+  explicit HookLibraryTest(device::Idiom idiom = device::Idiom::Phone) {
+    device::DeviceOptions options;
+    options.root = folder.path();
+    options.idiom = idiom;
+    options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary()};
+    device = std::make_unique<device::Device>(std::move(options));
+  }
+
+  std::filesystem::path storeFile() const { return folder.path() / (store::kStoreFilePath + 1); }
+
+  // Writes the store file (XML form, which readers take as well as the binary form).
+  void writeStore(const StoreContent& content) {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    auto boolean = [](bool value) { return value ? "<true/>" : "<false/>"; };
+    if (content.master) xml += "<key>" + std::string(store::kEnableKey) + "</key>" + boolean(*content.master) + "\n";
+    for (const auto& [area, keys] : content.areas) {
+      xml += "<key>" + area + "</key>\n<dict>\n";
+      for (const auto& [key, value] : keys) xml += "<key>" + key + "</key>" + boolean(value) + "\n";
+      xml += "</dict>\n";
+    }
+    writeStoreBytes(xml + "</dict>\n</plist>\n");
+  }
+  void writeStoreBytes(const std::string& bytes) {
+    std::filesystem::create_directories(storeFile().parent_path());
+    std::ofstream(storeFile(), std::ios::binary | std::ios::trunc) << bytes;
+  }
+
+  // A Darwin post from the device itself; delivered when the run loops next turn.
+  void postDarwin(const char* name) {
+    device->darwinCenter().post(nullptr, name, nullptr, nullptr, true, false);
+  }
+  void postAndDeliver(const char* name) {
+    postDarwin(name);
+    device->runDue();
+  }
+
+  template <class State>
+  std::uint32_t loaderRuns(device::Process* process) {
+    return process->run([] { return store::hookState<State>().loaderRuns; });
+  }
+
+  device::Process* launchPhone() { return device->launch(device::kPhoneBundleId); }
+  device::Process* launchCamera() { return device->launch(device::kCameraBundleId); }
+
+  hosts::PhoneReadout phoneShows() {
+    return device->process(device::kPhoneBundleId)->run([] { return hosts::phoneReadout(); });
+  }
+  hosts::CameraReadout cameraShows() {
+    return device->process(device::kCameraBundleId)->run([] { return hosts::cameraReadout(); });
+  }
+  // A user action in the Camera app ("flash on", "mode 4", "hdr 0", "capture", "double-tap",
+  // "alert Yes"); fails the test when the app cannot do it.
+  void inCamera(std::string_view action) {
+    const bool done =
+        device->process(device::kCameraBundleId)->run([&] { return hosts::performCameraAction(action); });
+    EXPECT_TRUE(done) << action;
+  }
+  bool* shouldTake() { return device->process(device::kCameraBundleId)->symbol<bool>("kShouldTake"); }
+
+  TempFolder folder;
+  std::unique_ptr<device::Device> device;
+};
+
+// Store contents used across the tests.
+inline std::map<std::string, bool> everyPhoneKey(bool value) {
+  return {{"userDisablesFavoritesTab", value}, {"userDisablesRecentsTab", value},
+          {"userDisablesKeypadTab", value},    {"userDisablesContactsTab", value},
+          {"userDisablesVoicemailTab", value}, {"userDisablesCellularLogs", value},
+          {"userDisablesFTAudioLogs", value},  {"userDisablesFTVideoLogs", value},
+          {"userDisablesTPPartyLogs", value}};
+}
+inline std::map<std::string, bool> everyCameraKey(bool value) {
+  return {{"userSetAlwaysHDROn", value}, {"userWantsFlashWarning", value}, {"userRequestsTapTapFlip", value}};
+}
+
+}  // namespace hooktest

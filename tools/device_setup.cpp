@@ -1,0 +1,21 @@
+#include "tools/device_setup.h"
+
+#include "hooks/camera/library.h"
+#include "hooks/phone/library.h"
+#include "settings/bundle.h"
+
+namespace device_tool {
+
+device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad) {
+  device::DeviceOptions options;
+  options.root = root;
+  if (pad) {
+    options.idiom = device::Idiom::Pad;
+    options.screen = {768, 1024, 2};
+  }
+  options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary()};
+  options.bundles = {velumo::velumoBundle()};
+  return options;
+}
+
+}  // namespace device_tool

@@ -1,0 +1,74 @@
+#include "tools/json_text.h"
+
+#include <cstdio>
+
+#include "platform/foundation/foundation.h"
+
+namespace device_tool {
+
+namespace {
+
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (const unsigned char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        if (c < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+          out += escaped;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string number(const foundation::NSNumber* value) {
+  using Kind = foundation::NSNumber::Kind;
+  if (value->kind() == Kind::Bool) return value->boolValue() ? "true" : "false";
+  std::string text = value->describe();
+  if (value->isReal() && text.find_first_of(".eEn") == std::string::npos) text += ".0";
+  return text;
+}
+
+}  // namespace
+
+std::string jsonText(const objc::Object* value) {
+  if (!value) return "null";
+  if (auto* n = dynamic_cast<const foundation::NSNumber*>(value)) return number(n);
+  if (auto* s = dynamic_cast<const foundation::NSString*>(value)) return quoted(s->utf8());
+  if (auto* a = dynamic_cast<const foundation::NSArray*>(value)) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < a->count(); ++i) out += (i ? "," : "") + jsonText(a->objectAtIndex(i));
+    return out + "]";
+  }
+  if (auto* d = dynamic_cast<const foundation::NSDictionary*>(value)) {
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [key, item] : d->entries()) {
+      out += (first ? "" : ",") + quoted(key) + ":" + jsonText(item.get());
+      first = false;
+    }
+    return out + "}";
+  }
+  return quoted(foundation::describe(value));
+}
+
+}  // namespace device_tool

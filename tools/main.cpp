@@ -1,0 +1,96 @@
+// velumo-device: boots a simulated device and runs a scenario of what a person does on it,
+// printing what the person sees.
+//
+//   velumo-device [--root DIR] [--pad] [SCENARIO-FILE]
+//
+// Steps come from the file, else from standard input; typed at a terminal with neither, a short
+// tour runs. Without --root the device lives in a fresh folder that is removed at the end.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "tools/device_setup.h"
+#include "tools/scenario.h"
+
+namespace {
+
+constexpr const char* kTour = R"(# A short tour: the root page, the master switch and the respring sheet.
+open settings
+show
+toggle "Enable" on
+store
+posts
+bar "Respring"
+show
+alert "Respring"
+posts
+)";
+
+int usage() {
+  std::cerr << "usage: velumo-device [--root DIR] [--pad] [SCENARIO-FILE]\n";
+  return 2;
+}
+
+// A fresh folder for a device that lives only as long as this run.
+std::filesystem::path temporaryRoot() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "velumo-device-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::filesystem::path root;
+  std::string scenarioFile;
+  bool pad = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "--root" && i + 1 < argc)
+      root = argv[++i];
+    else if (argument == "--pad")
+      pad = true;
+    else if (argument == "--help" || argument == "-h")
+      return usage(), 0;
+    else if (!argument.starts_with("-") && scenarioFile.empty())
+      scenarioFile = argument;
+    else
+      return usage();
+  }
+
+  const bool temporary = root.empty();
+  if (temporary) root = temporaryRoot();
+  if (root.empty()) {
+    std::cerr << "velumo-device: cannot make a device folder\n";
+    return 1;
+  }
+
+  int status = 0;
+  {
+    device::Device device(device_tool::standardDevice(root, pad));
+    device_tool::Scenario scenario(device, std::cout);
+    if (!scenarioFile.empty()) {
+      std::ifstream file(scenarioFile);
+      if (!file) {
+        std::cerr << "velumo-device: cannot read " << scenarioFile << "\n";
+        status = 1;
+      } else {
+        status = scenario.run(file, std::cerr);
+      }
+    } else if (isatty(STDIN_FILENO)) {
+      std::istringstream tour(kTour);
+      status = scenario.run(tour, std::cerr);
+    } else {
+      status = scenario.run(std::cin, std::cerr);
+    }
+  }
+  if (temporary) {
+    std::error_code error;
+    std::filesystem::remove_all(root, error);
+  }
+  return status;
+}

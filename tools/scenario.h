@@ -1,0 +1,46 @@
+// Runs a scenario, one step a line, on a device, printing what a person would see. A step that
+// cannot be done stops the run with a message naming the step and its line.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "platform/device/device.h"
+#include "tools/scenario_parser.h"
+
+namespace device_tool {
+
+class Scenario {
+ public:
+  Scenario(device::Device& device, std::ostream& out) : device_(device), out_(out) {}
+
+  // Runs every step of `input`; answers the process exit status (0, or 1 after a failed step,
+  // whose message went to `errors`).
+  int run(std::istream& input, std::ostream& errors);
+
+  device::Device& device() { return device_; }
+  std::ostream& out() { return out_; }
+
+  // A step's failure: the message says what could not be done.
+  struct Failure {
+    std::string message;
+  };
+
+ private:
+  void perform(const Step& step);
+
+  device::Device& device_;
+  std::ostream& out_;
+};
+
+// One step of the language: its name, what follows it, and what it does.
+struct StepDefinition {
+  const char* name;
+  const char* usage;  // e.g. "toggle \"TITLE\" on|off"
+  std::function<void(Scenario&, const Step&)> perform;
+};
+const std::vector<StepDefinition>& stepDefinitions();
+
+}  // namespace device_tool

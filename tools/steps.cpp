@@ -1,0 +1,259 @@
+// The scenario language: every step, its usage and what it does.
+#include <iostream>
+
+#include "platform/corefoundation/notification_log.h"
+#include "platform/foundation/foundation.h"
+#include "platform/hosts/camera_app.h"
+#include "platform/hosts/settings_app.h"
+#include "platform/preferences/page_inspector.h"
+#include "store/names.h"
+#include "tools/json_text.h"
+#include "tools/screens.h"
+#include "tools/settings_screen.h"
+#include "tools/step_arguments.h"
+
+namespace device_tool {
+
+using objc::Ref;
+
+namespace {
+
+constexpr const char* kSettingsEntry = "Velumo";
+
+// Runs `action` in the Settings app, which must be in front.
+template <class F>
+void inSettings(Scenario& scenario, F&& action) {
+  device::Process* front = scenario.device().frontmost();
+  if (!front || front->bundleIdentifier() != device::kSettingsBundleId)
+    fail("the Settings app is not in front (use: open settings)");
+  front->run(action);
+}
+
+template <class F>
+void onSettingsPage(Scenario& scenario, F&& action) {
+  inSettings(scenario, [&] {
+    if (shownSettingsAlert()) fail("an alert is shown: answer it first (alert \"TITLE\")");
+    Ref<preferences::PSListController> page = topSettingsPage();
+    if (!page) fail("no settings page is shown");
+    action(page.get());
+  });
+}
+
+template <class F>
+void inCamera(Scenario& scenario, F&& action) {
+  device::Process* front = scenario.device().frontmost();
+  if (!front || front->bundleIdentifier() != device::kCameraBundleId)
+    fail("the Camera app is not in front (use: launch camera)");
+  front->run(action);
+}
+
+void openSettings(Scenario& scenario, const Step& step) {
+  expectArguments(step, 1, "open settings");
+  wordArgument(step, 1, {"settings"}, "open settings");
+  device::Process* settings = scenario.device().launch(device::kSettingsBundleId);
+  if (!settings) fail("this device has no Settings app");
+  settings->run([&] {
+    Ref<uikit::UINavigationController> navigation = hosts::settingsNavigation();
+    while (navigation->viewControllers()->count() > 1) navigation->popViewControllerAnimated(false);
+    if (!hosts::settingsRootList()->openEntry(kSettingsEntry))
+      fail(std::string("the Settings app has no entry \"") + kSettingsEntry + "\"");
+  });
+}
+
+void launchApp(Scenario& scenario, const Step& step) {
+  const char* usage = "launch phone|camera|settings";
+  expectArguments(step, 1, usage);
+  const std::string& app = wordArgument(step, 1, {"phone", "camera", "settings"}, usage);
+  const char* bundle = app == "phone"    ? device::kPhoneBundleId
+                       : app == "camera" ? device::kCameraBundleId
+                                         : device::kSettingsBundleId;
+  if (!scenario.device().launch(bundle)) fail("this device has no " + app + " app");
+}
+
+void show(Scenario& scenario, const Step& step) {
+  expectArguments(step, 0, "show");
+  if (!printScreen(scenario.device(), scenario.out())) fail("no app is in front");
+}
+
+void tap(Scenario& scenario, const Step& step) {
+  const char* usage = "tap \"TITLE\"";
+  expectArguments(step, 1, usage);
+  const std::string& title = titleArgument(step, 1, usage);
+  onSettingsPage(scenario, [&](preferences::PSListController* page) {
+    const bool listPage = objc::object_isKindOfClass(page, objc::objc_getClass("PSListItemsController"));
+    const bool done = listPage ? preferences::chooseListItem(page, title) : preferences::tapRow(page, title);
+    if (!done) fail("no row \"" + title + "\" that can be tapped on this page");
+  });
+}
+
+void back(Scenario& scenario, const Step& step) {
+  expectArguments(step, 0, "back");
+  inSettings(scenario, [&] {
+    Ref<uikit::UINavigationController> navigation = hosts::settingsNavigation();
+    if (navigation->viewControllers()->count() < 2) fail("there is no page to go back to");
+    navigation->popViewControllerAnimated(true);
+  });
+}
+
+void toggle(Scenario& scenario, const Step& step) {
+  const char* usage = "toggle \"TITLE\" on|off";
+  expectArguments(step, 2, usage);
+  const std::string& title = titleArgument(step, 1, usage);
+  const bool on = wordArgument(step, 2, {"on", "off"}, usage) == "on";
+  onSettingsPage(scenario, [&](preferences::PSListController* page) {
+    if (!preferences::setSwitch(page, title, on)) fail("no switch \"" + title + "\" that can be changed");
+  });
+}
+
+void typeText(Scenario& scenario, const Step& step) {
+  const char* usage = "type \"TITLE\" \"TEXT\"";
+  expectArguments(step, 2, usage);
+  const std::string& title = titleArgument(step, 1, usage);
+  const std::string& text = titleArgument(step, 2, usage);
+  onSettingsPage(scenario, [&](preferences::PSListController* page) {
+    if (!preferences::typeIntoRow(page, title, text)) fail("no text row \"" + title + "\"");
+  });
+}
+
+void slide(Scenario& scenario, const Step& step) {
+  const char* usage = "slide \"TITLE\" VALUE";
+  expectArguments(step, 2, usage);
+  const std::string& title = titleArgument(step, 1, usage);
+  const double value = numberArgument(step, 2, usage);
+  onSettingsPage(scenario, [&](preferences::PSListController* page) {
+    if (!preferences::dragSlider(page, title, static_cast<float>(value))) fail("no slider \"" + title + "\"");
+  });
+}
+
+void bar(Scenario& scenario, const Step& step) {
+  const char* usage = "bar \"TITLE\"";
+  expectArguments(step, 1, usage);
+  const std::string& title = titleArgument(step, 1, usage);
+  onSettingsPage(scenario, [&](preferences::PSListController* page) {
+    Ref<uikit::UINavigationItem> item = page->navigationItem();
+    for (Ref<uikit::UIBarButtonItem> button : {item->rightBarButtonItem(), item->leftBarButtonItem()}) {
+      if (button && button->title() && button->title()->utf8() == title) {
+        button->press();
+        return;
+      }
+    }
+    fail("no navigation-bar button \"" + title + "\"");
+  });
+}
+
+void alert(Scenario& scenario, const Step& step) {
+  const char* usage = "alert \"TITLE\"";
+  expectArguments(step, 1, usage);
+  const std::string& title = titleArgument(step, 1, usage);
+  device::Process* front = scenario.device().frontmost();
+  if (front && front->bundleIdentifier() == device::kCameraBundleId) {
+    front->run([&] {
+      if (!hosts::cameraPressAlertAction(title)) fail("no alert with a button \"" + title + "\"");
+    });
+    return;
+  }
+  inSettings(scenario, [&] {
+    Ref<uikit::UIAlertController> shown = shownSettingsAlert();
+    if (!shown) fail("no alert is shown");
+    if (!shown->pressActionTitled(title)) fail("the alert has no button \"" + title + "\"");
+  });
+}
+
+void wait(Scenario& scenario, const Step& step) {
+  const char* usage = "wait SECONDS";
+  expectArguments(step, 1, usage);
+  const double seconds = numberArgument(step, 1, usage);
+  if (seconds < 0) fail("time only passes forwards");
+  scenario.device().advance(seconds);
+}
+
+void posts(Scenario& scenario, const Step& step) {
+  expectArguments(step, 0, "posts");
+  for (const corefoundation::PostRecord& record : scenario.device().postLog().takeNew()) {
+    scenario.out() << corefoundation::centreName(record.centre) << " " << record.name;
+    if (record.userInfo && record.userInfo->count() > 0) scenario.out() << " " << jsonText(record.userInfo);
+    scenario.out() << "\n";
+  }
+}
+
+// The store file as the hook libraries read it: one line per top-level key.
+void storeStep(Scenario& scenario, const Step& step) {
+  expectArguments(step, 0, "store");
+  foundation::FileSystem fileSystem{scenario.device().root(), "/"};
+  const foundation::FileSystem* previous = foundation::currentFileSystem();
+  foundation::setCurrentFileSystem(&fileSystem);
+  auto path = foundation::resolveDevicePath(store::kStoreFilePath);
+  foundation::setCurrentFileSystem(previous);
+  std::error_code error;
+  if (!path || !std::filesystem::exists(*path, error)) {
+    scenario.out() << "(empty)\n";
+    return;
+  }
+  // Decoded in a runtime of the tool's own: the store belongs to no process.
+  objc::Runtime runtime;
+  runtime.addClasses(foundation::foundationClasses());
+  objc::RuntimeScope scope(&runtime);
+  Ref<objc::Object> contents = foundation::readPropertyListFile(*path);
+  auto* top = dynamic_cast<foundation::NSDictionary*>(contents.get());
+  if (!top) {
+    scenario.out() << "(unreadable)\n";
+    return;
+  }
+  if (top->count() == 0) scenario.out() << "(empty)\n";
+  for (const auto& [key, value] : top->entries())
+    scenario.out() << key << " = " << jsonText(value.get()) << "\n";
+}
+
+void cameraStep(Scenario& scenario, const char* usage, const std::string& action) {
+  inCamera(scenario, [&] {
+    if (!hosts::performCameraAction(action)) fail(std::string("could not do: ") + usage);
+  });
+}
+
+}  // namespace
+
+const std::vector<StepDefinition>& stepDefinitions() {
+  static const std::vector<StepDefinition> steps = {
+      {"open", "open settings", &openSettings},
+      {"launch", "launch phone|camera|settings", &launchApp},
+      {"show", "show", &show},
+      {"tap", "tap \"TITLE\"", &tap},
+      {"back", "back", &back},
+      {"toggle", "toggle \"TITLE\" on|off", &toggle},
+      {"type", "type \"TITLE\" \"TEXT\"", &typeText},
+      {"slide", "slide \"TITLE\" VALUE", &slide},
+      {"bar", "bar \"TITLE\"", &bar},
+      {"alert", "alert \"TITLE\"", &alert},
+      {"wait", "wait SECONDS", &wait},
+      {"posts", "posts", &posts},
+      {"store", "store", &storeStep},
+      {"flash", "flash on|off",
+       [](Scenario& s, const Step& step) {
+         expectArguments(step, 1, "flash on|off");
+         cameraStep(s, "flash on|off", "flash " + wordArgument(step, 1, {"on", "off"}, "flash on|off"));
+       }},
+      {"mode", "mode N",
+       [](Scenario& s, const Step& step) {
+         expectArguments(step, 1, "mode N");
+         cameraStep(s, "mode N", "mode " + std::to_string(integerArgument(step, 1, "mode N")));
+       }},
+      {"hdr", "hdr N",
+       [](Scenario& s, const Step& step) {
+         expectArguments(step, 1, "hdr N");
+         cameraStep(s, "hdr N", "hdr " + std::to_string(integerArgument(step, 1, "hdr N")));
+       }},
+      {"capture", "capture",
+       [](Scenario& s, const Step& step) {
+         expectArguments(step, 0, "capture");
+         cameraStep(s, "capture", "capture");
+       }},
+      {"double-tap", "double-tap",
+       [](Scenario& s, const Step& step) {
+         expectArguments(step, 0, "double-tap");
+         cameraStep(s, "double-tap", "double-tap");
+       }},
+  };
+  return steps;
+}
+
+}  // namespace device_tool
