@@ -78,7 +78,7 @@ void askBeforeFlash(id self, SEL) {
 void loadView(id self, SEL cmd) {
   const State& s = state();
   s.loadView(self, cmd);
-  if (!(s.master && s.doubleTapFlip)) return;
+  if (!s.doubleTapFlip) return;
   const Ref<uikit::UITapGestureRecognizer> recognizer =
       uikit::UIGestureRecognizer::make<uikit::UITapGestureRecognizer>(self, "flipCamera:"_sel);
   send<void>(recognizer, "setNumberOfTapsRequired:"_sel, NSUInteger{2});

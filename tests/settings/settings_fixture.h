@@ -1,0 +1,51 @@
+// A device with the settings bundle installed and the Settings app open on the bundle's root
+// page, with helpers to reach the page on top, the alert shown and the posts made.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/device/device.h"
+#include "platform/hosts/settings_app.h"
+#include "platform/preferences/page_inspector.h"
+#include "settings/bundle.h"
+#include "tests/support/temp_folder.h"
+
+namespace settingstest {
+
+using objc::Ref;
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  // Boots the device (a pad when asked) and opens the bundle's entry.
+  void boot(device::Idiom idiom = device::Idiom::Phone) {
+    device::DeviceOptions options;
+    options.root = folder.path();
+    options.idiom = idiom;
+    options.bundles = {velumo::velumoBundle()};
+    device = std::make_unique<device::Device>(std::move(options));
+    settings = device->launch(device::kSettingsBundleId);
+    ASSERT_NE(settings, nullptr);
+    scope = std::make_unique<device::ProcessScope>(*settings);
+    ASSERT_TRUE(hosts::settingsRootList()->openEntry("Velumo"));
+    device->postLog().takeNew();
+  }
+  void TearDown() override {
+    scope.reset();
+    device.reset();
+  }
+
+  Ref<preferences::PSListController> topPage() {
+    return objc::ref_dynamic_cast<preferences::PSListController>(hosts::settingsNavigation()->topViewController());
+  }
+  Ref<uikit::UIViewController> presented() { return hosts::settingsNavigation()->presentedViewController(); }
+  std::vector<corefoundation::PostRecord> posts() { return device->postLog().takeNew(); }
+
+  testsupport::TempFolder folder{"velumo-settings-test"};
+  std::unique_ptr<device::Device> device;
+  device::Process* settings = nullptr;
+  std::unique_ptr<device::ProcessScope> scope;
+};
+
+}  // namespace settingstest
