@@ -4,6 +4,7 @@
 
 #include "platform/foundation/embedded_file.h"
 #include "platform/objc/runtime.h"
+#include "platform/preferences/bundle_registry.h"
 #include "settings/shell/base_list_controller.h"
 #include "settings/shell/list_items.h"
 #include "settings/shell/list_items_controller.h"
@@ -26,6 +27,8 @@ void registerClasses(objc::Runtime& runtime) {
       TKVelumoListItemsController::definition(),
       VelumoListController::definition(),
   });
+  // Every page derives from the base page, so its row lists are found in this bundle.
+  preferences::registerBundleForClass(runtime.classNamed(TKVelumoListController::kClassName), kBundlePath);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "hooks/camera/library.h"
 #include "hooks/phone/library.h"
+#include "platform/hosts/system_files.h"
 #include "settings/bundle.h"
 
 namespace device_tool {
@@ -15,6 +16,7 @@ device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad
   }
   options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary()};
   options.bundles = {velumo::velumoBundle()};
+  options.files = {hosts::systemFiles()};
   return options;
 }
 

@@ -52,23 +52,21 @@ BOOL captureStillImage(id self, SEL cmd, id request, id* error) {
 // Added: the flash confirmation. "Yes" confirms and takes the picture through the shutter path.
 void askBeforeFlash(id self, SEL) {
   using namespace uikit;
-  const Ref<UIAlertController> alert =
-      UIAlertController::alertControllerWithTitle(foundation::NSString::make("Velumo").get(),
-                                                  foundation::NSString::make(
-                                                      "Do you really want to take this picture with flash?")
-                                                      .get(),
-                                                  UIAlertControllerStyleAlert);
-  alert->addAction(
-      UIAlertAction::actionWithTitle(foundation::NSString::make("Dismiss").get(), UIAlertActionStyleCancel, nullptr)
-          .get());
+  const Ref<UIAlertController> alert = UIAlertController::alertControllerWithTitle(
+      foundation::NSString::make("Velumo").get(),
+      foundation::NSString::make("Do you really want to take this picture with flash?").get(),
+      UIAlertControllerStyleAlert);
+  alert->addAction(UIAlertAction::actionWithTitle(foundation::NSString::make("Dismiss").get(),
+                                                  UIAlertActionStyleCancel, nullptr)
+                       .get());
   // Weak: the alert is owned by the controller it is shown on.
   objc::Weak<Object> viewfinder(self);
-  alert->addAction(UIAlertAction::actionWithTitle(foundation::NSString::make("Yes").get(), UIAlertActionStyleDefault,
-                                                  [viewfinder](UIAlertAction*) {
-                                                    state().shouldTake = true;
-                                                    send<void>(viewfinder.lock(),
-                                                               "_captureStillImageWithCurrentSettings"_sel);
-                                                  })
+  alert->addAction(UIAlertAction::actionWithTitle(
+                       foundation::NSString::make("Yes").get(), UIAlertActionStyleDefault,
+                       [viewfinder](UIAlertAction*) {
+                         state().shouldTake = true;
+                         send<void>(viewfinder.lock(), "_captureStillImageWithCurrentSettings"_sel);
+                       })
                        .get());
   send<void>(self, "presentViewController:animated:completion:"_sel, alert, true, CompletionBlock{});
 }
@@ -78,7 +76,7 @@ void askBeforeFlash(id self, SEL) {
 void loadView(id self, SEL cmd) {
   const State& s = state();
   s.loadView(self, cmd);
-  if (!s.doubleTapFlip) return;
+  if (!(s.master && s.doubleTapFlip)) return;
   const Ref<uikit::UITapGestureRecognizer> recognizer =
       uikit::UIGestureRecognizer::make<uikit::UITapGestureRecognizer>(self, "flipCamera:"_sel);
   send<void>(recognizer, "setNumberOfTapsRequired:"_sel, NSUInteger{2});
@@ -95,7 +93,8 @@ void flipCamera(id self, SEL, id) {
   const Ref<Object> bottomBar = send<Ref<Object>>(self, "_bottomBar"_sel);
   const NSInteger mode = send<NSInteger>(send<Ref<Object>>(bottomBar, "modeDial"_sel), "selectedMode"_sel);
   if (mode < 0 || mode > 5 || !((kFlippableModes >> mode) & 1)) return;
-  send<void>(send<Ref<Object>>(bottomBar, "flipButton"_sel), "sendActionsForControlEvents:"_sel, kTouchUpInside);
+  send<void>(send<Ref<Object>>(bottomBar, "flipButton"_sel), "sendActionsForControlEvents:"_sel,
+             kTouchUpInside);
 }
 
 constexpr char kHDRButton[] = "CAMHDRButton";
@@ -112,8 +111,9 @@ const std::array kSteps{
     hookStep<&State::setAllowsAutomaticHDRMode, &forcedOn<&State::setAllowsAutomaticHDRMode, BOOL>>(
         kHDRButton, "setAllowsAutomaticHDRMode:"),
     hookStep<&State::setViewfinderHDRMode, &forcedOn<&State::setViewfinderHDRMode, long>>(kViewfinder,
-                                                                                        "_setHDRMode:"),
-    hookStep<&State::captureStillImage, &captureStillImage>(kViewfinder, "_captureStillImageWithRequest:error:"),
+                                                                                          "_setHDRMode:"),
+    hookStep<&State::captureStillImage, &captureStillImage>(kViewfinder,
+                                                            "_captureStillImageWithRequest:error:"),
     store::addMethodStep<&askBeforeFlash>(kViewfinder, "vlu_doYouReallyWantToUseFlash", "v@:"),
     hookStep<&State::loadView, &loadView>(kViewfinder, "loadView"),
     store::addMethodStep<&flipCamera>(kViewfinder, "flipCamera:", "v@:@"),

@@ -61,8 +61,8 @@ const std::array kSteps{
     hookStep<&State::showsPhoneDialer, &unlessHidden<&State::hideKeypad, &State::showsPhoneDialer>>(
         kApplication, "showsPhoneDialer"),
     hookStep<&State::showsThirdPartyRecents,
-             &unlessHidden<&State::hideThirdPartyCalls, &State::showsThirdPartyRecents>>(kApplication,
-                                                                                       "showsThirdPartyRecents"),
+             &unlessHidden<&State::hideThirdPartyCalls, &State::showsThirdPartyRecents>>(
+        kApplication, "showsThirdPartyRecents"),
     hookStep<&State::showsFaceTimeVideoRecents,
              &unlessHidden<&State::hideFaceTimeVideoCalls, &State::showsFaceTimeVideoRecents>>(
         kApplication, "showsFaceTimeVideoRecents"),
@@ -70,8 +70,8 @@ const std::array kSteps{
              &unlessHidden<&State::hideFaceTimeAudioCalls, &State::showsFaceTimeAudioRecents>>(
         kApplication, "showsFaceTimeAudioRecents"),
     hookStep<&State::showsTelephonyRecents,
-             &unlessHidden<&State::hideCellularCalls, &State::showsTelephonyRecents>>(kApplication,
-                                                                                     "showsTelephonyRecents"),
+             &unlessHidden<&State::hideCellularCalls, &State::showsTelephonyRecents>>(
+        kApplication, "showsTelephonyRecents"),
     store::reloadObserverStep(),
 };
 

@@ -10,7 +10,8 @@ using objc::BOOL;
 using objc::id;
 using objc::SEL;
 
-using ShowTabsImp = void (*)(id, SEL, BOOL favorites, BOOL recents, BOOL contacts, BOOL keypad, BOOL voicemail);
+using ShowTabsImp = void (*)(id, SEL, BOOL favorites, BOOL recents, BOOL contacts, BOOL keypad,
+                             BOOL voicemail);
 using AnswerImp = BOOL (*)(id, SEL);
 
 struct State : store::HookLibraryState {

@@ -17,7 +17,9 @@ void setUpUIKit(Process& process) {
                           screen.scale});
 }
 
-void setUpPreferencesFramework(Process& process) { process.runtime().addClasses(preferences::preferencesClasses()); }
+void setUpPreferencesFramework(Process& process) {
+  process.runtime().addClasses(preferences::preferencesClasses());
+}
 
 std::vector<AppDefinition> defaultApps() {
   const Framework uikit{"UIKit", &setUpUIKit};
@@ -46,6 +48,18 @@ std::vector<AppDefinition> defaultApps() {
        &hosts::phoneDidFinishLaunching,
        &hosts::phoneDidBecomeActive},
   };
+}
+
+std::string appBundlePath(const AppDefinition& app) {
+  static const std::pair<const char*, const char*> kKnown[] = {
+      {kSettingsBundleId, "/Applications/Preferences.app"},
+      {kSpringBoardBundleId, "/System/Library/CoreServices/SpringBoard.app"},
+      {kCameraBundleId, "/Applications/Camera.app"},
+      {kPhoneBundleId, "/Applications/MobilePhone.app"},
+  };
+  for (const auto& [identifier, path] : kKnown)
+    if (app.bundleIdentifier == identifier) return path;
+  return "/Applications/" + app.displayName + ".app";
 }
 
 void AppCatalogue::add(AppDefinition app) {

@@ -39,6 +39,10 @@ inline constexpr const char* kCameraBundleId = "com.apple.camera";
 inline constexpr const char* kPhoneBundleId = "com.apple.mobilephone";
 inline constexpr const char* kUIKitFilterBundle = "com.apple.UIKit";
 
+// The device folder of the app's own bundle (its main bundle): the system apps' known places,
+// else "/Applications/<display name>.app".
+std::string appBundlePath(const AppDefinition& app);
+
 // Settings, SpringBoard, Camera and Phone.
 std::vector<AppDefinition> defaultApps();
 

@@ -33,6 +33,8 @@ struct DeviceOptions {
   std::string language = "en";
   std::vector<LibraryImage> libraries;  // installed at boot
   std::vector<BundleImage> bundles;
+  // Further files installed at boot where missing (the host apps' system resources).
+  std::vector<std::span<const foundation::EmbeddedFile>> files;
   std::vector<AppDefinition> apps = defaultApps();
 };
 

@@ -1,5 +1,7 @@
 #include "platform/device/process.h"
 
+#include "platform/foundation/bundle.h"
+
 #include "platform/corefoundation/notification_server.h"
 #include "platform/device/device.h"
 #include "platform/foundation/foundation.h"
@@ -52,6 +54,7 @@ Process::Process(Device& device, const AppDefinition& app)
                                                  });
   ProcessScope scope(*this);
   runtime_->addClasses(foundation::foundationClasses());
+  foundation::configureProcessBundle(appBundlePath(app_), app_.bundleIdentifier, device.language());
   foundation::registerRunLoopClasses(*runtime_);
   for (const Framework& framework : app_.frameworks) framework.setUp(*this);
 }

@@ -106,7 +106,8 @@ bool cameraPressAlertAction(std::string_view title) {
 
 bool performCameraAction(std::string_view action) {
   auto argument = [&](std::string_view verb) -> std::optional<std::string_view> {
-    if (action.size() <= verb.size() || !action.starts_with(verb) || action[verb.size()] != ' ') return std::nullopt;
+    if (action.size() <= verb.size() || !action.starts_with(verb) || action[verb.size()] != ' ')
+      return std::nullopt;
     return action.substr(verb.size() + 1);
   };
   if (action == "flash on") return cameraSetFlash(true);
@@ -136,7 +137,8 @@ CameraReadout cameraReadout() {
   readout.pictures = viewfinder->pictureCount();
   if (const Ref<uikit::UIAlertController> alert = shownAlert(*viewfinder)) {
     AlertReadout shown{text(alert->title().get()), text(alert->message().get()), {}};
-    for (const Ref<uikit::UIAlertAction>& action : alert->actions()) shown.actions.push_back(text(action->title().get()));
+    for (const Ref<uikit::UIAlertAction>& action : alert->actions())
+      shown.actions.push_back(text(action->title().get()));
     readout.alert = std::move(shown);
   }
   return readout;

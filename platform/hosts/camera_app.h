@@ -45,9 +45,9 @@ struct AlertReadout {
 };
 
 struct CameraReadout {
-  NSInteger hdrMode = 0;             // what the HDR button shows: the value its setHDRMode: received
-  bool allowsAutomaticHDR = false;   // what its setAllowsAutomaticHDRMode: received
-  NSInteger viewfinderHDRMode = 0;   // what the viewfinder's _setHDRMode: received
+  NSInteger hdrMode = 0;            // what the HDR button shows: the value its setHDRMode: received
+  bool allowsAutomaticHDR = false;  // what its setAllowsAutomaticHDRMode: received
+  NSInteger viewfinderHDRMode = 0;  // what the viewfinder's _setHDRMode: received
   bool flash = false;
   NSInteger mode = 0;
   CameraFacing facing = CameraFacing::Back;

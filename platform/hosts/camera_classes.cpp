@@ -55,9 +55,11 @@ objc::ClassDefinition CAMHDRButton::definition() {
 CAMViewfinderViewController::CAMViewfinderViewController() = default;
 CAMViewfinderViewController::~CAMViewfinderViewController() = default;
 
-Ref<Object> CAMViewfinderViewController::initWithNibName(const foundation::NSString* nibName, Object* bundle) {
-  Ref<Object> self = objc::sendSuper<Ref<Object>>(objc::classOf<CAMViewfinderViewController>(), this,
-                                                  "initWithNibName:bundle:"_sel, uikit::sendable(nibName), bundle);
+Ref<Object> CAMViewfinderViewController::initWithNibName(const foundation::NSString* nibName,
+                                                         Object* bundle) {
+  Ref<Object> self =
+      objc::sendSuper<Ref<Object>>(objc::classOf<CAMViewfinderViewController>(), this,
+                                   "initWithNibName:bundle:"_sel, uikit::sendable(nibName), bundle);
   captureController_ = objc::alloc<CAMCaptureController>();
   return self;
 }
@@ -126,9 +128,9 @@ objc::ClassDefinition CAMViewfinderViewController::definition() {
 }
 
 std::vector<objc::ClassDefinition> cameraClasses() {
-  return {CAMCaptureController::definition(), CAMPreviewViewController::definition(), CAMModeDial::definition(),
-          CAMBottomBar::definition(),         CAMHDRButton::definition(),
-          CAMViewfinderViewController::definition()};
+  return {CAMCaptureController::definition(), CAMPreviewViewController::definition(),
+          CAMModeDial::definition(),          CAMBottomBar::definition(),
+          CAMHDRButton::definition(),         CAMViewfinderViewController::definition()};
 }
 
 }  // namespace hosts

@@ -75,7 +75,9 @@ class CAMHDRButton : public uikit::UIButton {
   static constexpr const char* kClassName = "CAMHDRButton";
 
   void setHDRMode(NSInteger mode) { objc::send<void>(this, "setHDRMode:"_sel, mode); }
-  void setAllowsAutomaticHDRMode(BOOL allows) { objc::send<void>(this, "setAllowsAutomaticHDRMode:"_sel, allows); }
+  void setAllowsAutomaticHDRMode(BOOL allows) {
+    objc::send<void>(this, "setAllowsAutomaticHDRMode:"_sel, allows);
+  }
   NSInteger hdrMode() const { return mode_; }
   BOOL allowsAutomaticHDRMode() const { return allowsAutomatic_; }
 

@@ -95,8 +95,8 @@ PhoneReadout phoneReadout() {
 }
 
 std::string describe(const PhoneReadout& readout) {
-  return "tabs: " + joined(readout.tabs, &phoneTabName) + "\nrecents: " + joined(readout.recents, &callKindName) +
-         "\n";
+  return "tabs: " + joined(readout.tabs, &phoneTabName) +
+         "\nrecents: " + joined(readout.recents, &callKindName) + "\n";
 }
 
 }  // namespace hosts

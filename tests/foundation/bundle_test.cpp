@@ -4,6 +4,7 @@
 
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/foundation.h"
+#include "tests/support/temp_folder.h"
 
 using namespace foundation;
 
@@ -51,7 +52,6 @@ class BundleTest : public ::testing::Test {
  protected:
   BundleTest() {
     runtime.addClasses(foundationClasses());
-    std::filesystem::remove_all(root);
     write("/Library/PreferenceBundles/Demo.bundle/Info.plist",
           *encodeXmlPropertyList(NSDictionary::make(
               {{"CFBundleIdentifier", "com.example.demo"_ns}, {"NSPrincipalClass", "NSObject"_ns}})));
@@ -59,16 +59,14 @@ class BundleTest : public ::testing::Test {
     write("/Library/PreferenceBundles/Demo.bundle/fr.lproj/Localizable.strings", "\"Enable\" = \"Activer\";");
     write("/Library/PreferenceBundles/Demo.bundle/Base.lproj/Other.strings", "\"Title\" = \"Base title\";");
   }
-  ~BundleTest() override {
-    setCurrentFileSystem(nullptr);
-    std::filesystem::remove_all(root);
-  }
+  ~BundleTest() override { setCurrentFileSystem(nullptr); }
   void write(const std::string& devicePath, const std::string& bytes) {
     auto host = root / devicePath.substr(1);
     std::filesystem::create_directories(host.parent_path());
     std::ofstream(host, std::ios::binary) << bytes;
   }
-  std::filesystem::path root = std::filesystem::temp_directory_path() / "velumo-bundle-test";
+  testsupport::TempFolder folder{"velumo-bundle-test"};
+  std::filesystem::path root = folder.path();
   FileSystem fileSystem{root, "/"};
   objc::Runtime runtime;
   objc::RuntimeScope scope{&runtime};

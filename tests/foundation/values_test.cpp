@@ -4,6 +4,7 @@
 
 #include "platform/foundation/foundation.h"
 #include "platform/foundation/text_conversions.h"
+#include "tests/support/temp_folder.h"
 
 using namespace foundation;
 
@@ -125,7 +126,8 @@ TEST_F(FoundationTest, PropertyListsRoundTripWithKindsKept) {
 }
 
 TEST_F(FoundationTest, DevicePathsStayUnderTheRoot) {
-  const auto root = std::filesystem::temp_directory_path() / "velumo-paths-test";
+  testsupport::TempFolder folder{"velumo-paths-test"};
+  const auto root = folder.path();
   std::filesystem::create_directories(root / "var");
   FileSystem fileSystem{root, "/var"};
   setCurrentFileSystem(&fileSystem);
@@ -138,7 +140,6 @@ TEST_F(FoundationTest, DevicePathsStayUnderTheRoot) {
   EXPECT_EQ(resolveDevicePath("/var/out/passwd"), std::nullopt);  // a link may not lead out either
   EXPECT_EQ(NSMutableDictionary::initWithContentsOfFile("/var/missing.plist"_ns), nullptr);
   setCurrentFileSystem(nullptr);
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ TEST_F(CameraLibraryTest, FlashWarningAsksAndLetsExactlyOnePictureThrough) {
   EXPECT_EQ(shown.alert->message, "Do you really want to take this picture with flash?");
   EXPECT_EQ(shown.alert->actions, (std::vector<std::string>{"Dismiss", "Yes"}));
   device->process(device::kCameraBundleId)->run([] {
-    auto alert = objc::ref_dynamic_cast<uikit::UIAlertController>(hosts::cameraViewfinder()->presentedViewController());
+    auto alert = objc::ref_dynamic_cast<uikit::UIAlertController>(
+        hosts::cameraViewfinder()->presentedViewController());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->preferredStyle(), uikit::UIAlertControllerStyleAlert);
     EXPECT_EQ(alert->actions()[0]->style(), uikit::UIAlertActionStyleCancel);

@@ -46,10 +46,10 @@ class HookLibraryTest : public ::testing::Test {
 
   // Writes the store file (XML form, which readers take as well as the binary form).
   void writeStore(const StoreContent& content) {
-    std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     auto boolean = [](bool value) { return value ? "<true/>" : "<false/>"; };
-    if (content.master) xml += "<key>" + std::string(store::kEnableKey) + "</key>" + boolean(*content.master) + "\n";
+    if (content.master)
+      xml += "<key>" + std::string(store::kEnableKey) + "</key>" + boolean(*content.master) + "\n";
     for (const auto& [area, keys] : content.areas) {
       xml += "<key>" + area + "</key>\n<dict>\n";
       for (const auto& [key, value] : keys) xml += "<key>" + key + "</key>" + boolean(value) + "\n";

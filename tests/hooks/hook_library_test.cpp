@@ -10,14 +10,16 @@ using PhoneState = velumo_phone::State;
 
 std::string tabs(const hosts::PhoneReadout& readout) {
   std::string text;
-  for (hosts::PhoneTab tab : readout.tabs) text += std::string(text.empty() ? "" : " ") + hosts::phoneTabName(tab);
+  for (hosts::PhoneTab tab : readout.tabs)
+    text += std::string(text.empty() ? "" : " ") + hosts::phoneTabName(tab);
   return text;
 }
 
 // Whether a fresh application object's dialer answer is YES, asked in the Phone process.
 bool dialerShown(device::Process* phone) {
-  return phone->run(
-      [] { return objc::send<objc::BOOL>(objc::alloc<hosts::MobilePhoneApplication>(), "showsPhoneDialer"_sel); });
+  return phone->run([] {
+    return objc::send<objc::BOOL>(objc::alloc<hosts::MobilePhoneApplication>(), "showsPhoneDialer"_sel);
+  });
 }
 
 class HookSchemeTest : public HookLibraryTest {};

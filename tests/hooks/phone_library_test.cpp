@@ -21,9 +21,9 @@ std::string answers(device::Process* phone) {
   return phone->run([] {
     const objc::Ref<objc::Object> application = objc::alloc<hosts::MobilePhoneApplication>();
     std::string bits;
-    for (objc::SEL question : {"showsPhoneVoicemail"_sel, "showsPhoneDialer"_sel, "showsThirdPartyRecents"_sel,
-                               "showsFaceTimeVideoRecents"_sel, "showsFaceTimeAudioRecents"_sel,
-                               "showsTelephonyRecents"_sel})
+    for (objc::SEL question :
+         {"showsPhoneVoicemail"_sel, "showsPhoneDialer"_sel, "showsThirdPartyRecents"_sel,
+          "showsFaceTimeVideoRecents"_sel, "showsFaceTimeAudioRecents"_sel, "showsTelephonyRecents"_sel})
       bits += objc::send<objc::BOOL>(application, question) ? '1' : '0';
     return bits;
   });
@@ -41,22 +41,27 @@ class PhoneLibraryTest : public HookLibraryTest {};
 TEST_F(PhoneLibraryTest, TabsRecentsAndAnswersFollowTheStoreAtLaunch) {
   const PhoneCase cases[] = {
       {"no store file: the host's own choices", std::nullopt, shown(kAllTabs, kAllRecents), "111111"},
-      {"no VLUEnableKey: master stays off", StoreContent{std::nullopt, {{store::kPhoneDefaults, everyPhoneKey(true)}}},
+      {"no VLUEnableKey: master stays off",
+       StoreContent{std::nullopt, {{store::kPhoneDefaults, everyPhoneKey(true)}}},
        shown(kAllTabs, kAllRecents), "111111"},
-      {"master off, every flag on: host values pass", StoreContent{false, {{store::kPhoneDefaults, everyPhoneKey(true)}}},
-       shown(kAllTabs, kAllRecents), "111111"},
+      {"master off, every flag on: host values pass",
+       StoreContent{false, {{store::kPhoneDefaults, everyPhoneKey(true)}}}, shown(kAllTabs, kAllRecents),
+       "111111"},
       {"master on, no Phone_Defaults: everything shown", StoreContent{true, {}}, shown(kAllTabs, kAllRecents),
        "111111"},
-      {"master on, every flag on: everything hidden", StoreContent{true, {{store::kPhoneDefaults, everyPhoneKey(true)}}},
-       shown("tabs: ", "recents: "), "000000"},
+      {"master on, every flag on: everything hidden",
+       StoreContent{true, {{store::kPhoneDefaults, everyPhoneKey(true)}}}, shown("tabs: ", "recents: "),
+       "000000"},
       {"keypad hidden: the tab and the dialer answer",
        StoreContent{true, {{store::kPhoneDefaults, {{"userDisablesKeypadTab", true}}}}},
        shown("tabs: Favorites, Recents, Contacts, Voicemail", kAllRecents), "101111"},
       {"each kind of call on its own flag",
        StoreContent{true,
                     {{store::kPhoneDefaults,
-                      {{"userDisablesCellularLogs", true}, {"userDisablesFTVideoLogs", true},
-                       {"userDisablesFavoritesTab", true}, {"userDisablesTPPartyLogs", false}}}}},
+                      {{"userDisablesCellularLogs", true},
+                       {"userDisablesFTVideoLogs", true},
+                       {"userDisablesFavoritesTab", true},
+                       {"userDisablesTPPartyLogs", false}}}}},
        shown("tabs: Recents, Contacts, Keypad, Voicemail", "recents: FaceTime Audio, Third Party"), "111010"},
   };
   for (const PhoneCase& c : cases) {

@@ -18,7 +18,9 @@ using preferences::ShownSection;
 
 class RootPageTest : public SettingsTest {
  protected:
-  Ref<velumo::VelumoListController> root() { return objc::ref_dynamic_cast<velumo::VelumoListController>(topPage()); }
+  Ref<velumo::VelumoListController> root() {
+    return objc::ref_dynamic_cast<velumo::VelumoListController>(topPage());
+  }
 };
 
 TEST_F(RootPageTest, ShowsTheMasterSwitchAndTwentyFourEnabledLinksInOrder) {
@@ -151,7 +153,8 @@ TEST_F(RootPageTest, LocalizerAnswersTheKeyWhenThereIsNoEntryAndLocalizesRowsInP
   EXPECT_EQ(localizer, velumo::TKVelumoLocalizer::sharedLocalizer());
   EXPECT_EQ(localizer->localizedStringForKey(NSString::make("No Such Text"))->utf8(), "No Such Text");
 
-  Ref<preferences::PSSpecifier> row = preferences::PSSpecifier::groupSpecifierWithName(NSString::make("Respring Confirmation"));
+  Ref<preferences::PSSpecifier> row =
+      preferences::PSSpecifier::groupSpecifierWithName(NSString::make("Respring Confirmation"));
   row->setProperty(NSString::make("Respring Confirmation"), "footerText");
   row->setValuesTitles(foundation::NSArray::make({foundation::NSNumber::numberWithInt(1)}),
                        foundation::NSArray::make({NSString::make("Respring Confirmation")}));

@@ -37,7 +37,8 @@ class SettingsTest : public ::testing::Test {
   }
 
   Ref<preferences::PSListController> topPage() {
-    return objc::ref_dynamic_cast<preferences::PSListController>(hosts::settingsNavigation()->topViewController());
+    return objc::ref_dynamic_cast<preferences::PSListController>(
+        hosts::settingsNavigation()->topViewController());
   }
   Ref<uikit::UIViewController> presented() { return hosts::settingsNavigation()->presentedViewController(); }
   std::vector<corefoundation::PostRecord> posts() { return device->postLog().takeNew(); }
