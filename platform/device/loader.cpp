@@ -136,34 +136,11 @@ void Loader::loadLibraries(Process& process) const {
 
 const BundleImage* Loader::findBundle(std::string_view devicePath,
                                       const std::string& currentDirectory) const {
-  const std::string wanted = normalizeDevicePath(devicePath, currentDirectory);
+  const std::string wanted = foundation::normalizeDevicePath(devicePath, currentDirectory);
   if (wanted.empty()) return nullptr;
   for (const BundleImage& image : bundles_)
-    if (normalizeDevicePath(image.path, "/") == wanted) return &image;
+    if (foundation::normalizeDevicePath(image.path, "/") == wanted) return &image;
   return nullptr;
-}
-
-std::string normalizeDevicePath(std::string_view path, std::string_view currentDirectory) {
-  std::string full(path);
-  if (full.empty()) return {};
-  if (full.front() != '/') full = std::string(currentDirectory) + "/" + full;
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= full.size()) {
-    std::size_t end = full.find('/', start);
-    if (end == std::string::npos) end = full.size();
-    const std::string part = full.substr(start, end - start);
-    if (part == "..") {
-      if (parts.empty()) return {};
-      parts.pop_back();
-    } else if (!part.empty() && part != ".") {
-      parts.push_back(part);
-    }
-    start = end + 1;
-  }
-  std::string normalized;
-  for (const std::string& part : parts) normalized += "/" + part;
-  return normalized.empty() ? "/" : normalized;
 }
 
 }  // namespace device

@@ -51,8 +51,4 @@ class Loader {
   std::vector<BundleImage> bundles_;
 };
 
-// A device path with "." and ".." resolved and no trailing '/', taken against `currentDirectory`
-// when relative; empty when it would leave "/".
-std::string normalizeDevicePath(std::string_view path, std::string_view currentDirectory);
-
 }  // namespace device

@@ -91,7 +91,7 @@ void Process::setForeground(bool foreground, bool suspendWhenBackground) {
 bool Process::loadBundle(std::string_view devicePath) {
   const BundleImage* image = device_.loader().findBundle(devicePath, fileSystem_.currentDirectory);
   if (!image) return false;
-  const std::string path = normalizeDevicePath(image->path, "/");
+  const std::string path = foundation::normalizeDevicePath(image->path, "/");
   if (bundles_.count(path)) return true;
   ProcessScope scope(*this);
   if (!foundation::fileExistsAtPath(path)) return false;
@@ -101,7 +101,7 @@ bool Process::loadBundle(std::string_view devicePath) {
 }
 
 bool Process::hasLoadedBundle(std::string_view devicePath) const {
-  return bundles_.count(normalizeDevicePath(devicePath, fileSystem_.currentDirectory)) > 0;
+  return bundles_.count(foundation::normalizeDevicePath(devicePath, fileSystem_.currentDirectory)) > 0;
 }
 
 void Process::wrongSymbolType(std::string_view name) {

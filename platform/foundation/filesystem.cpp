@@ -16,11 +16,10 @@ void setCurrentFileSystem(const FileSystem* fileSystem) {
   gFileSystem = fileSystem;
 }
 
-std::optional<std::filesystem::path> resolveDevicePath(std::string_view devicePath) {
-  if (!gFileSystem || devicePath.empty()) return std::nullopt;
-  std::string full(devicePath);
-  if (full.front() != '/') full = gFileSystem->currentDirectory + "/" + full;
-  // Normalise lexically; a ".." above "/" leaves the device and is refused.
+std::string normalizeDevicePath(std::string_view path, std::string_view currentDirectory) {
+  if (path.empty() || path.find('\0') != std::string_view::npos) return {};
+  std::string full(path);
+  if (full.front() != '/') full = std::string(currentDirectory) + "/" + full;
   std::vector<std::string> parts;
   std::size_t start = 0;
   while (start <= full.size()) {
@@ -28,16 +27,24 @@ std::optional<std::filesystem::path> resolveDevicePath(std::string_view devicePa
     if (end == std::string::npos) end = full.size();
     const std::string part = full.substr(start, end - start);
     if (part == "..") {
-      if (parts.empty()) return std::nullopt;
+      if (parts.empty()) return {};
       parts.pop_back();
     } else if (!part.empty() && part != ".") {
-      if (part.find('\0') != std::string::npos) return std::nullopt;
       parts.push_back(part);
     }
     start = end + 1;
   }
+  std::string normalized;
+  for (const std::string& part : parts) normalized += "/" + part;
+  return normalized.empty() ? "/" : normalized;
+}
+
+std::optional<std::filesystem::path> resolveDevicePath(std::string_view devicePath) {
+  if (!gFileSystem) return std::nullopt;
+  const std::string normalized = normalizeDevicePath(devicePath, gFileSystem->currentDirectory);
+  if (normalized.empty()) return std::nullopt;
   std::filesystem::path host = gFileSystem->root;
-  for (const std::string& part : parts) host /= part;
+  if (normalized != "/") host /= normalized.substr(1);
   // A symbolic link inside the device folder must not lead out of it either.
   std::error_code error;
   const auto root = std::filesystem::weakly_canonical(gFileSystem->root, error);

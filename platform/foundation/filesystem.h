@@ -19,6 +19,10 @@ struct FileSystem {
 const FileSystem* currentFileSystem();
 void setCurrentFileSystem(const FileSystem* fileSystem);
 
+// A device path with "." and ".." resolved and no trailing '/', taken against `currentDirectory`
+// when relative; empty when it would leave "/" or holds a NUL.
+std::string normalizeDevicePath(std::string_view path, std::string_view currentDirectory);
+
 // The host path for a device path, after normalising "." and ".."; nothing when no file system is
 // installed or the path would leave the root.
 std::optional<std::filesystem::path> resolveDevicePath(std::string_view devicePath);

@@ -11,16 +11,16 @@
 namespace foundation {
 
 namespace {
+// Bytes taken by the UTF-8 sequence that starts with `lead` (a stray byte counts as one).
+std::size_t utf8Width(unsigned char lead) {
+  return lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+}
+
 // Number of UTF-16 units that the UTF-8 bytes [0, end) encode.
 NSUInteger utf16Units(std::string_view bytes) {
   NSUInteger units = 0;
   for (std::size_t i = 0; i < bytes.size();) {
-    const unsigned char c = static_cast<unsigned char>(bytes[i]);
-    const std::size_t width = c < 0x80           ? 1
-                              : (c >> 5) == 0x6  ? 2
-                              : (c >> 4) == 0xE  ? 3
-                              : (c >> 3) == 0x1E ? 4
-                                                 : 1;
+    const std::size_t width = utf8Width(static_cast<unsigned char>(bytes[i]));
     units += width == 4 ? 2 : 1;
     i += width;
   }
@@ -31,12 +31,7 @@ std::size_t byteOffsetOfUnit(std::string_view bytes, NSUInteger index) {
   NSUInteger units = 0;
   std::size_t i = 0;
   while (i < bytes.size() && units < index) {
-    const unsigned char c = static_cast<unsigned char>(bytes[i]);
-    const std::size_t width = c < 0x80           ? 1
-                              : (c >> 5) == 0x6  ? 2
-                              : (c >> 4) == 0xE  ? 3
-                              : (c >> 3) == 0x1E ? 4
-                                                 : 1;
+    const std::size_t width = utf8Width(static_cast<unsigned char>(bytes[i]));
     units += width == 4 ? 2 : 1;
     i += width;
   }

@@ -21,14 +21,13 @@ Arg<T> toArg(T&& value) {
     return static_cast<Arg<T>>(value);
 }
 
-template <class R = void, class Receiver, class... A>
-inline R send(Receiver&& receiver, SEL selector, A&&... args) {
+// Calls `method` on `self`, after checking that the call's normalised signature is the method's.
+// Shared by send and sendSuper; `method` null means the selector is not understood.
+template <class R, class... A>
+inline R invokeMethod(const Method* method, id self, SEL selector, A&&... args) {
   static_assert(!std::is_pointer_v<R> || !std::is_base_of_v<Object, std::remove_pointer_t<R>>,
                 "object results are owned: ask for Ref<T>");
   using Returned = Result<R>;
-  const id self = toArg(receiver);
-  if (!self) return R{};
-  const Method* method = self->isa()->lookup(selector);
   if (!method) [[unlikely]]
     unrecognizedSelector(self, selector);
   const Signature* asked = signatureOf<Returned, Arg<A>...>();
@@ -44,26 +43,21 @@ inline R send(Receiver&& receiver, SEL selector, A&&... args) {
     return fn(self, selector, toArg(std::forward<A>(args))...);
 }
 
+template <class R = void, class Receiver, class... A>
+inline R send(Receiver&& receiver, SEL selector, A&&... args) {
+  const id self = toArg(receiver);
+  if (!self) return R{};
+  return invokeMethod<R>(self->isa()->lookup(selector), self, selector, std::forward<A>(args)...);
+}
+
 // `[super selector]`: the implementation found from `cls`'s superclass up, whatever the receiver's
 // own class overrides. `cls` is the class whose method is calling on.
 template <class R = void, class Receiver, class... A>
 inline R sendSuper(Class* cls, Receiver&& receiver, SEL selector, A&&... args) {
-  using Returned = Result<R>;
   const id self = toArg(receiver);
   if (!self) return R{};
   Class* from = cls->superclass();
-  const Method* method = from ? from->lookup(selector) : nullptr;
-  if (!method) unrecognizedSelector(self, selector);
-  const Signature* asked = signatureOf<Returned, Arg<A>...>();
-  if (method->signature != asked) wrongSignature(self, selector, method->signature, asked);
-  auto fn = reinterpret_cast<Returned (*)(id, SEL, Arg<A>...)>(method->imp);
-  if constexpr (std::is_void_v<R>)
-    fn(self, selector, toArg(std::forward<A>(args))...);
-  else if constexpr (IsRef<R>::value)
-    return ref_cast<typename std::pointer_traits<R>::element_type>(
-        fn(self, selector, toArg(std::forward<A>(args))...));
-  else
-    return fn(self, selector, toArg(std::forward<A>(args))...);
+  return invokeMethod<R>(from ? from->lookup(selector) : nullptr, self, selector, std::forward<A>(args)...);
 }
 
 // Sends an action as the platform does for target-action, timers, row actions and

@@ -1,0 +1,129 @@
+// TKVelumoAreaListController: what every area page does, written once. A page is a PageDescription
+// (its area dictionary, its rows as data, its posts, the rows its switches show and hide, and which
+// bar buttons and observers it has) registered under the page's class name:
+//
+//   constexpr PageDescription kFolders{.dictionary = store::kFoldersDefaults, .rows = kRows, ...};
+//   objc::ClassDefinition foldersPage() {
+//     return areaPageDefinition("TKVelumoFoldersListController", kFolders, &makeAreaPage<kFolders>);
+//   }
+//
+// The page keeps a working copy of its area dictionary (`userDefaults`), loaded at `init`. Its
+// getter answers from that copy, never applying a row's `default`. Its setter stores one key
+// through the store's write protocol, posts the page's notifications, and then shows or hides
+// the rows a controlling switch governs, reusing the same row objects each time.
+//
+// A page that needs more than data registers its own class (a C++ subclass, made with its own
+// factory) with extra methods, and calls the pattern's through objc::sendSuper.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/foundation/notification_center.h"
+#include "platform/uikit/bar_button_item.h"
+#include "settings/shell/base_list_controller.h"
+#include "settings/shell/page_posts.h"
+#include "settings/shell/page_rows.h"
+
+namespace velumo {
+
+// Rows a controlling switch shows while it is on. They are made by `createDynamicSpecs` into a
+// holder (one row, or an array of rows) and stand directly after the row whose key is the anchor.
+struct OptionalRows {
+  const char* controllingKey = nullptr;
+  // The holder's property name (e.g. "springySpecs"): the page answers `springySpecs` and
+  // `setSpringySpecs:`.
+  const char* holder = nullptr;
+  std::span<const RowSpec> rows;
+  bool singleRow = false;           // the holder is the first row itself, not an array
+  const char* anchorKey = nullptr;  // absent: the controlling key
+
+  const char* anchor() const { return anchorKey ? anchorKey : controllingKey; }
+};
+
+struct PageDescription {
+  std::string_view dictionary;  // the area dictionary, e.g. store::kFoldersDefaults
+  std::span<const RowSpec> rows;
+  std::span<const PostSpec> posts;  // in order, after every stored change
+  std::span<const OptionalRows> optionalRows = {};
+  // The page's name for the row-update operation ("updateSpecifiersWithValue:andKey:" or a
+  // variant); null when the page has none. Needed when the page has optional rows.
+  const char* updateSelector = nullptr;
+  bool createsDynamicSpecs = false;  // the page has `createDynamicSpecs` (needed for optional rows)
+  bool keyboardSaveButton = false;   // "Save" in the navigation bar while the keyboard is up
+  bool respringButton = false;       // "Respring" in the navigation bar, and after the keyboard
+  bool savesTypedSliderValues = false;  // observes "sliderValueChanged"
+};
+
+class TKVelumoAreaListController : public TKVelumoListController {
+ public:
+  static constexpr const char* kClassName = "TKVelumoAreaListController";
+  static objc::ClassDefinition definition();
+
+  explicit TKVelumoAreaListController(const PageDescription& page);
+  TKVelumoAreaListController();  // a page with no rows (the base class's own instances)
+  ~TKVelumoAreaListController() override;
+
+  const PageDescription& description() const { return page_; }
+  Ref<foundation::NSMutableDictionary> userDefaults() const { return userDefaults_; }
+  // The holder of the optional rows named `holder`, or nil.
+  Ref<objc::Object> holder(std::string_view holder) const;
+  Ref<uikit::UIBarButtonItem> barButton() const { return barButton_; }
+
+  void createDynamicSpecs() { objc::send<void>(this, "createDynamicSpecs"_sel); }
+
+ protected:
+  // Posts the description's notifications for a change of `key`. Pages whose posts depend on the
+  // value or the row override it and usually call it first.
+  virtual void postChange(const std::string& key, objc::Object* value, PSSpecifier* row);
+
+  Ref<objc::Object> initImpl();
+  Ref<foundation::NSArray> specifiersImpl();
+  Ref<objc::Object> readPreferenceValueImpl(PSSpecifier* row);
+  void setPreferenceValueImpl(objc::Object* value, PSSpecifier* row);
+  void loadViewImpl();
+  void createDynamicSpecsImpl();
+  void updateSpecifiersImpl(bool on, foundation::NSString* key);
+  void keyboardWillShowImpl(foundation::NSNotification* notification);
+  void keyboardWillHideImpl(foundation::NSNotification* notification);
+  void saveImpl();
+  void handleSavingSliderValueImpl(foundation::NSNotification* notification);
+  void respringImpl(objc::Object* sender);
+  Ref<objc::Object> userDefaultsImpl() const { return userDefaults_; }
+  void setUserDefaultsImpl(objc::Object* dictionary);
+  Ref<objc::Object> barButtonImpl() const { return barButton_; }
+
+ private:
+  friend objc::ClassDefinition areaPageDefinition(const char*, const PageDescription&, objc::InstanceFactory,
+                                                  std::vector<objc::MethodEntry>, const char*);
+  static Ref<objc::Object> holderGetter(objc::id self, objc::SEL cmd);
+  static void holderSetter(objc::id self, objc::SEL cmd, objc::Object* value);
+
+  // Puts `row` at `index` of `rows`, followed by the optional rows it anchors while their switch
+  // is on; answers the index after them.
+  foundation::NSUInteger place(foundation::NSMutableArray* rows, foundation::NSUInteger index, PSSpecifier* row);
+  bool isOn(const char* key) const;
+  const OptionalRows* controlling(std::string_view key) const;
+
+  const PageDescription& page_;
+  Ref<foundation::NSMutableDictionary> userDefaults_;
+  std::vector<Ref<objc::Object>> holders_;  // index-aligned with page_.optionalRows
+  Ref<uikit::UIBarButtonItem> barButton_;
+};
+
+// The class definition of an area page: the pattern's per-page methods (createDynamicSpecs, the
+// row-update operation, holder accessors, keyboard, slider and respring methods, as the
+// description asks), then `ownMethods`, which win over them.
+objc::ClassDefinition areaPageDefinition(const char* className, const PageDescription& page,
+                                         objc::InstanceFactory factory,
+                                         std::vector<objc::MethodEntry> ownMethods = {},
+                                         const char* superclass = TKVelumoAreaListController::kClassName);
+
+// The factory of a page that is data only.
+template <const PageDescription& Page>
+objc::Object* makeAreaPage() {
+  return new TKVelumoAreaListController(Page);
+}
+
+}  // namespace velumo

@@ -1,0 +1,63 @@
+#include "settings/shell/page_posts.h"
+
+#include <algorithm>
+
+#include "platform/corefoundation/notification_functions.h"
+#include "platform/dispatch/dispatch.h"
+#include "platform/foundation/notification_center.h"
+
+namespace velumo {
+
+using foundation::NSDictionary;
+using foundation::NSString;
+
+namespace {
+
+Ref<NSDictionary> userInfoOf(const PostSpec& spec) {
+  if (spec.userInfo.empty()) return nullptr;
+  NSDictionary::Storage entries;
+  for (const NamedValue& entry : spec.userInfo) entries[entry.name] = entry.value.make();
+  return NSDictionary::make(std::move(entries));
+}
+
+void deliver(const PostSpec& spec) {
+  Ref<NSString> name = NSString::make(spec.name);
+  Ref<NSString> object = spec.object ? NSString::make(spec.object) : nullptr;
+  Ref<NSDictionary> userInfo = userInfoOf(spec);
+  switch (spec.centre) {
+    case Centre::Darwin:
+      corefoundation::CFNotificationCenterPostNotification(corefoundation::CFNotificationCenterGetDarwinNotifyCenter(),
+                                                           name, nullptr, nullptr, true);
+      break;
+    case Centre::DarwinByName:
+      corefoundation::notify_post(spec.name);
+      break;
+    case Centre::Distributed:
+      corefoundation::CFNotificationCenterPostNotification(
+          corefoundation::CFNotificationCenterGetDistributedCenter(), name, object, userInfo, true);
+      break;
+    case Centre::Local:
+      foundation::NSNotificationCenter::defaultCenter()->postNotificationName(name, object, userInfo);
+      break;
+  }
+}
+
+}  // namespace
+
+bool PostSpec::appliesTo(std::string_view key) const {
+  return onlyForKeys.empty() ||
+         std::any_of(onlyForKeys.begin(), onlyForKeys.end(), [&](const char* only) { return key == only; });
+}
+
+void post(const PostSpec& spec) {
+  if (spec.delay <= 0) {
+    deliver(spec);
+    return;
+  }
+  const auto delay = static_cast<std::int64_t>(spec.delay * dispatch::NSEC_PER_SEC);
+  // A copy: its names and user info are constant table data that outlive the block.
+  dispatch::dispatch_after(dispatch::dispatch_time(dispatch::DISPATCH_TIME_NOW, delay),
+                           dispatch::dispatch_get_main_queue(), [spec] { deliver(spec); });
+}
+
+}  // namespace velumo
