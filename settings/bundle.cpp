@@ -5,10 +5,13 @@
 #include "platform/foundation/embedded_file.h"
 #include "platform/objc/runtime.h"
 #include "platform/preferences/bundle_registry.h"
+#include "settings/pages/camera_phone_pages.h"
+#include "settings/pages/plain_switch_pages.h"
 #include "settings/shell/base_list_controller.h"
 #include "settings/shell/list_items.h"
 #include "settings/shell/list_items_controller.h"
 #include "settings/shell/localizer.h"
+#include "settings/shell/page_pattern.h"
 #include "settings/shell/root_list_controller.h"
 
 // The bundle's files (Info.plist, strings table, images), generated from settings/resources.
@@ -26,6 +29,17 @@ void registerClasses(objc::Runtime& runtime) {
       TKVelumoListController::definition(),
       TKVelumoListItemsController::definition(),
       VelumoListController::definition(),
+      TKVelumoAreaListController::definition(),
+      alertsPageDefinition(),
+      appHidePageDefinition(),
+      appOrientationPageDefinition(),
+      foldersPageDefinition(),
+      messagesPageDefinition(),
+      quickEditPageDefinition(),
+      restrictionsPageDefinition(),
+      weatherPageDefinition(),
+      cameraPageDefinition(),
+      phonePageDefinition(),
   });
   // Every page derives from the base page, so its row lists are found in this bundle.
   preferences::registerBundleForClass(runtime.classNamed(TKVelumoListController::kClassName), kBundlePath);

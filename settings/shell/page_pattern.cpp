@@ -67,7 +67,8 @@ Ref<Object> TKVelumoAreaListController::holder(std::string_view name) const {
 // Loading
 
 Ref<Object> TKVelumoAreaListController::initImpl() {
-  Ref<Object> self = objc::sendSuper<Ref<Object>>(objc::classOf<TKVelumoAreaListController>(), this, "init"_sel);
+  Ref<Object> self =
+      objc::sendSuper<Ref<Object>>(objc::classOf<TKVelumoAreaListController>(), this, "init"_sel);
   if (!self) return nullptr;
   // A fresh copy of the stored dictionary; empty when the store has none.
   userDefaults_ = store::readDictionary(page_.dictionary)->mutableCopy();
@@ -105,7 +106,8 @@ NSUInteger TKVelumoAreaListController::place(NSMutableArray* rows, NSUInteger in
       index = place(rows, index, single);
     } else if (auto* holder = dynamic_cast<NSArray*>(holders_[i].get())) {
       for (const Ref<Object>& object : *holder)
-        if (auto* optionalRow = dynamic_cast<PSSpecifier*>(object.get())) index = place(rows, index, optionalRow);
+        if (auto* optionalRow = dynamic_cast<PSSpecifier*>(object.get()))
+          index = place(rows, index, optionalRow);
     }
   }
   return index;
@@ -116,8 +118,9 @@ Ref<NSArray> TKVelumoAreaListController::specifiersImpl() {
   Ref<NSMutableArray> rows = NSMutableArray::make();
   for (const RowSpec& spec : page_.rows) {
     Ref<NSMutableArray> made = rowsFor(spec, this);
-    NSUInteger at = spec.position < 0 ? rows->count()
-                                      : std::min<NSUInteger>(static_cast<NSUInteger>(spec.position), rows->count());
+    NSUInteger at = spec.position < 0
+                        ? rows->count()
+                        : std::min<NSUInteger>(static_cast<NSUInteger>(spec.position), rows->count());
     for (const Ref<Object>& object : *made)
       if (auto* row = dynamic_cast<PSSpecifier*>(object.get())) at = place(rows, at, row);
   }
@@ -148,10 +151,12 @@ void TKVelumoAreaListController::setPreferenceValueImpl(Object* value, PSSpecifi
   // A row without a key, or no value, has nothing to store (the platform would raise).
   auto* keyText = row ? dynamic_cast<NSString*>(row->property(preferences::property::kKey)) : nullptr;
   if (!keyText || !value) return;
+  // A local observer of the posts may pop and release the page; it finishes the change first.
   Ref<TKVelumoAreaListController> keepAlive(this);
   Ref<NSString> key(keyText);
   const std::string name = key->utf8();
-  store::Written written = store::writeValue(page_.dictionary, name, value, [&] { postChange(name, value, row); });
+  store::Written written =
+      store::writeValue(page_.dictionary, name, value, [&] { postChange(name, value, row); });
   userDefaults_ = written.dictionary;
   if (controlling(name) && page_.updateSelector)
     objc::send<void>(this, objc::sel_registerName(page_.updateSelector), preferences::storedBoolValue(value),
@@ -241,14 +246,16 @@ void TKVelumoAreaListController::respringImpl(Object*) {
 void TKVelumoAreaListController::handleSavingSliderValueImpl(NSNotification* notification) {
   auto* row = notification ? dynamic_cast<PSSpecifier*>(notification->object()) : nullptr;
   NSDictionary* userInfo = notification ? notification->userInfo() : nullptr;
-  Object* newValue = userInfo ? userInfo->objectForKey(std::string_view(store::notification::kNewValueKey)) : nullptr;
+  Object* newValue =
+      userInfo ? userInfo->objectForKey(std::string_view(store::notification::kNewValueKey)) : nullptr;
   // Every slider page observes from any sender: each stores only its own rows.
   if (!row || !newValue || row->target().get() != this) return;
   setPreferenceValue(newValue, row);
   Ref<TKVelumoAreaListController> page(this);
   Ref<PSSpecifier> shown(row);
   dispatch::dispatch_after(dispatch::dispatch_time(dispatch::DISPATCH_TIME_NOW, kSliderReloadDelay),
-                           dispatch::dispatch_get_main_queue(), [page, shown] { page->reloadSpecifier(shown); });
+                           dispatch::dispatch_get_main_queue(),
+                           [page, shown] { page->reloadSpecifier(shown); });
 }
 
 // Class tables
@@ -272,8 +279,8 @@ objc::ClassDefinition TKVelumoAreaListController::definition() {
 }
 
 objc::ClassDefinition areaPageDefinition(const char* className, const PageDescription& page,
-                                         objc::InstanceFactory factory, std::vector<objc::MethodEntry> ownMethods,
-                                         const char* superclass) {
+                                         objc::InstanceFactory factory,
+                                         std::vector<objc::MethodEntry> ownMethods, const char* superclass) {
   using C = TKVelumoAreaListController;
   using objc::method;
   if (!page.optionalRows.empty() && (!page.updateSelector || !page.createsDynamicSpecs))
@@ -282,8 +289,8 @@ objc::ClassDefinition areaPageDefinition(const char* className, const PageDescri
   std::vector<objc::MethodEntry> methods;
   if (page.createsDynamicSpecs) methods.push_back(method<&C::createDynamicSpecsImpl>("createDynamicSpecs"));
   if (page.updateSelector)
-    methods.push_back(method<&C::updateSpecifiersImpl>(
-        objc::sel_getName(objc::sel_registerName(page.updateSelector))));
+    methods.push_back(
+        method<&C::updateSpecifiersImpl>(objc::sel_getName(objc::sel_registerName(page.updateSelector))));
   for (const OptionalRows& optional : page.optionalRows) {
     methods.push_back(method<&C::holderGetter>(optional.holder));
     methods.push_back(method<&C::holderSetter>(setterName(optional.holder)));

@@ -35,7 +35,7 @@ struct OptionalRows {
   // The holder's property name (e.g. "springySpecs"): the page answers `springySpecs` and
   // `setSpringySpecs:`.
   const char* holder = nullptr;
-  std::span<const RowSpec> rows;
+  std::span<const RowSpec> rows{};
   bool singleRow = false;           // the holder is the first row itself, not an array
   const char* anchorKey = nullptr;  // absent: the controlling key
 
@@ -43,16 +43,16 @@ struct OptionalRows {
 };
 
 struct PageDescription {
-  std::string_view dictionary;  // the area dictionary, e.g. store::kFoldersDefaults
-  std::span<const RowSpec> rows;
-  std::span<const PostSpec> posts;  // in order, after every stored change
+  std::string_view dictionary{};  // the area dictionary, e.g. store::kFoldersDefaults
+  std::span<const RowSpec> rows{};
+  std::span<const PostSpec> posts{};  // in order, after every stored change
   std::span<const OptionalRows> optionalRows = {};
   // The page's name for the row-update operation ("updateSpecifiersWithValue:andKey:" or a
   // variant); null when the page has none. Needed when the page has optional rows.
   const char* updateSelector = nullptr;
-  bool createsDynamicSpecs = false;  // the page has `createDynamicSpecs` (needed for optional rows)
-  bool keyboardSaveButton = false;   // "Save" in the navigation bar while the keyboard is up
-  bool respringButton = false;       // "Respring" in the navigation bar, and after the keyboard
+  bool createsDynamicSpecs = false;     // the page has `createDynamicSpecs` (needed for optional rows)
+  bool keyboardSaveButton = false;      // "Save" in the navigation bar while the keyboard is up
+  bool respringButton = false;          // "Respring" in the navigation bar, and after the keyboard
   bool savesTypedSliderValues = false;  // observes "sliderValueChanged"
 };
 
@@ -102,7 +102,8 @@ class TKVelumoAreaListController : public TKVelumoListController {
 
   // Puts `row` at `index` of `rows`, followed by the optional rows it anchors while their switch
   // is on; answers the index after them.
-  foundation::NSUInteger place(foundation::NSMutableArray* rows, foundation::NSUInteger index, PSSpecifier* row);
+  foundation::NSUInteger place(foundation::NSMutableArray* rows, foundation::NSUInteger index,
+                               PSSpecifier* row);
   bool isOn(const char* key) const;
   const OptionalRows* controlling(std::string_view key) const;
 

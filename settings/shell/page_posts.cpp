@@ -26,8 +26,8 @@ void deliver(const PostSpec& spec) {
   Ref<NSDictionary> userInfo = userInfoOf(spec);
   switch (spec.centre) {
     case Centre::Darwin:
-      corefoundation::CFNotificationCenterPostNotification(corefoundation::CFNotificationCenterGetDarwinNotifyCenter(),
-                                                           name, nullptr, nullptr, true);
+      corefoundation::CFNotificationCenterPostNotification(
+          corefoundation::CFNotificationCenterGetDarwinNotifyCenter(), name, nullptr, nullptr, true);
       break;
     case Centre::DarwinByName:
       corefoundation::notify_post(spec.name);

@@ -15,10 +15,10 @@ using foundation::NSString;
 namespace {
 
 constexpr std::pair<RowKind, long> kCellTypes[] = {
-    {RowKind::Switch, preferences::PSSwitchCell},       {RowKind::Slider, preferences::PSSliderCell},
-    {RowKind::Stepper, preferences::PSStaticTextCell},  {RowKind::Edit, preferences::PSEditTextCell},
-    {RowKind::Segment, preferences::PSSegmentCell},     {RowKind::List, preferences::PSLinkListCell},
-    {RowKind::Link, preferences::PSLinkListCell},       {RowKind::Button, preferences::PSButtonCell},
+    {RowKind::Switch, preferences::PSSwitchCell},      {RowKind::Slider, preferences::PSSliderCell},
+    {RowKind::Stepper, preferences::PSStaticTextCell}, {RowKind::Edit, preferences::PSEditTextCell},
+    {RowKind::Segment, preferences::PSSegmentCell},    {RowKind::List, preferences::PSLinkListCell},
+    {RowKind::Link, preferences::PSLinkListCell},      {RowKind::Button, preferences::PSButtonCell},
 };
 
 long cellTypeOf(RowKind kind) {
@@ -52,9 +52,9 @@ void setChoices(const RowSpec& spec, PSSpecifier* row) {
 
 Ref<PSSpecifier> makeValueRow(const RowSpec& spec, TKVelumoListController* page) {
   objc::Class* detail = spec.detail ? objc::objc_getClass(spec.detail) : nullptr;
-  Ref<PSSpecifier> row =
-      PSSpecifier::preferenceSpecifierNamed(rowTitle(spec), page, "setPreferenceValue:specifier:"_sel,
-                                            "readPreferenceValue:"_sel, detail, cellTypeOf(spec.kind), nullptr);
+  Ref<PSSpecifier> row = PSSpecifier::preferenceSpecifierNamed(
+      rowTitle(spec), page, "setPreferenceValue:specifier:"_sel, "readPreferenceValue:"_sel, detail,
+      cellTypeOf(spec.kind), nullptr);
   if (spec.key) row->setProperty(NSString::make(spec.key), preferences::property::kKey);
   if (spec.defaultValue.isSet()) row->setProperty(spec.defaultValue.make(), preferences::property::kDefault);
   if (spec.cellClass)

@@ -46,7 +46,7 @@ constexpr PropertyValue text(const char* value) {
 
 struct NamedValue {
   const char* name = nullptr;
-  PropertyValue value;
+  PropertyValue value{};
 };
 
 // Whether a title is looked up (row titles through the localizer, group titles in the bundle's
@@ -80,14 +80,14 @@ struct RowSpec {
   const char* title = "";
   Text text = Text::Localized;
   const char* key = nullptr;
-  PropertyValue defaultValue;
+  PropertyValue defaultValue{};
   const char* footerText = nullptr;  // groups; always localized
   const char* cellClass = nullptr;   // class name, found when the row is made
   const char* detail = nullptr;      // links: the page class name
   const char* action = nullptr;      // buttons: selector sent to the page with the row
   // Segments and lists with constant choices: index-aligned values and titles.
-  std::span<const PropertyValue> values;
-  std::span<const char* const> valueTitles;
+  std::span<const PropertyValue> values{};
+  std::span<const char* const> valueTitles{};
   std::array<NamedValue, kMaxProperties> properties{};
   // Shown only when this answers true (absent: always).
   bool (*shownWhen)() = nullptr;
@@ -158,14 +158,16 @@ constexpr RowSpec switchRow(const char* title, const char* key, Text text = Text
 }
 constexpr RowSpec slider(const char* title, const char* key, double min, double max, double defaultValue,
                          Text text = Text::Localized) {
-  return RowSpec{.kind = RowKind::Slider, .title = title, .text = text, .key = key, .defaultValue = real(defaultValue)}
+  return RowSpec{
+      .kind = RowKind::Slider, .title = title, .text = text, .key = key, .defaultValue = real(defaultValue)}
       .with("min", real(min))
       .with("max", real(max))
       .with("showValue", boolean(true));
 }
-constexpr RowSpec stepper(const char* title, const char* key, const char* cellClass, Text text = Text::Localized) {
-  return RowSpec{.kind = RowKind::Stepper, .title = title, .text = text, .key = key, .cellClass = cellClass}.with(
-      "enabled", boolean(true));
+constexpr RowSpec stepper(const char* title, const char* key, const char* cellClass,
+                          Text text = Text::Localized) {
+  return RowSpec{.kind = RowKind::Stepper, .title = title, .text = text, .key = key, .cellClass = cellClass}
+      .with("enabled", boolean(true));
 }
 constexpr RowSpec editRow(const char* title, const char* key, Text text = Text::Localized) {
   return {.kind = RowKind::Edit, .title = title, .text = text, .key = key};
@@ -182,7 +184,11 @@ constexpr RowSpec segment(const char* title, const char* key, std::span<const Pr
 // An option list opened in TKVelumoListItemsController; its choices come from `values`/`valueTitles`
 // or from `configuredBy`.
 constexpr RowSpec listRow(const char* title, const char* key, Text text = Text::Localized) {
-  return {.kind = RowKind::List, .title = title, .text = text, .key = key, .detail = "TKVelumoListItemsController"};
+  return {.kind = RowKind::List,
+          .title = title,
+          .text = text,
+          .key = key,
+          .detail = "TKVelumoListItemsController"};
 }
 constexpr RowSpec linkRow(const char* title, const char* pageClass, Text text = Text::Localized) {
   return {.kind = RowKind::Link, .title = title, .text = text, .detail = pageClass};

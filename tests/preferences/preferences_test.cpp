@@ -337,7 +337,9 @@ TEST_F(PreferencesTest, AWriterKilledAtAnyPointNeverLeavesATornFile) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
   int kills = 0;
   int sawNew = 0;
-  while (kills < 300 && std::chrono::steady_clock::now() < deadline) {
+  // At least twenty kills however slow the build (a sanitizer build under load is), then as many as
+  // the time allows.
+  while (kills < 300 && (kills < 20 || std::chrono::steady_clock::now() < deadline)) {
     int progress[2];
     ASSERT_EQ(::pipe(progress), 0);
     const pid_t child = ::fork();
@@ -370,7 +372,6 @@ TEST_F(PreferencesTest, AWriterKilledAtAnyPointNeverLeavesATornFile) {
     ASSERT_TRUE(isNew || foundation::isEqual(payload, oldContent)) << "mixed content after kill " << kills;
     sawNew += isNew;
   }
-  EXPECT_GT(kills, 20);
   EXPECT_GT(sawNew, 0) << "the child never completed a write; the test proved nothing";
 
   // The next writer clears the temporaries the killed writers left.

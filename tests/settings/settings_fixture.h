@@ -8,6 +8,7 @@
 
 #include "platform/device/device.h"
 #include "platform/hosts/settings_app.h"
+#include "platform/hosts/system_files.h"
 #include "platform/preferences/page_inspector.h"
 #include "settings/bundle.h"
 #include "tests/support/temp_folder.h"
@@ -24,6 +25,7 @@ class SettingsTest : public ::testing::Test {
     options.root = folder.path();
     options.idiom = idiom;
     options.bundles = {velumo::velumoBundle()};
+    options.files = {hosts::systemFiles()};
     device = std::make_unique<device::Device>(std::move(options));
     settings = device->launch(device::kSettingsBundleId);
     ASSERT_NE(settings, nullptr);
@@ -39,6 +41,11 @@ class SettingsTest : public ::testing::Test {
   Ref<preferences::PSListController> topPage() {
     return objc::ref_dynamic_cast<preferences::PSListController>(
         hosts::settingsNavigation()->topViewController());
+  }
+  // Opens the root page's link titled `title` and answers the page it pushed.
+  Ref<preferences::PSListController> open(const std::string& title) {
+    EXPECT_TRUE(preferences::tapRow(topPage(), title)) << title;
+    return topPage();
   }
   Ref<uikit::UIViewController> presented() { return hosts::settingsNavigation()->presentedViewController(); }
   std::vector<corefoundation::PostRecord> posts() { return device->postLog().takeNew(); }

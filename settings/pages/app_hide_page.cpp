@@ -1,0 +1,26 @@
+// App Hide: the bundle's list of stock apps to hide, then whether hidden apps show in the switcher.
+#include "settings/pages/plain_switch_pages.h"
+#include "settings/shell/page_pattern.h"
+
+namespace velumo {
+
+namespace {
+
+constexpr RowSpec kRows[] = {
+    rowList("VelumoAppHide"),
+    group().footer("Allow hidden apps to show in the App Switcher"),
+    switchRow("Show In Switcher", "showsHiddenAppsInSwitcher"),
+};
+
+constexpr PostSpec kPosts[] = {kSettingsChanged};
+
+constexpr PageDescription kPage{
+    .dictionary = store::kAppHideDefaults, .rows = kRows, .posts = kPosts, .createsDynamicSpecs = true};
+
+}  // namespace
+
+objc::ClassDefinition appHidePageDefinition() {
+  return areaPageDefinition("TKVelumoAppHideListController", kPage, &makeAreaPage<kPage>);
+}
+
+}  // namespace velumo

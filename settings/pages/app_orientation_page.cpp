@@ -1,0 +1,33 @@
+// App Orientation: only the bundle's row list "VelumoOrientation". The page keeps no dictionary
+// and answers no values: its rows name their own domain (`defaults`), so the framework reads and
+// stores them.
+#include "settings/pages/plain_switch_pages.h"
+#include "settings/shell/base_list_controller.h"
+
+namespace velumo {
+
+namespace {
+
+class TKVelumoAppOrientationListController : public TKVelumoListController {
+ public:
+  static constexpr const char* kClassName = "TKVelumoAppOrientationListController";
+
+  objc::Ref<foundation::NSArray> specifiersImpl() {
+    if (!_specifiers)
+      _specifiers = loadSpecifiersFromPlistName(foundation::NSString::make("VelumoOrientation"), this);
+    return _specifiers;
+  }
+};
+
+}  // namespace
+
+objc::ClassDefinition appOrientationPageDefinition() {
+  using C = TKVelumoAppOrientationListController;
+  return {C::kClassName,
+          TKVelumoListController::kClassName,
+          &objc::makeInstance<C>,
+          {objc::method<&C::specifiersImpl>("specifiers")},
+          {}};
+}
+
+}  // namespace velumo

@@ -1,0 +1,26 @@
+// Messages: the Messages app's plug-ins. Announced under the Messages app's own name only.
+#include "settings/pages/plain_switch_pages.h"
+#include "settings/shell/page_pattern.h"
+
+namespace velumo {
+
+namespace {
+
+constexpr RowSpec kRows[] = {
+    group("Behavior", Text::Localized)
+        .footer("Disabling plugins will remove the iOS 10 digital touch and iMessage AppStore from the entry "
+                "view"),
+    switchRow("Disable Plugins", "userSetSMSPluginsDisabled"),
+};
+
+constexpr PostSpec kPosts[] = {{Centre::Darwin, store::notification::kSettingsMobileSMS}};
+
+constexpr PageDescription kPage{.dictionary = store::kMessagesDefaults, .rows = kRows, .posts = kPosts};
+
+}  // namespace
+
+objc::ClassDefinition messagesPageDefinition() {
+  return areaPageDefinition("TKVelumoMessagesListController", kPage, &makeAreaPage<kPage>);
+}
+
+}  // namespace velumo

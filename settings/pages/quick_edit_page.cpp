@@ -1,0 +1,32 @@
+// Quick Edit Menu: the home screen's quick edit button and how icon labels look beside it.
+#include "settings/pages/plain_switch_pages.h"
+#include "settings/shell/page_pattern.h"
+
+namespace velumo {
+
+namespace {
+
+constexpr RowSpec kRows[] = {
+    group("", Text::Localized)
+        .footer(
+            "When using the Quick Edit menu functionality, a icon similar to the app deletion x button will "
+            "appear on the bottom left of an icon. Tapping this button will bring up the Velumo Quick Action "
+            "menu from which you can change some Velumo settings on the fly."),
+    switchRow("Use Quick Edit", "userRequestsQuickEditMenu"),
+    group("Appearance", Text::Localized)
+        .footer("Fading app labels will help keep the look of the icon pleasant due to the quick edit button "
+                "being so close to the label"),
+    switchRow("Fade App Labels", "userRequestsFadingLabelsInEditMode"),
+};
+
+constexpr PostSpec kPosts[] = {kSettingsChanged};
+
+constexpr PageDescription kPage{.dictionary = store::kQuickEditDefaults, .rows = kRows, .posts = kPosts};
+
+}  // namespace
+
+objc::ClassDefinition quickEditPageDefinition() {
+  return areaPageDefinition("TKVelumoQuickEditListController", kPage, &makeAreaPage<kPage>);
+}
+
+}  // namespace velumo

@@ -1,0 +1,43 @@
+// Weather: the temperature badge of the Weather app, which only phones have. Announced under the
+// Weather app's own name only.
+#include "platform/uikit/screen.h"
+#include "settings/pages/plain_switch_pages.h"
+#include "settings/shell/page_pattern.h"
+
+namespace velumo {
+
+namespace {
+
+constexpr long kPadIdiom = 1;
+
+// A device that does not answer the idiom question counts as no pad.
+bool isPad() {
+  Ref<objc::Object> device =
+      objc::send<Ref<objc::Object>>(objc::objc_getClass("UIDevice"), "currentDevice"_sel);
+  return objc::respondsToSelector(device, "userInterfaceIdiom"_sel) &&
+         objc::send<long>(device, "userInterfaceIdiom"_sel) == kPadIdiom;
+}
+bool isNotPad() {
+  return !isPad();
+}
+
+constexpr RowSpec kRows[] = {
+    group("", Text::Localized)
+        .footer("With this option enabled the Weather app will show the current temp in its badge"),
+    switchRow("Badge Shows Temp", "userRequestsWeatherIconBadge").enabledIf(&isNotPad),
+    group("", Text::Localized)
+        .footer("Weather badging is only available on iPhones due to iPads not having the weather app")
+        .when(&isPad),
+};
+
+constexpr PostSpec kPosts[] = {{Centre::Darwin, store::notification::kSettingsWeather}};
+
+constexpr PageDescription kPage{.dictionary = store::kWeatherDefaults, .rows = kRows, .posts = kPosts};
+
+}  // namespace
+
+objc::ClassDefinition weatherPageDefinition() {
+  return areaPageDefinition("TKVelumoWeatherListController", kPage, &makeAreaPage<kPage>);
+}
+
+}  // namespace velumo
