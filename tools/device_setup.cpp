@@ -2,6 +2,7 @@
 
 #include "hooks/camera/library.h"
 #include "hooks/phone/library.h"
+#include "platform/hosts/apps.h"
 #include "platform/hosts/system_files.h"
 #include "settings/bundle.h"
 
@@ -10,6 +11,7 @@ namespace device_tool {
 device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad) {
   device::DeviceOptions options;
   options.root = root;
+  options.apps = hosts::standardApps();
   if (pad) {
     options.idiom = device::Idiom::Pad;
     options.screen = {768, 1024, 2};

@@ -1,6 +1,6 @@
 // The apps the device knows: for each bundle identifier, the frameworks its process registers
 // (after Foundation) and whether it links UIKit (which decides what "com.apple.UIKit" filter lists
-// load into it). Adding a framework to an app, or an app, is one line in defaultApps().
+// load into it). The host apps' own catalogue is hosts::standardApps().
 #pragma once
 
 #include <functional>
@@ -43,15 +43,9 @@ inline constexpr const char* kUIKitFilterBundle = "com.apple.UIKit";
 // else "/Applications/<display name>.app".
 std::string appBundlePath(const AppDefinition& app);
 
-// Settings, SpringBoard, Camera and Phone.
-std::vector<AppDefinition> defaultApps();
-
-// The UIKit framework: registers UIKit's classes and gives UIKit the device's idiom and screen.
-void setUpUIKit(Process& process);
-
 class AppCatalogue {
  public:
-  explicit AppCatalogue(std::vector<AppDefinition> apps = defaultApps()) : apps_(std::move(apps)) {}
+  explicit AppCatalogue(std::vector<AppDefinition> apps = {}) : apps_(std::move(apps)) {}
   // Adds an app, or replaces the one with the same bundle identifier.
   void add(AppDefinition app);
   const AppDefinition* find(std::string_view bundleIdentifier) const;

@@ -35,7 +35,7 @@ struct DeviceOptions {
   std::vector<BundleImage> bundles;
   // Further files installed at boot where missing (the host apps' system resources).
   std::vector<std::span<const foundation::EmbeddedFile>> files;
-  std::vector<AppDefinition> apps = defaultApps();
+  std::vector<AppDefinition> apps;  // the apps it can launch (hosts::standardApps() for the usual four)
 };
 
 class Device {

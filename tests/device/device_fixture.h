@@ -14,6 +14,7 @@
 #include "platform/device/device.h"
 #include "platform/foundation/foundation.h"
 #include "platform/foundation/notification_center.h"
+#include "platform/hosts/apps.h"
 
 namespace devicetest {
 
@@ -54,7 +55,7 @@ inline void registerProbe(device::Process& process) {
 }
 
 inline std::vector<device::AppDefinition> testApps() {
-  std::vector<device::AppDefinition> apps = device::defaultApps();
+  std::vector<device::AppDefinition> apps = hosts::standardApps();
   for (auto& app : apps) app.frameworks.push_back({"Probe", &registerProbe});
   apps.push_back({kAppA, "Alpha", false, {{"Probe", &registerProbe}}, false, {}});
   apps.push_back({kAppB, "Beta", false, {{"Probe", &registerProbe}}, false, {}});

@@ -17,6 +17,7 @@
 #include "hooks/phone/state.h"
 #include "platform/corefoundation/notification_functions.h"
 #include "platform/device/device.h"
+#include "platform/hosts/apps.h"
 #include "platform/hosts/camera_app.h"
 #include "platform/hosts/phone_app.h"
 #include "store/names.h"
@@ -38,6 +39,7 @@ class HookLibraryTest : public ::testing::Test {
     device::DeviceOptions options;
     options.root = folder.path();
     options.idiom = idiom;
+    options.apps = hosts::standardApps();
     options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary()};
     device = std::make_unique<device::Device>(std::move(options));
   }

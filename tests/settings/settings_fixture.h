@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/device/device.h"
+#include "platform/hosts/apps.h"
 #include "platform/hosts/settings_app.h"
 #include "platform/hosts/system_files.h"
 #include "platform/preferences/page_inspector.h"
@@ -23,6 +24,7 @@ class SettingsTest : public ::testing::Test {
   void boot(device::Idiom idiom = device::Idiom::Phone) {
     device::DeviceOptions options;
     options.root = folder.path();
+    options.apps = hosts::standardApps();
     options.idiom = idiom;
     options.bundles = {velumo::velumoBundle()};
     options.files = {hosts::systemFiles()};

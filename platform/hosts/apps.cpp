@@ -1,0 +1,56 @@
+#include "platform/hosts/apps.h"
+
+#include "platform/device/device.h"
+#include "platform/hosts/camera_app.h"
+#include "platform/hosts/phone_app.h"
+#include "platform/hosts/settings_app.h"
+#include "platform/preferences/preferences.h"
+#include "platform/uikit/uikit.h"
+
+namespace hosts {
+
+namespace {
+void setUpPreferencesFramework(device::Process& process) {
+  process.runtime().addClasses(preferences::preferencesClasses());
+}
+}  // namespace
+
+void setUpUIKit(device::Process& process) {
+  process.runtime().addClasses(uikit::uikitClasses());
+  const device::Screen& screen = process.device().screen();
+  uikit::configureDevice({static_cast<uikit::UIUserInterfaceIdiom>(process.device().idiom()),
+                          {{0, 0}, {screen.width, screen.height}},
+                          screen.scale});
+}
+
+std::vector<device::AppDefinition> standardApps() {
+  using namespace device;
+  const Framework uikit{"UIKit", &setUpUIKit};
+  const Framework preferencesFramework{"Preferences", &setUpPreferencesFramework};
+  // bundle identifier, name, links UIKit, frameworks after Foundation, keeps running in background,
+  // start-up, coming to the front
+  return {
+      {kSettingsBundleId,
+       "Settings",
+       true,
+       {uikit, preferencesFramework, {"Settings", &setUpSettingsApp}},
+       false,
+       &settingsDidFinishLaunching},
+      {kSpringBoardBundleId, "SpringBoard", true, {}, true, {}},
+      {kCameraBundleId,
+       "Camera",
+       true,
+       {uikit, {"Camera", &setUpCameraApp}},
+       false,
+       &cameraDidFinishLaunching},
+      {kPhoneBundleId,
+       "Phone",
+       true,
+       {uikit, {"MobilePhone", &setUpPhoneApp}},
+       false,
+       &phoneDidFinishLaunching,
+       &phoneDidBecomeActive},
+  };
+}
+
+}  // namespace hosts

@@ -1,0 +1,17 @@
+// The apps of the simulated device: Settings, SpringBoard, Camera and Phone, each with the frameworks
+// its process registers after Foundation and its own start-up. Adding a framework to an app, or an
+// app, is one line in standardApps().
+#pragma once
+
+#include <vector>
+
+#include "platform/device/app_catalogue.h"
+
+namespace hosts {
+
+std::vector<device::AppDefinition> standardApps();
+
+// The UIKit framework: registers UIKit's classes and gives UIKit the device's idiom and screen.
+void setUpUIKit(device::Process& process);
+
+}  // namespace hosts
