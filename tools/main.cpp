@@ -1,7 +1,7 @@
 // velumo-device: boots a simulated device and runs a scenario of what a person does on it,
 // printing what the person sees.
 //
-//   velumo-device [--root DIR] [--pad] [SCENARIO-FILE]
+//   velumo-device [--root DIR] [--pad] [--echo] [SCENARIO-FILE]
 //
 // Steps come from the file, else from standard input; typed at a terminal with neither, a short
 // tour runs. Without --root the device lives in a fresh folder that is removed at the end.
@@ -18,20 +18,21 @@
 
 namespace {
 
-constexpr const char* kTour = R"(# A short tour: the root page, the master switch and the respring sheet.
+constexpr const char* kTour =
+    R"(# A short tour: the master switch, a Phone setting, and the Phone app that follows it.
 open settings
 show
 toggle "Enable" on
+tap "Phone"
+toggle "Contacts Tab" on
 store
 posts
-bar "Respring"
+launch phone
 show
-alert "Respring"
-posts
 )";
 
 int usage() {
-  std::cerr << "usage: velumo-device [--root DIR] [--pad] [SCENARIO-FILE]\n";
+  std::cerr << "usage: velumo-device [--root DIR] [--pad] [--echo] [SCENARIO-FILE]\n";
   return 2;
 }
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   std::filesystem::path root;
   std::string scenarioFile;
   bool pad = false;
+  bool echo = false;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     if (argument == "--root" && i + 1 < argc)
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
   {
     device::Device device(device_tool::standardDevice(root, pad));
     device_tool::Scenario scenario(device, std::cout);
+    scenario.setEcho(echo);
     if (!scenarioFile.empty()) {
       std::ifstream file(scenarioFile);
       if (!file) {
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
       }
     } else if (isatty(STDIN_FILENO)) {
       std::istringstream tour(kTour);
+      scenario.setEcho(true);
       status = scenario.run(tour, std::cerr);
     } else {
       status = scenario.run(std::cin, std::cerr);

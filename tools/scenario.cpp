@@ -18,6 +18,7 @@ int Scenario::run(std::istream& input, std::ostream& errors) {
       }
       continue;
     }
+    if (echo_) out_ << "> " << line << "\n";
     try {
       perform(*step);
     } catch (const Failure& failure) {

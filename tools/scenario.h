@@ -20,6 +20,9 @@ class Scenario {
   // whose message went to `errors`).
   int run(std::istream& input, std::ostream& errors);
 
+  // Prints each step, prefixed by "> ", before what it shows (for the tour and --echo).
+  void setEcho(bool echo) { echo_ = echo; }
+
   device::Device& device() { return device_; }
   std::ostream& out() { return out_; }
 
@@ -33,6 +36,7 @@ class Scenario {
 
   device::Device& device_;
   std::ostream& out_;
+  bool echo_ = false;
 };
 
 // One step of the language: its name, what follows it, and what it does.
