@@ -9,19 +9,15 @@ UISlider::UISlider() = default;
 UISlider::~UISlider() = default;
 
 void UISlider::setValueImpl(float value) {
-  value_ = std::clamp(value, minimum_, std::max(minimum_, maximum_));
+  range_.setValue(value);
 }
 
 void UISlider::setMinimumValue(float minimum) {
-  minimum_ = minimum;
-  if (maximum_ < minimum_) maximum_ = minimum_;
-  setValueImpl(value_);
+  range_.setMinimum(minimum);
 }
 
 void UISlider::setMaximumValue(float maximum) {
-  maximum_ = maximum;
-  if (minimum_ > maximum_) minimum_ = maximum_;
-  setValueImpl(value_);
+  range_.setMaximum(maximum);
 }
 
 Ref<UIColor> UISlider::minimumTrackTintColor() const {
@@ -45,7 +41,8 @@ void UISlider::simulateDrag(float value) {
 
 std::string UISlider::describe() const {
   char text[96];
-  std::snprintf(text, sizeof text, "<UISlider %g in [%g, %g]>", value_, minimum_, maximum_);
+  std::snprintf(text, sizeof text, "<UISlider %g in [%g, %g]>", range_.value(), range_.minimum(),
+                range_.maximum());
   return text;
 }
 

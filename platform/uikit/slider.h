@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/uikit/control.h"
+#include "platform/uikit/value_range.h"
 
 namespace uikit {
 
@@ -16,10 +17,10 @@ class UISlider : public UIControl {
   void setValueAnimated(float value, bool animated) {
     objc::send<void>(this, "setValue:animated:"_sel, value, animated);
   }
-  float minimumValue() const { return minimum_; }
+  float minimumValue() const { return range_.minimum(); }
   // Changing the range clamps the value into it.
   void setMinimumValue(float minimum);
-  float maximumValue() const { return maximum_; }
+  float maximumValue() const { return range_.maximum(); }
   void setMaximumValue(float maximum);
   bool isContinuous() const { return continuous_; }
   void setContinuous(bool continuous) { continuous_ = continuous; }
@@ -37,14 +38,12 @@ class UISlider : public UIControl {
   static objc::ClassDefinition definition();
 
  protected:
-  float valueImpl() const { return value_; }
+  float valueImpl() const { return range_.value(); }
   void setValueImpl(float value);
   void setValueAnimatedImpl(float value, bool) { setValue(value); }
 
  private:
-  float value_ = 0;
-  float minimum_ = 0;
-  float maximum_ = 1;
+  ValueRange<float> range_{0, 1};
   bool continuous_ = true;
   Ref<UIColor> minimumTrackTint_;
   Ref<UIColor> maximumTrackTint_;

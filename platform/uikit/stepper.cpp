@@ -6,19 +6,15 @@
 namespace uikit {
 
 void UIStepper::setValueImpl(double value) {
-  value_ = std::clamp(value, minimum_, std::max(minimum_, maximum_));
+  range_.setValue(value);
 }
 
 void UIStepper::setMinimumValue(double minimum) {
-  minimum_ = minimum;
-  if (maximum_ < minimum_) maximum_ = minimum_;
-  setValueImpl(value_);
+  range_.setMinimum(minimum);
 }
 
 void UIStepper::setMaximumValue(double maximum) {
-  maximum_ = maximum;
-  if (minimum_ > maximum_) minimum_ = maximum_;
-  setValueImpl(value_);
+  range_.setMaximum(maximum);
 }
 
 void UIStepper::setStepValue(double step) {
@@ -29,8 +25,8 @@ bool UIStepper::press(double direction) {
   if (!acceptsUserInput()) return false;
   const double current = value();
   double next = current + direction * step_;
-  if (next > maximum_) next = wraps_ ? minimum_ : maximum_;
-  if (next < minimum_) next = wraps_ ? maximum_ : minimum_;
+  if (next > range_.maximum()) next = wraps_ ? range_.minimum() : range_.maximum();
+  if (next < range_.minimum()) next = wraps_ ? range_.maximum() : range_.minimum();
   if (next == current) return false;  // the button at the end of the range is disabled
   setValue(next);
   sendActionsForControlEvents(UIControlEventValueChanged);
@@ -47,7 +43,8 @@ bool UIStepper::simulateDecrement() {
 
 std::string UIStepper::describe() const {
   char text[112];
-  std::snprintf(text, sizeof text, "<UIStepper %g in [%g, %g] step %g>", value_, minimum_, maximum_, step_);
+  std::snprintf(text, sizeof text, "<UIStepper %g in [%g, %g] step %g>", range_.value(), range_.minimum(),
+                range_.maximum(), step_);
   return text;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/uikit/control.h"
+#include "platform/uikit/value_range.h"
 
 namespace uikit {
 
@@ -15,9 +16,9 @@ class UIStepper : public UIControl {
   double value() { return objc::send<double>(this, "value"_sel); }
   // Clamped into [minimumValue, maximumValue].
   void setValue(double value) { objc::send<void>(this, "setValue:"_sel, value); }
-  double minimumValue() const { return minimum_; }
+  double minimumValue() const { return range_.minimum(); }
   void setMinimumValue(double minimum);
-  double maximumValue() const { return maximum_; }
+  double maximumValue() const { return range_.maximum(); }
   void setMaximumValue(double maximum);
   double stepValue() const { return step_; }
   // A step that is not positive is refused.
@@ -38,14 +39,12 @@ class UIStepper : public UIControl {
   static objc::ClassDefinition definition();
 
  protected:
-  double valueImpl() const { return value_; }
+  double valueImpl() const { return range_.value(); }
   void setValueImpl(double value);
 
  private:
   bool press(double direction);
-  double value_ = 0;
-  double minimum_ = 0;
-  double maximum_ = 100;
+  ValueRange<double> range_{0, 100};
   double step_ = 1;
   bool continuous_ = true;
   bool autorepeat_ = true;
