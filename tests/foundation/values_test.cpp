@@ -143,3 +143,52 @@ TEST_F(FoundationTest, DevicePathsStayUnderTheRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+// A class of the tests' own with an ivar and methods of each action arity.
+class Lamp : public NSObject {
+ public:
+  static constexpr const char* kClassName = "Lamp";
+  void toggle() { on = !on; }
+  Ref<Object> named(Object* name) {
+    label = name;
+    return Ref<Object>(this);
+  }
+  bool on = false;
+  Ref<Object> label;
+};
+
+class NSObjectTest : public FoundationTest {
+ protected:
+  NSObjectTest() {
+    runtime.addClass({"Lamp",
+                      "NSObject",
+                      &objc::makeInstance<Lamp>,
+                      {objc::method<&Lamp::toggle>("toggle"), objc::method<&Lamp::named>("named:")},
+                      {objc::ivar<&Lamp::label>("_label")}});
+  }
+};
+
+TEST_F(NSObjectTest, PerformSelectorFitsTheArityAndKeyValueReadingUsesTheIvarTable) {
+  Ref<Lamp> lamp = objc::alloc<Lamp>();
+  objc::send<Ref<Object>>(lamp, "performSelector:withObject:"_sel, "toggle"_sel, nullptr);
+  EXPECT_TRUE(lamp->on);
+  Ref<Object> answer =
+      objc::send<Ref<Object>>(lamp, "performSelector:withObject:"_sel, "named:"_sel, "Desk"_ns);
+  EXPECT_EQ(answer.get(), lamp.get());
+  EXPECT_TRUE(isEqual(lamp->valueForKey("label"_ns), "Desk"_ns));
+  EXPECT_TRUE(objc::send<bool>(lamp, "respondsToSelector:"_sel, "toggle"_sel));
+  EXPECT_FALSE(objc::send<bool>(lamp, "respondsToSelector:"_sel, "dim"_sel));
+  EXPECT_TRUE(objc::send<bool>(lamp, "isKindOfClass:"_sel, objc::objc_getClass("NSObject")));
+  EXPECT_FALSE(objc::send<bool>(lamp, "isKindOfClass:"_sel, objc::objc_getClass("NSString")));
+}
+
+using NSObjectDeathTest = NSObjectTest;
+
+TEST_F(NSObjectDeathTest, AnUnknownKeyStopsNamingClassAndKey) {
+  Ref<Lamp> lamp = objc::alloc<Lamp>();
+  EXPECT_DEATH(lamp->valueForKey("brightness"_ns), "Lamp.*brightness");
+}
+
+}  // namespace
