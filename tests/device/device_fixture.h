@@ -15,6 +15,7 @@
 #include "platform/foundation/foundation.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/hosts/apps.h"
+#include "tests/support/temp_folder.h"
 
 namespace devicetest {
 
@@ -62,25 +63,7 @@ inline std::vector<device::AppDefinition> testApps() {
   return apps;
 }
 
-// A folder of its own under the system's temporary folder, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("velumo-device-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code error;
-    std::filesystem::remove_all(path_, error);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using testsupport::TempFolder;
 
 class DeviceTest : public ::testing::Test {
  protected:
