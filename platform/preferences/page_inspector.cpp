@@ -16,8 +16,8 @@ constexpr std::array<std::pair<long, const char*>, 10> kKinds{{
     {PSListItemCell, "item"},
     {PSSliderCell, "slider"},
     {PSSwitchCell, "switch"},
-    {PSStaticTextCell, "text"},
-    {PSEditTextCell, "edit"},
+    {PSStaticTextCell, "static"},
+    {PSEditTextCell, "text"},
     {PSSegmentCell, "segment"},
     {PSButtonCell, "button"},
     {PSGroupCell, "group"},
@@ -108,8 +108,16 @@ std::vector<ShownSection> shownSections(PSListController* page) {
   std::vector<ShownSection> result;
   Ref<UITableView> table = page ? page->table() : nullptr;
   if (!table) return result;
-  for (const uikit::TableSection& section : table->layoutRows()) {
-    ShownSection shown{text(section.header), text(section.footer), {}};
+  const std::vector<uikit::TableSection> laidOut = table->layoutRows();
+  // Every section starts at a group row, except rows shown before the page's first group. The rows
+  // are read as shown, without asking the page for them again.
+  auto rows =
+      objc::ref_dynamic_cast<NSArray>(objc::object_getIvar(page, page->isa()->ivarNamed("_specifiers")));
+  auto* first = rows && rows->count() ? static_cast<PSSpecifier*>(rows->objectAtIndex(0)) : nullptr;
+  bool startsWithGroup = first && first->cellType() == PSGroupCell;
+  for (const uikit::TableSection& section : laidOut) {
+    ShownSection shown{text(section.header), text(section.footer), startsWithGroup, {}};
+    startsWithGroup = true;
     for (const Ref<UITableViewCell>& cell : section.cells) shown.rows.push_back(describeCell(cell));
     result.push_back(std::move(shown));
   }
@@ -119,16 +127,15 @@ std::vector<ShownSection> shownSections(PSListController* page) {
 std::string renderPage(const std::vector<ShownSection>& sections) {
   std::string out;
   for (const ShownSection& section : sections) {
-    out += "[" + section.header + "]\n";
+    if (section.startsWithGroup) out += "group \"" + section.header + "\"\n";
     for (const ShownRow& row : section.rows) {
-      out += "  " + row.kind + " \"" + row.title + "\"";
+      out += row.kind + " \"" + row.title + "\"";
       if (!row.value.empty()) out += " = " + row.value;
-      if (!row.placeholder.empty() && row.value.empty()) out += " (" + row.placeholder + ")";
-      if (row.checked) out += " [checked]";
-      if (!row.enabled) out += " [disabled]";
+      if (row.checked) out += " (chosen)";
+      if (!row.enabled) out += " (disabled)";
       out += "\n";
     }
-    if (!section.footer.empty()) out += "  footer: " + section.footer + "\n";
+    if (!section.footer.empty()) out += "  footer \"" + section.footer + "\"\n";
   }
   return out;
 }

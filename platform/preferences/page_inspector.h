@@ -13,8 +13,8 @@
 namespace preferences {
 
 struct ShownRow {
-  // "switch", "slider", "link", "list", "text", "edit", "segment", "button", "item" (a list
-  // page's choice), or "cell" for a cell without a row.
+  // "switch", "slider", "link", "list", "static", "text" (an edit row), "segment", "button",
+  // "item" (a list page's choice), or "cell" for a cell without a row.
   std::string kind;
   std::string title;
   // The value as the cell shows it: "on"/"off", the slider's number, the field's text, the chosen
@@ -28,11 +28,13 @@ struct ShownRow {
 struct ShownSection {
   std::string header;
   std::string footer;
+  bool startsWithGroup = true;  // false only for rows shown before the page's first group
   std::vector<ShownRow> rows;
 };
 
 std::vector<ShownSection> shownSections(PSListController* page);
-// One line per header, row and footer, for printing.
+// One line per group, row and footer, as the command-line device prints a page: `group "TITLE"`,
+// `KIND "TITLE" = VALUE` with ` (chosen)` / ` (disabled)`, and `  footer "TEXT"`.
 std::string renderPage(const std::vector<ShownSection>& sections);
 
 // Each action finds the first row titled `title` and answers false when there is none or its cell

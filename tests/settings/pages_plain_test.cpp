@@ -44,53 +44,53 @@ const std::vector<PageCase>& pageCases() {
         {"Unreliable Accessory Alerts", "userDisablesUnreliableAccesorryAlerts"},
         {"Unsupported Charging", "userDisablesUnsupportedChargingAlerts"}},
        {kSettingsPost},
-       "[Alert Behavior]\n"
-       "  switch \"Use Dynamic Alerts\" = off\n"
-       "  footer: Dynamic alerts allow you to perform actions from the alert i.e.--Data alerts allow "
+       "group \"Alert Behavior\"\n"
+       "switch \"Use Dynamic Alerts\" = off\n"
+       "  footer \"Dynamic alerts allow you to perform actions from the alert i.e.--Data alerts allow "
        "disabling "
-       "airplane mode or enabling wifi.\n"
-       "[Suppress Alerts]\n"
-       "  switch \"Airplane Alerts\" = off\n"
-       "  switch \"Cellular Data Alerts\" = off\n"
-       "  switch \"Deprecated 32Bit Alerts\" = off\n"
-       "  switch \"Edge Alerts\" = off\n"
-       "  switch \"GameCenter Alerts\" = off\n"
-       "  switch \"Location Improved Alerts\" = off\n"
-       "  switch \"Low Power Alerts\" = off\n"
-       "  switch \"Low Space Alerts\" = off\n"
-       "  switch \"No Sim Alerts\" = off\n"
-       "  switch \"Shake To Undo Alerts\" = off\n"
-       "  switch \"Unreliable Accessory Alerts\" = off\n"
-       "  switch \"Unsupported Charging\" = off\n"},
+       "airplane mode or enabling wifi.\"\n"
+       "group \"Suppress Alerts\"\n"
+       "switch \"Airplane Alerts\" = off\n"
+       "switch \"Cellular Data Alerts\" = off\n"
+       "switch \"Deprecated 32Bit Alerts\" = off\n"
+       "switch \"Edge Alerts\" = off\n"
+       "switch \"GameCenter Alerts\" = off\n"
+       "switch \"Location Improved Alerts\" = off\n"
+       "switch \"Low Power Alerts\" = off\n"
+       "switch \"Low Space Alerts\" = off\n"
+       "switch \"No Sim Alerts\" = off\n"
+       "switch \"Shake To Undo Alerts\" = off\n"
+       "switch \"Unreliable Accessory Alerts\" = off\n"
+       "switch \"Unsupported Charging\" = off\n"},
       {{"App Hide"},
        "AppHide_Defaults",
        {{"Health", "userHidesHealth"},
         {"Wallet", "userHidesWallet"},
         {"Show In Switcher", "showsHiddenAppsInSwitcher"}},
        {kSettingsPost},
-       "[Stock Apps]\n"
-       "  switch \"Calculator\" = off\n"
-       "  switch \"Compass\" = off\n"
-       "  switch \"Contacts\" = off\n"
-       "  switch \"FaceTime\" = off\n"
-       "  switch \"Find Friends\" = off\n"
-       "  switch \"Find iPhone\" = off\n"
-       "  switch \"Game Center\" = off\n"
-       "  switch \"Health\" = off\n"
-       "  switch \"iBooks\" = off\n"
-       "  switch \"iTunes Store\" = off\n"
-       "  switch \"News\" = off\n"
-       "  switch \"Podcasts\" = off\n"
-       "  switch \"Stocks\" = off\n"
-       "  switch \"Tips\" = off\n"
-       "  switch \"Voice Memos\" = off\n"
-       "  switch \"Wallet\" = off\n"
-       "  switch \"Watch\" = off\n"
-       "  footer: Hidden apps leave the home screen; they stay installed and can still be opened from "
-       "Spotlight.\n"
-       "[]\n"
-       "  switch \"Show In Switcher\" = off\n"
-       "  footer: Allow hidden apps to show in the App Switcher\n"},
+       "group \"Stock Apps\"\n"
+       "switch \"Calculator\" = off\n"
+       "switch \"Compass\" = off\n"
+       "switch \"Contacts\" = off\n"
+       "switch \"FaceTime\" = off\n"
+       "switch \"Find Friends\" = off\n"
+       "switch \"Find iPhone\" = off\n"
+       "switch \"Game Center\" = off\n"
+       "switch \"Health\" = off\n"
+       "switch \"iBooks\" = off\n"
+       "switch \"iTunes Store\" = off\n"
+       "switch \"News\" = off\n"
+       "switch \"Podcasts\" = off\n"
+       "switch \"Stocks\" = off\n"
+       "switch \"Tips\" = off\n"
+       "switch \"Voice Memos\" = off\n"
+       "switch \"Wallet\" = off\n"
+       "switch \"Watch\" = off\n"
+       "  footer \"Hidden apps leave the home screen; they stay installed and can still be opened from "
+       "Spotlight.\"\n"
+       "group \"\"\n"
+       "switch \"Show In Switcher\" = off\n"
+       "  footer \"Allow hidden apps to show in the App Switcher\"\n"},
       {{"Folders"},
        "Folders_Defaults",
        {{"Hide Icon Blur", "foldersHideIconBlur"},
@@ -100,43 +100,43 @@ const std::vector<PageCase>& pageCases() {
         {"Hide Open Folder Title", "foldersHideOpenTitle"},
         {"Close on App Launch", "foldersCloseOnAppLaunch"}},
        {kSettingsPost, "distributed com.tarnwick.velumo2.relayouticons userInfo={\"optionType\" = folder}"},
-       "[Folder Appearance]\n"
-       "  switch \"Hide Icon Blur\" = off\n"
-       "  switch \"Hide Icon Grid\" = off\n"
-       "  switch \"Hide Open Folder BG Blur\" = off\n"
-       "  switch \"Hide Open Folder Shape\" = off\n"
-       "  switch \"Hide Open Folder Title\" = off\n"
-       "  footer: If you hide the open folder BG Blur Velumo will automatically fade icons and dock "
+       "group \"Folder Appearance\"\n"
+       "switch \"Hide Icon Blur\" = off\n"
+       "switch \"Hide Icon Grid\" = off\n"
+       "switch \"Hide Open Folder BG Blur\" = off\n"
+       "switch \"Hide Open Folder Shape\" = off\n"
+       "switch \"Hide Open Folder Title\" = off\n"
+       "  footer \"If you hide the open folder BG Blur Velumo will automatically fade icons and dock "
        "mimicking the "
-       "iOS 9 open folder look\n"
-       "[Folder Behavior]\n"
-       "  switch \"Close on App Launch\" = off\n"},
+       "iOS 9 open folder look\"\n"
+       "group \"Folder Behavior\"\n"
+       "switch \"Close on App Launch\" = off\n"},
       {{"Messages"},
        "Messages_Defaults",
        {{"Disable Plugins", "userSetSMSPluginsDisabled"}},
        {"darwin com.tarnwick.velumo2.settings.mobilesms"},
-       "[Behavior]\n"
-       "  switch \"Disable Plugins\" = off\n"
-       "  footer: Disabling plugins will remove the iOS 10 digital touch and iMessage AppStore from the "
+       "group \"Behavior\"\n"
+       "switch \"Disable Plugins\" = off\n"
+       "  footer \"Disabling plugins will remove the iOS 10 digital touch and iMessage AppStore from the "
        "entry "
-       "view\n"},
+       "view\"\n"},
       {{"Quick Edit Menu"},
        "QuickEdit_Defaults",
        {{"Use Quick Edit", "userRequestsQuickEditMenu"},
         {"Fade App Labels", "userRequestsFadingLabelsInEditMode"}},
        {kSettingsPost},
-       "[]\n"
-       "  switch \"Use Quick Edit\" = off\n"
-       "  footer: When using the Quick Edit menu functionality, a icon similar to the app deletion x button "
+       "group \"\"\n"
+       "switch \"Use Quick Edit\" = off\n"
+       "  footer \"When using the Quick Edit menu functionality, a icon similar to the app deletion x button "
        "will "
        "appear on the bottom left of an icon. Tapping this button will bring up the Velumo Quick Action menu "
        "from "
-       "which you can change some Velumo settings on the fly.\n"
-       "[Appearance]\n"
-       "  switch \"Fade App Labels\" = off\n"
-       "  footer: Fading app labels will help keep the look of the icon pleasant due to the quick edit "
+       "which you can change some Velumo settings on the fly.\"\n"
+       "group \"Appearance\"\n"
+       "switch \"Fade App Labels\" = off\n"
+       "  footer \"Fading app labels will help keep the look of the icon pleasant due to the quick edit "
        "button being "
-       "so close to the label\n"},
+       "so close to the label\"\n"},
       {{"Restrictions"},
        "Restriction_Defaults",
        {{"Enable Orientation Locks", "userRequestsCustomOrientationLocking"},
@@ -148,35 +148,35 @@ const std::vector<PageCase>& pageCases() {
         {"Disable Spotlight", "userDisablesSpotlight"},
         {"Disable Suggested App", "userDisablesSuggestedApp"}},
        {kSettingsPost, "local SBPolicyAggregatorCapabilitiesChangedNotification"},
-       "[Orientation]\n"
-       "  switch \"Enable Orientation Locks\" = off\n"
-       "  link \"App Orientation\"\n"
-       "  footer: Choose the apps that keep portrait orientation under App Orientation.\n"
-       "[]\n"
-       "  switch \"Disable CC Everywhere\" = off\n"
-       "  switch \"Disable Homescreen Editing\" = off\n"
-       "  switch \"Disable Lift To Wake\" = off\n"
-       "  switch \"Disable NC Everywhere\" = off\n"
-       "  switch \"Disable Screenshots\" = off\n"
-       "  switch \"Disable Spotlight\" = off\n"
-       "  switch \"Disable Suggested App\" = off\n"},
+       "group \"Orientation\"\n"
+       "switch \"Enable Orientation Locks\" = off\n"
+       "link \"App Orientation\"\n"
+       "  footer \"Choose the apps that keep portrait orientation under App Orientation.\"\n"
+       "group \"\"\n"
+       "switch \"Disable CC Everywhere\" = off\n"
+       "switch \"Disable Homescreen Editing\" = off\n"
+       "switch \"Disable Lift To Wake\" = off\n"
+       "switch \"Disable NC Everywhere\" = off\n"
+       "switch \"Disable Screenshots\" = off\n"
+       "switch \"Disable Spotlight\" = off\n"
+       "switch \"Disable Suggested App\" = off\n"},
       {{"Weather"},
        "Weather_Defaults",
        {{"Badge Shows Temp", "userRequestsWeatherIconBadge"}},
        {"darwin com.tarnwick.velumo2.settings.weather"},
-       "[]\n"
-       "  switch \"Badge Shows Temp\" = off\n"
-       "  footer: With this option enabled the Weather app will show the current temp in its badge\n"},
+       "group \"\"\n"
+       "switch \"Badge Shows Temp\" = off\n"
+       "  footer \"With this option enabled the Weather app will show the current temp in its badge\"\n"},
   };
   return cases;
 }
 
 const std::string kPadWeatherRows =
-    "[]\n"
-    "  switch \"Badge Shows Temp\" = off [disabled]\n"
-    "  footer: With this option enabled the Weather app will show the current temp in its badge\n"
-    "[]\n"
-    "  footer: Weather badging is only available on iPhones due to iPads not having the weather app\n";
+    "group \"\"\n"
+    "switch \"Badge Shows Temp\" = off (disabled)\n"
+    "  footer \"With this option enabled the Weather app will show the current temp in its badge\"\n"
+    "group \"\"\n"
+    "  footer \"Weather badging is only available on iPhones due to iPads not having the weather app\"\n";
 
 class PlainPagesTest : public SettingsTest {
  protected:
@@ -279,9 +279,9 @@ TEST_F(PlainPagesTest, MissingOrBrokenRowListsLeaveEachPageItsOwnRows) {
     SCOPED_TRACE(variant);
     for (const char* name : {"VelumoAppHide", "VelumoOrientation", "VelumoRestrictions"})
       writeRowList(name, bytes);
-    EXPECT_EQ(
-        shown(openPath({"App Hide"})),
-        "[]\n  switch \"Show In Switcher\" = off\n  footer: Allow hidden apps to show in the App Switcher\n");
+    EXPECT_EQ(shown(openPath({"App Hide"})),
+              "group \"\"\nswitch \"Show In Switcher\" = off\n  footer \"Allow hidden apps to show in the "
+              "App Switcher\"\n");
     // With no row list the orientation switch comes first, before the page's own group.
     std::vector<preferences::ShownSection> restrictions =
         preferences::shownSections(openPath({"Restrictions"}));
