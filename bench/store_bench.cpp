@@ -15,17 +15,11 @@ namespace {
 class StoreFixture {
  public:
   StoreFixture() {
-    root_ = std::filesystem::temp_directory_path() / ("velumo-store-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(root_);
-    fileSystem_ = {root_, "/"};
-    foundation::setCurrentFileSystem(&fileSystem_);
     runtime_.addClasses(foundation::foundationClasses());
     fill();
   }
-  ~StoreFixture() {
-    foundation::setCurrentFileSystem(nullptr);
-    std::filesystem::remove_all(root_);
-  }
+  ~StoreFixture() { std::filesystem::remove_all(root_); }
 
  private:
   // Sixteen keys in each dictionary, of every kind the pages store.
@@ -56,8 +50,9 @@ class StoreFixture {
     }
   }
 
-  std::filesystem::path root_;
-  foundation::FileSystem fileSystem_;
+  std::filesystem::path root_ =
+      std::filesystem::temp_directory_path() / ("velumo-store-bench-" + std::to_string(::getpid()));
+  foundation::FileSystemScope files_{root_};
   objc::Runtime runtime_;
   objc::RuntimeScope scope_{&runtime_};
 };

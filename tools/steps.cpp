@@ -7,6 +7,7 @@
 #include "platform/hosts/settings_app.h"
 #include "platform/preferences/page_inspector.h"
 #include "store/names.h"
+#include "store/read.h"
 #include "tools/json_text.h"
 #include "tools/screens.h"
 #include "tools/settings_screen.h"
@@ -179,22 +180,16 @@ void posts(Scenario& scenario, const Step& step) {
 // The store file as the hook libraries read it: one line per top-level key.
 void storeStep(Scenario& scenario, const Step& step) {
   expectArguments(step, 0, "store");
-  foundation::FileSystem fileSystem{scenario.device().root(), "/"};
-  const foundation::FileSystem* previous = foundation::currentFileSystem();
-  foundation::setCurrentFileSystem(&fileSystem);
-  auto path = foundation::resolveDevicePath(store::kStoreFilePath);
-  foundation::setCurrentFileSystem(previous);
-  std::error_code error;
-  if (!path || !std::filesystem::exists(*path, error)) {
-    scenario.out() << "(empty)\n";
-    return;
-  }
-  // Decoded in a runtime of the tool's own: the store belongs to no process.
+  // Read in a runtime of the tool's own, as the hook libraries read it: the store belongs to no process.
+  foundation::FileSystemScope files(scenario.device().root());
   objc::Runtime runtime;
   runtime.addClasses(foundation::foundationClasses());
   objc::RuntimeScope scope(&runtime);
-  Ref<objc::Object> contents = foundation::readPropertyListFile(*path);
-  auto* top = dynamic_cast<foundation::NSDictionary*>(contents.get());
+  if (!foundation::fileExistsAtPath(store::kStoreFilePath)) {
+    scenario.out() << "(empty)\n";
+    return;
+  }
+  Ref<foundation::NSMutableDictionary> top = store::readStoreFile();
   if (!top) {
     scenario.out() << "(unreadable)\n";
     return;

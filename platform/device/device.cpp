@@ -13,12 +13,11 @@ Device::Device(DeviceOptions options)
   std::filesystem::create_directories(root_, error);
   for (LibraryImage& image : options.libraries) loader_.install(root_, std::move(image));
   // Bundle and system files are installed where they are missing; a file changed on the device is kept.
-  foundation::FileSystem fileSystem{root_, "/"};
-  const foundation::FileSystem* previous = foundation::currentFileSystem();
-  foundation::setCurrentFileSystem(&fileSystem);
-  for (const BundleImage& image : options.bundles) foundation::installEmbeddedFiles(image.files);
-  for (const auto& files : options.files) foundation::installEmbeddedFiles(files);
-  foundation::setCurrentFileSystem(previous);
+  {
+    foundation::FileSystemScope scope(root_);
+    for (const BundleImage& image : options.bundles) foundation::installEmbeddedFiles(image.files);
+    for (const auto& files : options.files) foundation::installEmbeddedFiles(files);
+  }
   for (BundleImage& image : options.bundles) loader_.addBundle(std::move(image));
 }
 

@@ -47,12 +47,8 @@ std::string filterListXml(const LibraryImage& image) {
 // or a link planted in the device folder).
 std::optional<std::filesystem::path> hostPathUnder(const std::filesystem::path& root,
                                                    std::string_view devicePath) {
-  const foundation::FileSystem fileSystem{root, "/"};
-  const foundation::FileSystem* previous = foundation::currentFileSystem();
-  foundation::setCurrentFileSystem(&fileSystem);
-  auto host = foundation::resolveDevicePath(devicePath);
-  foundation::setCurrentFileSystem(previous);
-  return host;
+  foundation::FileSystemScope scope(root);
+  return foundation::resolveDevicePath(devicePath);
 }
 
 bool writeFile(const std::filesystem::path& root, const std::string& devicePath, const std::string& content) {

@@ -23,6 +23,23 @@ void setCurrentFileSystem(const FileSystem* fileSystem);
 // when relative; empty when it would leave "/" or holds a NUL.
 std::string normalizeDevicePath(std::string_view path, std::string_view currentDirectory);
 
+// Installs the file system of a device folder (current directory "/") for the scope's lifetime,
+// restoring the one installed before: for work on a device's files outside any of its processes.
+class FileSystemScope {
+ public:
+  explicit FileSystemScope(std::filesystem::path root)
+      : fileSystem_{std::move(root), "/"}, previous_(currentFileSystem()) {
+    setCurrentFileSystem(&fileSystem_);
+  }
+  ~FileSystemScope() { setCurrentFileSystem(previous_); }
+  FileSystemScope(const FileSystemScope&) = delete;
+  FileSystemScope& operator=(const FileSystemScope&) = delete;
+
+ private:
+  FileSystem fileSystem_;
+  const FileSystem* previous_;
+};
+
 // The host path for a device path, after normalising "." and ".."; nothing when no file system is
 // installed or the path would leave the root.
 std::optional<std::filesystem::path> resolveDevicePath(std::string_view devicePath);

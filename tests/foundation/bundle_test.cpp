@@ -59,7 +59,6 @@ class BundleTest : public ::testing::Test {
     write("/Library/PreferenceBundles/Demo.bundle/fr.lproj/Localizable.strings", "\"Enable\" = \"Activer\";");
     write("/Library/PreferenceBundles/Demo.bundle/Base.lproj/Other.strings", "\"Title\" = \"Base title\";");
   }
-  ~BundleTest() override { setCurrentFileSystem(nullptr); }
   void write(const std::string& devicePath, const std::string& bytes) {
     auto host = root / devicePath.substr(1);
     std::filesystem::create_directories(host.parent_path());
@@ -67,10 +66,9 @@ class BundleTest : public ::testing::Test {
   }
   testsupport::TempFolder folder{"velumo-bundle-test"};
   std::filesystem::path root = folder.path();
-  FileSystem fileSystem{root, "/"};
+  FileSystemScope files{root};
   objc::Runtime runtime;
   objc::RuntimeScope scope{&runtime};
-  int installed = (setCurrentFileSystem(&fileSystem), 0);
 };
 
 TEST_F(BundleTest, LocalizesInTheUsersLanguageWithFallbacks) {
