@@ -21,13 +21,20 @@ namespace {
 
 constexpr const char* kSettingsEntry = "Velumo";
 
-// Runs `action` in the Settings app, which must be in front.
+// Runs `action` in the app `bundleIdentifier`, which must be in front; `bringToFront` is the step
+// that puts it there.
+template <class F>
+void inApp(Scenario& scenario, const char* bundleIdentifier, const char* name, const char* bringToFront,
+           F&& action) {
+  device::Process* front = scenario.device().frontmost();
+  if (!front || front->bundleIdentifier() != bundleIdentifier)
+    fail(std::string("the ") + name + " app is not in front (use: " + bringToFront + ")");
+  front->run(action);
+}
+
 template <class F>
 void inSettings(Scenario& scenario, F&& action) {
-  device::Process* front = scenario.device().frontmost();
-  if (!front || front->bundleIdentifier() != device::kSettingsBundleId)
-    fail("the Settings app is not in front (use: open settings)");
-  front->run(action);
+  inApp(scenario, device::kSettingsBundleId, "Settings", "open settings", action);
 }
 
 template <class F>
@@ -42,10 +49,7 @@ void onSettingsPage(Scenario& scenario, F&& action) {
 
 template <class F>
 void inCamera(Scenario& scenario, F&& action) {
-  device::Process* front = scenario.device().frontmost();
-  if (!front || front->bundleIdentifier() != device::kCameraBundleId)
-    fail("the Camera app is not in front (use: launch camera)");
-  front->run(action);
+  inApp(scenario, device::kCameraBundleId, "Camera", "launch camera", action);
 }
 
 void openSettings(Scenario& scenario, const Step& step) {
