@@ -1,0 +1,28 @@
+// Dock: the dock's blur, announced to the dock at once, and a link to the blur style picker.
+#include "quickedit/pages/page_pattern.h"
+#include "quickedit/pages/pages.h"
+#include "store/names.h"
+
+namespace quickedit {
+
+namespace {
+namespace names = store::notification;
+
+constexpr const char* kHeaders[] = {"Appearance", "Custom Dock Blur"};
+
+constexpr QuickEditRow kRows[] = {
+    switchRow(0, "Hide Blur", 1, "userDisablesBackgroundBlur", distributedEnabled(names::kDockVisQE)),
+    switchRow(1, "Use Custom Blur", 2, "usesCustomDockBlur", notifyPost(names::kDockUpdate)),
+    linkRow(1, "Select Blur Style", "VelumoDockBlurPickerViewController"),
+};
+
+constexpr QuickEditPageDescription kPage{"VelumoDockViewController", "Dock", store::kDockDefaults, kHeaders,
+                                         kRows};
+
+}  // namespace
+
+objc::ClassDefinition dockPage() {
+  return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
+}
+
+}  // namespace quickedit

@@ -1,0 +1,34 @@
+// Folders: how folders look and behave; the two icon rows ask the home screen to lay out its
+// folder icons again.
+#include "quickedit/pages/page_pattern.h"
+#include "quickedit/pages/pages.h"
+#include "store/names.h"
+
+namespace quickedit {
+
+namespace {
+namespace names = store::notification;
+
+constexpr FurtherPost kRelayoutFolders = distributedOption(names::kRelayoutIcons, names::kOptionTypeFolder);
+
+constexpr const char* kHeaders[] = {"Appearance", "Behaviour"};
+
+constexpr QuickEditRow kRows[] = {
+    switchRow(0, "Hide Icon Blur", 1, "foldersHideIconBlur", kRelayoutFolders),
+    switchRow(0, "Hide Icon Grid", 2, "foldersHideIconGrid", kRelayoutFolders),
+    switchRow(0, "Hide Open Folder BG Blur", 3, "foldersHideOpenBackgroundBlur"),
+    switchRow(0, "Hide Open Folder Shape", 4, "foldersHideOpenBlur"),
+    switchRow(0, "Hide Open Folder Title", 5, "foldersHideOpenTitle"),
+    switchRow(1, "Close on App Launch", 6, "foldersCloseOnAppLaunch"),
+};
+
+constexpr QuickEditPageDescription kPage{"VelumoFoldersViewController", "Folders", store::kFoldersDefaults,
+                                         kHeaders, kRows};
+
+}  // namespace
+
+objc::ClassDefinition foldersPage() {
+  return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
+}
+
+}  // namespace quickedit

@@ -1,0 +1,29 @@
+// Force Touch: how the shortcut menu looks.
+#include "quickedit/pages/page_pattern.h"
+#include "quickedit/pages/pages.h"
+#include "store/names.h"
+
+namespace quickedit {
+
+namespace {
+
+constexpr const char* kHeaders[] = {"Shortcut Menu Appearance"};
+
+constexpr QuickEditRow kRows[] = {
+    switchRow(0, "Colorize Background Blur", 1, "shortcutsColorizeBlur"),
+    switchRow(0, "Colorize Labels", 2, "shortcutsColorizeLabels"),
+    switchRow(0, "Hide Wallpaper Blur", 3, "shortcutsHideBackgroundBlur"),
+    switchRow(0, "Dim Icons Instead Of Blur", 4, "shortcutsDimIcons"),
+    switchRow(0, "Remove Divider Lines", 5, "shortcutsHideDividerLines"),
+};
+
+constexpr QuickEditPageDescription kPage{"VelumoForceTouchViewController", "Force Touch",
+                                         store::kForceTouchDefaults, kHeaders, kRows};
+
+}  // namespace
+
+objc::ClassDefinition forceTouchPage() {
+  return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
+}
+
+}  // namespace quickedit

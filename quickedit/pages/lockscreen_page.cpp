@@ -1,0 +1,40 @@
+// Lockscreen: the unlock text, the camera page, date and time, page behaviour and the passcode
+// page. Turning the camera page off or on also tells the lock screen to update its camera app.
+#include "quickedit/pages/page_pattern.h"
+#include "quickedit/pages/pages.h"
+#include "store/names.h"
+
+namespace quickedit {
+
+namespace {
+namespace names = store::notification;
+
+constexpr const char* kHeaders[] = {"Press Home To Unlock", "Camera Page", "Date & Time", "Page Behaviour",
+                                    "Passcode Page Appearance"};
+
+constexpr QuickEditRow kRows[] = {
+    // The manager names the one getter that differs from its key.
+    switchRow(0, "Use Custom Text", 1, "useCustomActionText").getter("useCustomCallToAction"),
+    switchRow(0, "Show Immediately", 2, "showCallToActionImmediatly"),
+    switchRow(1, "Use Custom App", 3, "userRequestsCustomCameraApp"),
+    switchRow(2, "Hide Date/Time", 4, "disableLSDateTime"),
+    switchRow(3, "Disable Camera Page", 5, "disableCameraPage", notifyPost(names::kCameraAppUpdate)),
+    switchRow(3, "Disable Page Dots", 6, "disableLSPageDots"),
+    switchRow(3, "Disable Today Page", 7, "disableLSTodayPage"),
+    switchRow(3, "Time in Status Bar", 8, "showTimeInLSStatusBar"),
+    switchRow(4, "Disable Blur", 9, "disableLSPSBlur"),
+    switchRow(4, "Disable Blur Darkening", 10, "disableLSPSBlurDarkening"),
+    switchRow(4, "Hide Cancel Button", 11, "hideCancelButton"),
+    switchRow(4, "Hide Emergency Button", 12, "hideEmergencyButton"),
+};
+
+constexpr QuickEditPageDescription kPage{"VelumoLockscreenViewController", "Lockscreen",
+                                         store::kLockScreenDefaults, kHeaders, kRows};
+
+}  // namespace
+
+objc::ClassDefinition lockscreenPage() {
+  return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
+}
+
+}  // namespace quickedit

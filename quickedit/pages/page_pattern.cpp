@@ -1,0 +1,153 @@
+#include "quickedit/pages/page_pattern.h"
+
+#include <string>
+
+#include "platform/foundation/nsobject.h"
+#include "platform/objc/registration.h"
+#include "platform/uikit/image.h"
+#include "store/write.h"
+
+namespace quickedit {
+
+using foundation::NSNumber;
+using uikit::NSIndexPath;
+using uikit::UISwitch;
+using uikit::UITableView;
+using uikit::UITableViewCell;
+
+namespace {
+
+constexpr char kPrefManagerClass[] = "TKVLUPrefManager";
+constexpr double kEstimatedRowHeight = 68;
+
+}  // namespace
+
+Ref<Object> sharedPrefManager() {
+  objc::Class* manager = objc::objc_getClass(kPrefManagerClass);
+  return manager ? objc::send<Ref<Object>>(manager, "sharedPrefs"_sel) : nullptr;
+}
+
+VelumoQuickEditPage::VelumoQuickEditPage(const QuickEditPageDescription& page) : page_(page) {}
+VelumoQuickEditPage::~VelumoQuickEditPage() = default;
+
+const QuickEditRow* VelumoQuickEditPage::rowAt(NSInteger section, NSInteger row) const {
+  NSInteger index = 0;
+  for (const QuickEditRow& candidate : page_.rows) {
+    if (candidate.section != section) continue;
+    if (index++ == row) return &candidate;
+  }
+  return nullptr;
+}
+
+const QuickEditRow* VelumoQuickEditPage::rowTagged(NSInteger tag) const {
+  for (const QuickEditRow& row : page_.rows)
+    if (!row.isLink() && row.tag == tag) return &row;
+  return nullptr;
+}
+
+bool VelumoQuickEditPage::storedState(const QuickEditRow& row) const {
+  // A manager without the getter answers as a missing manager does: off.
+  const objc::SEL getter = objc::sel_registerName(row.getterOrKey());
+  return objc::respondsToSelector(prefManager_.get(), getter) && objc::send<bool>(prefManager_, getter);
+}
+
+void VelumoQuickEditPage::viewDidLoadImpl() {
+  objc::sendSuper<void>(objc::classForName(page_.className), this, "viewDidLoad"_sel);
+  setTitle(NSString::make(page_.title));
+  prefManager_ = sharedPrefManager();
+  rootTableView_ = UITableView::make(coregraphics::CGRectZero, uikit::UITableViewStyleGrouped);
+  rootTableView_->setDelegate(this);
+  rootTableView_->setDataSource(this);
+  rootTableView_->setEstimatedRowHeight(kEstimatedRowHeight);
+  rootTableView_->setTranslatesAutoresizingMaskIntoConstraints(false);
+  view()->addSubview(rootTableView_);
+}
+
+void VelumoQuickEditPage::handleEnableSwitchImpl(UISwitch* sender) {
+  const NSInteger tag = sender ? sender->tag() : 0;
+  const bool on = sender && sender->isOn();
+  const QuickEditRow* row = rowTagged(tag);
+  const auto posts = [&] {
+    postSettingsChanged();
+    postFurther(row ? row->post : page_.unknownTagPost, tag, on);
+  };
+  if (row)
+    store::writeValue(page_.dictionary, row->key, NSNumber::numberWithBool(on).get(), posts);
+  else  // an unknown tag still writes the dictionary back unchanged and announces it
+    store::writeDictionary(page_.dictionary, std::span<const store::Change>{}, posts);
+}
+
+NSInteger VelumoQuickEditPage::numberOfSectionsImpl(UITableView*) const {
+  return static_cast<NSInteger>(page_.headers.size());
+}
+
+NSInteger VelumoQuickEditPage::numberOfRowsImpl(UITableView*, NSInteger section) const {
+  NSInteger count = 0;
+  for (const QuickEditRow& row : page_.rows) count += row.section == section;
+  return count;
+}
+
+Ref<NSString> VelumoQuickEditPage::titleForHeaderImpl(UITableView*, NSInteger section) const {
+  const bool known = section >= 0 && section < static_cast<NSInteger>(page_.headers.size());
+  return NSString::make(known ? page_.headers[static_cast<std::size_t>(section)] : "");
+}
+
+Ref<UITableViewCell> VelumoQuickEditPage::cellForRowImpl(UITableView*, NSIndexPath* indexPath) {
+  const QuickEditRow* row = indexPath ? rowAt(indexPath->section(), indexPath->row()) : nullptr;
+  if (row && row->isLink()) {
+    // Made with the identifier but never dequeued.
+    Ref<UITableViewCell> cell =
+        UITableViewCell::make(uikit::UITableViewCellStyleDefault, NSString::make("VLUQuickEditCell"));
+    cell->setAccessoryType(uikit::UITableViewCellAccessoryDisclosureIndicator);
+    cell->textLabel()->setText(NSString::make(row->title));
+    return cell;
+  }
+  Ref<UITableViewCell> cell =
+      objc::ref_cast<UITableViewCell>(objc::send<Ref<Object>>(objc::alloc<UITableViewCell>(), "init"_sel));
+  if (!row) return cell;
+  Ref<UISwitch> toggle =
+      objc::ref_cast<UISwitch>(objc::send<Ref<Object>>(objc::alloc<UISwitch>(), "init"_sel));
+  toggle->setOn(storedState(*row));
+  toggle->addTarget(this, "handleEnableSwitch:"_sel, uikit::UIControlEventValueChanged);
+  toggle->setTag(row->tag);
+  cell->setAccessoryView(toggle);
+  cell->textLabel()->setText(NSString::make(row->title));
+  if (row->pictureName && page_.picturesFolder)
+    cell->imageView()->setImage(uikit::UIImage::imageWithContentsOfFile(
+        NSString::make(std::string(page_.picturesFolder) + row->pictureName)));
+  return cell;
+}
+
+void VelumoQuickEditPage::didSelectRowImpl(UITableView* tableView, NSIndexPath* indexPath) {
+  if (tableView) tableView->deselectRowAtIndexPath(indexPath, true);
+  const QuickEditRow* row = indexPath ? rowAt(indexPath->section(), indexPath->row()) : nullptr;
+  if (!row || !row->isLink()) return;
+  objc::Class* opens = objc::objc_getClass(row->opens);
+  Ref<Object> controller = opens ? objc::send<Ref<Object>>(opens->createInstance(), "init"_sel) : nullptr;
+  if (auto* shown = dynamic_cast<uikit::UIViewController*>(controller.get())) showViewController(shown, this);
+}
+
+objc::ClassDefinition quickEditPageDefinition(const QuickEditPageDescription& page,
+                                              objc::InstanceFactory factory) {
+  using C = VelumoQuickEditPage;
+  using objc::method;
+  return {page.className,
+          uikit::UIViewController::kClassName,
+          factory,
+          {
+              method<&C::viewDidLoadImpl>("viewDidLoad"),
+              method<&C::handleEnableSwitchImpl>("handleEnableSwitch:"),
+              method<&C::numberOfSectionsImpl>("numberOfSectionsInTableView:"),
+              method<&C::numberOfRowsImpl>("tableView:numberOfRowsInSection:"),
+              method<&C::titleForHeaderImpl>("tableView:titleForHeaderInSection:"),
+              method<&C::cellForRowImpl>("tableView:cellForRowAtIndexPath:"),
+              method<&C::didSelectRowImpl>("tableView:didSelectRowAtIndexPath:"),
+              method<&C::rootTableViewImpl>("rootTableView"),
+              method<&C::setRootTableViewImpl>("setRootTableView:"),
+              method<&C::prefManagerImpl>("prefManager"),
+              method<&C::setPrefManagerImpl>("setPrefManager:"),
+          },
+          {}};
+}
+
+}  // namespace quickedit
