@@ -3,7 +3,7 @@
 #include "quickedit/pages/pages.h"
 #include "store/names.h"
 
-namespace quickedit {
+namespace velumo_qe {
 
 namespace {
 
@@ -26,4 +26,4 @@ objc::ClassDefinition appSwitcherPage() {
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 
-}  // namespace quickedit
+}  // namespace velumo_qe

@@ -4,7 +4,7 @@
 #include "quickedit/pages/pages.h"
 #include "store/names.h"
 
-namespace quickedit {
+namespace velumo_qe {
 
 namespace {
 namespace names = store::notification;
@@ -31,4 +31,4 @@ objc::ClassDefinition foldersPage() {
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 
-}  // namespace quickedit
+}  // namespace velumo_qe

@@ -2,7 +2,7 @@
 
 #include "platform/corefoundation/notification_functions.h"
 
-namespace quickedit {
+namespace velumo_qe {
 
 using foundation::NSMutableDictionary;
 using foundation::NSNumber;
@@ -24,6 +24,12 @@ void postSettingsChanged() {
   corefoundation::notify_post(names::kSettings);
 }
 
+void postDistributed(const char* name, foundation::NSDictionary::Storage userInfo) {
+  corefoundation::CFNotificationCenterPostNotification(
+      corefoundation::CFNotificationCenterGetDistributedCenter(), NSString::make(name), nullptr,
+      NSMutableDictionary::make(std::move(userInfo)), true);
+}
+
 void postFurther(const FurtherPost& post, foundation::NSInteger tag, bool on) {
   switch (post.kind) {
     case FurtherPost::Kind::None:
@@ -37,12 +43,10 @@ void postFurther(const FurtherPost& post, foundation::NSInteger tag, bool on) {
           nullptr, true);
       return;
     case FurtherPost::Kind::DistributedEnabled:
-      postDistributed(post.name,
-                      NSMutableDictionary::make({{names::kEnabledKey, NSNumber::numberWithBool(on)}}));
+      postDistributed(post.name, {{names::kEnabledKey, NSNumber::numberWithBool(on)}});
       return;
     case FurtherPost::Kind::DistributedOption:
-      postDistributed(post.name,
-                      NSMutableDictionary::make({{names::kOptionTypeKey, NSString::make(post.option)}}));
+      postDistributed(post.name, {{names::kOptionTypeKey, NSString::make(post.option)}});
       return;
     case FurtherPost::Kind::DistributedBarItem:
       postDistributed(post.name, NSMutableDictionary::make(
@@ -52,4 +56,4 @@ void postFurther(const FurtherPost& post, foundation::NSInteger tag, bool on) {
   }
 }
 
-}  // namespace quickedit
+}  // namespace velumo_qe

@@ -5,7 +5,7 @@
 #include "platform/foundation/foundation.h"
 #include "store/names.h"
 
-namespace quickedit {
+namespace velumo_qe {
 
 struct FurtherPost {
   enum class Kind {
@@ -39,7 +39,10 @@ constexpr FurtherPost barItemPost() {
 
 // Posts the general change notification with notify_post.
 void postSettingsChanged();
+// Posts `name` on the distributed centre, no object, with a new dictionary of `userInfo`, delivered
+// immediately.
+void postDistributed(const char* name, foundation::NSDictionary::Storage userInfo);
 // Posts `post` for a switch carrying `tag` that is now `on`; nothing for Kind::None.
 void postFurther(const FurtherPost& post, foundation::NSInteger tag, bool on);
 
-}  // namespace quickedit
+}  // namespace velumo_qe

@@ -3,7 +3,7 @@
 #include "quickedit/pages/pages.h"
 #include "store/names.h"
 
-namespace quickedit {
+namespace velumo_qe {
 
 namespace {
 namespace names = store::notification;
@@ -26,4 +26,4 @@ objc::ClassDefinition homeScreenPage() {
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 
-}  // namespace quickedit
+}  // namespace velumo_qe

@@ -3,7 +3,7 @@
 #include "quickedit/pages/pages.h"
 #include "store/names.h"
 
-namespace quickedit {
+namespace velumo_qe {
 
 namespace {
 
@@ -37,4 +37,4 @@ objc::ClassDefinition notificationCenterPage() {
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 
-}  // namespace quickedit
+}  // namespace velumo_qe

@@ -7,7 +7,7 @@
 #include "platform/uikit/image.h"
 #include "store/write.h"
 
-namespace quickedit {
+namespace velumo_qe {
 
 using foundation::NSNumber;
 using uikit::NSIndexPath;
@@ -150,4 +150,4 @@ objc::ClassDefinition quickEditPageDefinition(const QuickEditPageDescription& pa
           {}};
 }
 
-}  // namespace quickedit
+}  // namespace velumo_qe

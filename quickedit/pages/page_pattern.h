@@ -21,7 +21,7 @@
 #include "platform/uikit/view_controller.h"
 #include "quickedit/pages/further_posts.h"
 
-namespace quickedit {
+namespace velumo_qe {
 
 using foundation::NSInteger;
 using foundation::NSString;
@@ -123,4 +123,4 @@ Object* makeQuickEditPage() {
 // sharedPrefs]`, or nil when the class is missing.
 Ref<Object> sharedPrefManager();
 
-}  // namespace quickedit
+}  // namespace velumo_qe

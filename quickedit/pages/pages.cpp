@@ -1,6 +1,6 @@
 #include "quickedit/pages/pages.h"
 
-namespace quickedit {
+namespace velumo_qe {
 
 std::vector<objc::ClassDefinition> quickEditPageClasses() {
   return {alertsPage(),     appSwitcherPage(),        controlCenterPage(), dockPage(),
@@ -8,4 +8,4 @@ std::vector<objc::ClassDefinition> quickEditPageClasses() {
           lockscreenPage(), notificationCenterPage(), statusBarPage()};
 }
 
-}  // namespace quickedit
+}  // namespace velumo_qe

@@ -5,7 +5,7 @@
 
 #include "platform/objc/runtime.h"
 
-namespace quickedit {
+namespace velumo_qe {
 
 objc::ClassDefinition alertsPage();
 objc::ClassDefinition appSwitcherPage();
@@ -22,4 +22,4 @@ objc::ClassDefinition statusBarPage();
 // Every page class, in the area list's order; each derives from UIViewController.
 std::vector<objc::ClassDefinition> quickEditPageClasses();
 
-}  // namespace quickedit
+}  // namespace velumo_qe

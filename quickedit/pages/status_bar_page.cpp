@@ -4,7 +4,7 @@
 #include "quickedit/pages/pages.h"
 #include "store/names.h"
 
-namespace quickedit {
+namespace velumo_qe {
 
 namespace {
 
@@ -58,4 +58,4 @@ objc::ClassDefinition statusBarPage() {
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 
-}  // namespace quickedit
+}  // namespace velumo_qe

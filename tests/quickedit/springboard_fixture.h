@@ -128,7 +128,7 @@ class SpringBoardTest : public ::testing::Test {
 
  private:
   static void setUpPages(device::Process& process) {
-    process.runtime().addClasses(quickedit::quickEditPageClasses());
+    process.runtime().addClasses(velumo_qe::quickEditPageClasses());
   }
   static void setUpPagesAndManager(device::Process& process) {
     process.runtime().addClass(testManagerDefinition());
