@@ -6,15 +6,29 @@
 
 namespace store {
 
-Written writeDictionary(std::string_view name, std::span<const Change> changes, const Posts& posts) {
-  // A fresh read, never the writer's working copy: keys written meanwhile by another writer stay.
-  Written written{readDictionary(name)->mutableCopy(), false};
-  for (const Change& change : changes)
-    if (change.value) written.dictionary->setObject(change.value.get(), change.key);
-  corefoundation::CFPreferencesSetAppValue(name, written.dictionary.get(), kDomain);
-  written.synchronized = corefoundation::CFPreferencesAppSynchronize(kDomain);
+Written updateDictionary(std::string_view name, const Edit& edit, const Posts& posts) {
+  Written written;
+  {
+    // Nobody writes the file between this read and the synchronise: keys written meanwhile by
+    // another writer are in the copy, and stay.
+    corefoundation::PreferencesDomainLock lock(kDomain);
+    written.dictionary = readDictionary(name)->mutableCopy();
+    if (edit) edit(*written.dictionary);
+    corefoundation::CFPreferencesSetAppValue(name, written.dictionary.get(), kDomain);
+    written.synchronized = corefoundation::CFPreferencesAppSynchronize(kDomain);
+  }
   if (posts) posts();
   return written;
+}
+
+Written writeDictionary(std::string_view name, std::span<const Change> changes, const Posts& posts) {
+  return updateDictionary(
+      name,
+      [&](NSMutableDictionary& dictionary) {
+        for (const Change& change : changes)
+          if (change.value) dictionary.setObject(change.value.get(), change.key);
+      },
+      posts);
 }
 
 Written writeDictionary(std::string_view name, std::initializer_list<Change> changes, const Posts& posts) {

@@ -1,7 +1,12 @@
-// The write protocol: the one way every writer changes an area dictionary. It takes the dictionary
-// fresh from the store (so keys written meanwhile by another writer survive), sets the writer's
-// keys, writes the whole dictionary back, has the domain reach the store file, and only then runs
-// the writer's posts, so an observer that reads the file on the notification sees the change.
+// The write protocol: the one way every writer changes an area dictionary. Under the store file's
+// lock, as one step, it takes the dictionary fresh from the store, applies the writer's change,
+// writes the whole dictionary back and has the domain reach the store file, so a key another
+// writer (another process, another device on the same files) stored at any moment survives. Only
+// then, with the lock released, does it run the writer's posts, so an observer that reads the file
+// on the notification sees the change.
+//
+// Every writer of an area dictionary (pages, cells, pickers, imports, Quick Edit) goes through
+// `updateDictionary` or its shorthands below; never read, set and synchronise by hand.
 #pragma once
 
 #include <functional>
@@ -22,6 +27,9 @@ struct Change {
   Ref<Object> value;  // null: the key is left as it is (the store never removes a value)
 };
 
+// Changes the fresh copy of the dictionary in place; runs under the store's lock, so it must not post.
+using Edit = std::function<void(NSMutableDictionary& dictionary)>;
+
 // Posts the writer's notifications, in its order. Kept as a callback so the store needs no
 // notification centre.
 using Posts = std::function<void()>;
@@ -32,12 +40,14 @@ struct Written {
                                         // pending in this process (its own reads see it)
 };
 
-// Stores `changes` in the area dictionary `name` in one pass, then runs `posts` (also after a failed
-// synchronise, as a writer does not check it).
+// The write protocol: fresh read, `edit`, write back and synchronise as one step under the store
+// file's lock, then `posts` (also after a failed synchronise, as a writer does not check it).
+Written updateDictionary(std::string_view name, const Edit& edit, const Posts& posts = {});
+
+// Shorthands: `changes` set in one pass; the common case of one key.
 Written writeDictionary(std::string_view name, std::span<const Change> changes, const Posts& posts = {});
 Written writeDictionary(std::string_view name, std::initializer_list<Change> changes,
                         const Posts& posts = {});
-// The common case: one key.
 Written writeValue(std::string_view name, std::string_view key, Object* value, const Posts& posts = {});
 
 }  // namespace store

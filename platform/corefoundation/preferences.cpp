@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/corefoundation/file_lock.h"
@@ -46,6 +47,23 @@ Ref<NSDictionary> readTopLevel(std::string_view bytes) {
 Ref<Object> propertyListCopy(const Object* value) {
   auto bytes = foundation::encodeBinaryPropertyList(value);
   return bytes ? foundation::decodePropertyList(*bytes) : nullptr;
+}
+
+// The lock files this thread holds through a PreferencesDomainLock. A second FileLock on a held file
+// would wait for itself: each lock opens its own file description.
+std::set<std::filesystem::path>& locksHeldByThisThread() {
+  thread_local std::set<std::filesystem::path> held;
+  return held;
+}
+
+// Makes the file's folder when missing and answers the lock file beside the file.
+std::optional<std::filesystem::path> prepareLockFile(const std::filesystem::path& hostFile) {
+  std::error_code error;
+  std::filesystem::create_directories(hostFile.parent_path(), error);
+  if (error) return std::nullopt;
+  std::filesystem::path lockFile = hostFile;
+  lockFile += ".lock";
+  return lockFile;
 }
 
 std::string_view textOf(const NSString* string) {
@@ -97,14 +115,13 @@ bool CFPreferencesAppSynchronize(std::string_view applicationID) {
 
   auto hostFile = hostFileOf(applicationID);
   if (!hostFile) return false;
-  std::error_code error;
-  std::filesystem::create_directories(hostFile->parent_path(), error);
-  if (error) return false;
-
-  std::filesystem::path lockFile = *hostFile;
-  lockFile += ".lock";
-  FileLock lock(lockFile);
-  if (!lock.held()) return false;
+  const auto lockFile = prepareLockFile(*hostFile);
+  if (!lockFile) return false;
+  std::optional<FileLock> lock;
+  if (!locksHeldByThisThread().contains(*lockFile)) {
+    lock.emplace(*lockFile);
+    if (!lock->held()) return false;
+  }
   removeStaleTemporaries(*hostFile);
 
   // Re-read under the lock: whatever another writer stored meanwhile is the base.
@@ -134,6 +151,28 @@ bool CFPreferencesAppSynchronize(std::string_view applicationID) {
 
 bool CFPreferencesAppSynchronize(const NSString* applicationID) {
   return applicationID && CFPreferencesAppSynchronize(textOf(applicationID));
+}
+
+PreferencesDomainLock::PreferencesDomainLock(std::string_view applicationID) {
+  auto hostFile = hostFileOf(applicationID);
+  auto lockFile = hostFile ? prepareLockFile(*hostFile) : std::nullopt;
+  if (!lockFile) return;
+  if (locksHeldByThisThread().contains(*lockFile)) {  // nested: the outer scope's lock covers this one
+    held_ = true;
+    return;
+  }
+  lock_.emplace(*lockFile);
+  if (!lock_->held()) {
+    lock_.reset();
+    return;
+  }
+  lockFile_ = *lockFile;
+  locksHeldByThisThread().insert(lockFile_);
+  held_ = true;
+}
+
+PreferencesDomainLock::~PreferencesDomainLock() {
+  if (lock_) locksHeldByThisThread().erase(lockFile_);
 }
 
 }  // namespace corefoundation

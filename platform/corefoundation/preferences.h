@@ -12,8 +12,11 @@
 // reads answer null, writes change nothing, synchronising answers false.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
+#include "platform/corefoundation/file_lock.h"
 #include "platform/foundation/nsobject.h"
 #include "platform/foundation/string.h"
 
@@ -40,5 +43,26 @@ void CFPreferencesSetAppValue(std::string_view key, Object* value, std::string_v
 // before the new one takes its place.
 bool CFPreferencesAppSynchronize(const NSString* applicationID);
 bool CFPreferencesAppSynchronize(std::string_view applicationID);
+
+// Holds the domain's file lock for the object's lifetime (a stand-in extension, not platform API).
+// Reads, changes and synchronises of the domain made inside its scope are one step for every other
+// writer: nobody can write the file between a read taken here and the synchronise that follows it.
+// A synchronise of the domain on this thread inside the scope uses the held lock.
+class PreferencesDomainLock {
+ public:
+  explicit PreferencesDomainLock(std::string_view applicationID);
+  ~PreferencesDomainLock();
+  PreferencesDomainLock(const PreferencesDomainLock&) = delete;
+  PreferencesDomainLock& operator=(const PreferencesDomainLock&) = delete;
+
+  // False when the lock could not be taken (refused domain, no device, folder not writable); a
+  // synchronise inside the scope then tries to take it itself.
+  bool held() const { return held_; }
+
+ private:
+  std::filesystem::path lockFile_;
+  std::optional<FileLock> lock_;  // empty when an outer scope on this thread holds it
+  bool held_ = false;
+};
 
 }  // namespace corefoundation
