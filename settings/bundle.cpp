@@ -6,6 +6,7 @@
 #include "platform/objc/runtime.h"
 #include "platform/preferences/bundle_registry.h"
 #include "settings/pages/camera_phone_pages.h"
+#include "settings/pages/control_center_pages.h"
 #include "settings/pages/plain_switch_pages.h"
 #include "settings/shell/base_list_controller.h"
 #include "settings/shell/list_items.h"
@@ -40,6 +41,7 @@ void registerClasses(objc::Runtime& runtime) {
       weatherPageDefinition(),
       cameraPageDefinition(),
       phonePageDefinition(),
+      medusaPageDefinition(),
   });
   // Every page derives from the base page, so its row lists are found in this bundle.
   preferences::registerBundleForClass(runtime.classNamed(TKVelumoListController::kClassName), kBundlePath);

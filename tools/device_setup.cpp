@@ -4,6 +4,7 @@
 #include "hooks/phone/library.h"
 #include "platform/hosts/apps.h"
 #include "platform/hosts/system_files.h"
+#include "platform/outside/flipswitch_panel.h"
 #include "settings/bundle.h"
 
 namespace device_tool {
@@ -17,7 +18,7 @@ device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad
     options.screen = {768, 1024, 2};
   }
   options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary()};
-  options.bundles = {velumo::velumoBundle()};
+  options.bundles = {velumo::velumoBundle(), outside::flipswitchLibrary()};
   options.files = {hosts::systemFiles()};
   return options;
 }

@@ -13,6 +13,12 @@ std::optional<Step> parseStep(std::string_view line, int number, std::string* er
       ++i;
     } else if (c == '#') {
       break;
+    } else if (c == '{' || c == '[') {
+      // A JSON value runs to the end of the line: it may hold quotes, '#' and blanks of its own.
+      std::size_t end = line.size();
+      while (end > i && (line[end - 1] == ' ' || line[end - 1] == '\t' || line[end - 1] == '\r')) --end;
+      step.tokens.push_back({std::string(line.substr(i, end - i)), false});
+      break;
     } else if (c == '"') {
       const std::size_t end = line.find('"', i + 1);
       if (end == std::string_view::npos) {

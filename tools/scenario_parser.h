@@ -1,4 +1,5 @@
-// The scenario language's lines: words and double-quoted titles, `#` comments.
+// The scenario language's lines: words and double-quoted titles, `#` comments, and a JSON object
+// or array (from its '{' or '[' to the end of the line) as one token.
 #pragma once
 
 #include <optional>

@@ -1,14 +1,18 @@
 // The scenario language: every step, its usage and what it does.
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "platform/corefoundation/notification_log.h"
 #include "platform/foundation/foundation.h"
 #include "platform/hosts/camera_app.h"
 #include "platform/hosts/settings_app.h"
+#include "platform/outside/flipswitch_panel.h"
 #include "platform/preferences/page_inspector.h"
 #include "store/names.h"
 #include "store/read.h"
 #include "tools/json_text.h"
+#include "tools/json_value.h"
 #include "tools/screens.h"
 #include "tools/settings_screen.h"
 #include "tools/step_arguments.h"
@@ -181,14 +185,25 @@ void posts(Scenario& scenario, const Step& step) {
   }
 }
 
+// The device's files and a runtime of the tool's own, for steps that work on the device's disk as a
+// program outside its apps would.
+class ToolScope {
+ public:
+  explicit ToolScope(Scenario& scenario) : files_(scenario.device().root()) {
+    runtime_.addClasses(foundation::foundationClasses());
+  }
+
+ private:
+  foundation::FileSystemScope files_;
+  objc::Runtime runtime_;
+  objc::RuntimeScope scope_{&runtime_};
+};
+
 // The store file as the hook libraries read it: one line per top-level key.
 void storeStep(Scenario& scenario, const Step& step) {
   expectArguments(step, 0, "store");
-  // Read in a runtime of the tool's own, as the hook libraries read it: the store belongs to no process.
-  foundation::FileSystemScope files(scenario.device().root());
-  objc::Runtime runtime;
-  runtime.addClasses(foundation::foundationClasses());
-  objc::RuntimeScope scope(&runtime);
+  // Read as the hook libraries read it, but by the tool: the store belongs to no process.
+  ToolScope tool(scenario);
   if (!foundation::fileExistsAtPath(store::kStoreFilePath)) {
     scenario.out() << "(empty)\n";
     return;
@@ -201,6 +216,52 @@ void storeStep(Scenario& scenario, const Step& step) {
   if (top->count() == 0) scenario.out() << "(empty)\n";
   for (const auto& [key, value] : top->entries())
     scenario.out() << key << " = " << jsonText(value.get()) << "\n";
+}
+
+// Puts a file on the device, or takes one away, as another program on the device would.
+void fileStep(Scenario& scenario, const Step& step) {
+  const char* usage = "file \"PATH\" [{JSON}|absent]";
+  if (step.tokens.size() < 2 || step.tokens.size() > 3) expectArguments(step, 1, usage);
+  const std::string& path = titleArgument(step, 1, usage);
+  ToolScope tool(scenario);
+  const std::optional<std::filesystem::path> host = foundation::resolveDevicePath(path);
+  if (!host || foundation::normalizeDevicePath(path, "/") == "/")
+    fail("\"" + path + "\" is not a file path under the device root");
+  std::error_code error;
+  if (std::filesystem::is_directory(*host, error)) fail("\"" + path + "\" is a folder");
+  if (step.tokens.size() == 3 && !step.tokens[2].quoted && step.tokens[2].text == "absent") {
+    std::filesystem::remove(*host, error);
+    if (error) fail("cannot remove \"" + path + "\": " + error.message());
+    return;
+  }
+  std::string bytes;
+  if (step.tokens.size() == 3) {
+    const Token& content = step.tokens[2];
+    if (content.quoted || (!content.text.starts_with("{") && !content.text.starts_with("[")))
+      fail(std::string("usage: ") + usage);
+    std::string jsonError;
+    Ref<objc::Object> value = parseJson(content.text, &jsonError);
+    if (!value) fail("bad JSON: " + jsonError);
+    std::optional<std::string> encoded = foundation::encodeBinaryPropertyList(value);
+    if (!encoded) fail("the JSON has no property-list form");
+    bytes = std::move(*encoded);
+  }
+  std::filesystem::create_directories(host->parent_path(), error);
+  std::ofstream out(*host, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  out.close();
+  if (error || !out) fail("cannot write \"" + path + "\"");
+}
+
+void flipswitchStep(Scenario& scenario, const Step& step) {
+  const char* usage = "flipswitch \"ID\" \"TITLE\"";
+  expectArguments(step, 2, usage);
+  const std::string& identifier = titleArgument(step, 1, usage);
+  const std::string& title = titleArgument(step, 2, usage);
+  if (identifier.empty()) fail("a switch needs an identifier");
+  ToolScope tool(scenario);
+  if (!outside::installFlipswitch(identifier, title))
+    fail("cannot install the switch \"" + identifier + "\"");
 }
 
 void cameraStep(Scenario& scenario, const char* usage, const std::string& action) {
@@ -226,6 +287,8 @@ const std::vector<StepDefinition>& stepDefinitions() {
       {"wait", "wait SECONDS", &wait},
       {"posts", "posts", &posts},
       {"store", "store", &storeStep},
+      {"file", "file \"PATH\" [{JSON}|absent]", &fileStep},
+      {"flipswitch", "flipswitch \"ID\" \"TITLE\"", &flipswitchStep},
       {"flash", "flash on|off",
        [](Scenario& s, const Step& step) {
          expectArguments(step, 1, "flash on|off");

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/device/app_catalogue.h"
+#include "platform/device/dlopen.h"
 #include "platform/dispatch/main_queue.h"
 #include "platform/foundation/filesystem.h"
 #include "platform/objc/runtime.h"
@@ -81,6 +82,10 @@ class Process {
   bool loadBundle(std::string_view devicePath);
   bool hasLoadedBundle(std::string_view devicePath) const;
 
+  // Every dlopen made in this process, in order.
+  const std::vector<DlopenCall>& dlopenCalls() const { return dlopenCalls_; }
+  void recordDlopen(DlopenCall call) { dlopenCalls_.push_back(std::move(call)); }
+
  private:
   friend class Device;
   friend class Loader;
@@ -100,6 +105,7 @@ class Process {
   std::set<std::string> libraries_;
   std::vector<std::string> loadOrder_;
   std::set<std::string> bundles_;
+  std::vector<DlopenCall> dlopenCalls_;
 };
 
 // Makes a process current for the lifetime of the scope: its runtime, file system, main queue,

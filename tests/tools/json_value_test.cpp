@@ -1,0 +1,66 @@
+// The JSON the scenario steps take, read into property-list values with their kinds.
+#include "tools/json_value.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/foundation.h"
+#include "tools/json_text.h"
+
+namespace {
+
+class JsonValueTest : public ::testing::Test {
+ protected:
+  JsonValueTest() { runtime.addClasses(foundation::foundationClasses()); }
+  objc::Runtime runtime;
+  objc::RuntimeScope scope{&runtime};
+};
+
+TEST_F(JsonValueTest, ValuesKeepTheirKinds) {
+  // Written back by the transcripts' JSON form, which shows kinds: reals always with a fraction.
+  const struct {
+    const char* json;
+    const char* shown;
+  } cases[] = {
+      {R"({"wifi": "#ff0000", "on": true, "count": 3, "alpha": 0.5})",
+       R"({"alpha":0.5,"count":3,"on":true,"wifi":"#ff0000"})"},
+      {"[1, 2.0, -3e2, false]", "[1,2.0,-300.0,false]"},
+      {R"({"": {"nested": []}})", R"({"":{"nested":[]}})"},
+      {R"(["a\"b\\c\n", "\u00e9\ud83d\ude00", "#not a comment"])", R"(["a\"b\\c\n","é😀","#not a comment"])"},
+      {"  {}  ", "{}"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    objc::Ref<objc::Object> value = device_tool::parseJson(c.json, &error);
+    ASSERT_NE(value, nullptr) << c.json << ": " << error;
+    EXPECT_EQ(device_tool::jsonText(value), c.shown) << c.json;
+  }
+}
+
+TEST_F(JsonValueTest, BadInputIsRefusedWithWhereItWentWrong) {
+  const struct {
+    const char* json;
+    const char* error;
+  } cases[] = {
+      {"{\"a\": null}", "null cannot be stored at character 7"},
+      {"{\"a\" 1}", "':' is expected after a key at character 6"},
+      {"{a: 1}", "a key in double quotes is expected at character 2"},
+      {"[1, 2", "',' or ']' is expected at character 6"},
+      {"{\"a\": \"open", "a string is not closed at character 12"},
+      {"{} extra", "unexpected text after the value at character 4"},
+      {"[01.]", "a digit is expected after '.' at character 5"},
+      {"[\"\\ud800\"]", "an unpaired surrogate at character 9"},
+      {"[99999999999999999999]", "the integer 99999999999999999999 is too large at character 22"},
+      {"", "a value is missing at character 1"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(device_tool::parseJson(c.json, &error), nullptr) << c.json;
+    EXPECT_EQ(error, c.error) << c.json;
+  }
+  std::string deep(100, '[');
+  std::string error;
+  EXPECT_EQ(device_tool::parseJson(deep, &error), nullptr);
+  EXPECT_NE(error.find("nested too deeply"), std::string::npos);
+}
+
+}  // namespace
