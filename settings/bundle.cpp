@@ -42,6 +42,7 @@ void registerClasses(objc::Runtime& runtime) {
       cameraPageDefinition(),
       phonePageDefinition(),
       medusaPageDefinition(),
+      customTimersPageDefinition(),
   });
   // Every page derives from the base page, so its row lists are found in this bundle.
   preferences::registerBundleForClass(runtime.classNamed(TKVelumoListController::kClassName), kBundlePath);

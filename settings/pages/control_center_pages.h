@@ -7,6 +7,11 @@
 
 namespace velumo {
 
+objc::ClassDefinition controlCenterPageDefinition();
+objc::ClassDefinition stockToggleColorsPageDefinition();
+objc::ClassDefinition flipswitchToggleColorsPageDefinition();
+objc::ClassDefinition forceTouchPageDefinition();
+objc::ClassDefinition customTimersPageDefinition();
 objc::ClassDefinition medusaPageDefinition();
 
 }  // namespace velumo

@@ -93,6 +93,10 @@ bool TKVelumoAreaListController::isOn(const char* key) const {
   return key && preferences::storedBoolValue(userDefaults_->objectForKey(std::string_view(key)));
 }
 
+const char* TKVelumoAreaListController::anchorOf(const OptionalRows& optional) const {
+  return optional.switchedAnchor && isOn(optional.anchorSwitch) ? optional.switchedAnchor : optional.anchor();
+}
+
 NSUInteger TKVelumoAreaListController::place(NSMutableArray* rows, NSUInteger index, PSSpecifier* row) {
   // A row stands once, even when a table names it twice or a holder anchors to its own rows.
   if (rows->indexOfObjectIdenticalTo(row) != foundation::NSNotFound) return index;
@@ -101,7 +105,7 @@ NSUInteger TKVelumoAreaListController::place(NSMutableArray* rows, NSUInteger in
   if (key.empty()) return index;
   for (std::size_t i = 0; i < page_.optionalRows.size(); ++i) {
     const OptionalRows& optional = page_.optionalRows[i];
-    if (key != optional.anchor() || !isOn(optional.controllingKey)) continue;
+    if (key != anchorOf(optional) || !isOn(optional.controllingKey)) continue;
     if (auto* single = dynamic_cast<PSSpecifier*>(holders_[i].get())) {
       index = place(rows, index, single);
     } else if (auto* holder = dynamic_cast<NSArray*>(holders_[i].get())) {
@@ -179,7 +183,7 @@ void TKVelumoAreaListController::updateSpecifiersImpl(bool on, NSString* key) {
   const OptionalRows* optional = controlling(key->utf8());
   if (!optional) return;
   Ref<Object> holder = holders_[static_cast<std::size_t>(optional - page_.optionalRows.data())];
-  Ref<NSString> anchor = NSString::make(optional->anchor());
+  Ref<NSString> anchor = NSString::make(anchorOf(*optional));
   if (auto* single = dynamic_cast<PSSpecifier*>(holder.get())) {
     if (on)
       insertSpecifier(single, anchor, true);

@@ -38,6 +38,10 @@ struct OptionalRows {
   std::span<const RowSpec> rows{};
   bool singleRow = false;           // the holder is the first row itself, not an array
   const char* anchorKey = nullptr;  // absent: the controlling key
+  // Where the rows stand instead while another switch is stored on (the row that switch shows):
+  // e.g. after an opacity slider when it is shown, else after the anchor.
+  const char* anchorSwitch = nullptr;
+  const char* switchedAnchor = nullptr;
 
   const char* anchor() const { return anchorKey ? anchorKey : controllingKey; }
 };
@@ -105,6 +109,8 @@ class TKVelumoAreaListController : public TKVelumoListController {
   foundation::NSUInteger place(foundation::NSMutableArray* rows, foundation::NSUInteger index,
                                PSSpecifier* row);
   bool isOn(const char* key) const;
+  // The anchor of the optional rows as the working copy now has it.
+  const char* anchorOf(const OptionalRows& optional) const;
   const OptionalRows* controlling(std::string_view key) const;
 
   const PageDescription& page_;

@@ -34,7 +34,9 @@ Ref<NSString> rowTitle(const RowSpec& spec) {
 Ref<PSSpecifier> makeGroup(const RowSpec& spec) {
   Ref<NSString> title = spec.text == Text::Localized ? groupTitle(spec.title) : NSString::make(spec.title);
   Ref<PSSpecifier> row = PSSpecifier::groupSpecifierWithName(title);
-  if (spec.footerText) row->setProperty(localized(spec.footerText), preferences::property::kFooterText);
+  if (spec.footerText)
+    row->setProperty(spec.footerShownAsWritten ? NSString::make(spec.footerText) : localized(spec.footerText),
+                     preferences::property::kFooterText);
   return row;
 }
 

@@ -81,10 +81,11 @@ struct RowSpec {
   Text text = Text::Localized;
   const char* key = nullptr;
   PropertyValue defaultValue{};
-  const char* footerText = nullptr;  // groups; always localized
-  const char* cellClass = nullptr;   // class name, found when the row is made
-  const char* detail = nullptr;      // links: the page class name
-  const char* action = nullptr;      // buttons: selector sent to the page with the row
+  const char* footerText = nullptr;  // groups; localized unless footerShownAsWritten
+  bool footerShownAsWritten = false;
+  const char* cellClass = nullptr;  // class name, found when the row is made
+  const char* detail = nullptr;     // links: the page class name
+  const char* action = nullptr;     // buttons: selector sent to the page with the row
   // Segments and lists with constant choices: index-aligned values and titles.
   std::span<const PropertyValue> values{};
   std::span<const char* const> valueTitles{};
@@ -114,6 +115,12 @@ struct RowSpec {
       }
     }
     tooManyRowProperties();
+    return copy;
+  }
+  // A footer shown as written, not looked up.
+  constexpr RowSpec rawFooter(const char* footer) const {
+    RowSpec copy = this->footer(footer);
+    copy.footerShownAsWritten = true;
     return copy;
   }
   constexpr RowSpec withDefault(PropertyValue value) const {

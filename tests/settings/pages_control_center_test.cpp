@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/corefoundation/notification_log.h"
+#include "platform/foundation/notification_center.h"
 #include "store/store.h"
 #include "tests/settings/settings_fixture.h"
 
@@ -46,6 +47,14 @@ class ControlCenterAreaTest : public SettingsTest {
     if (!number->isReal()) return std::to_string(number->integerValue());
     std::string real = number->describe();
     return real.find('.') == std::string::npos ? real + ".0" : real;
+  }
+  // Pushes the page class as a link to it would.
+  Ref<PSListController> push(const char* className) {
+    auto page = objc::ref_cast<PSListController>(
+        objc::send<Ref<objc::Object>>(objc::objc_getClass(className)->createInstance(), "init"_sel));
+    hosts::settingsNavigation()->pushViewController(page, false);
+    posts();
+    return page;
   }
   void writeDeviceFile(const std::string& path, const std::string& bytes = "") {
     const auto host = folder.path() / path.substr(1);
@@ -95,6 +104,68 @@ TEST_F(ControlCenterAreaTest, MedusaStoresEveryRowAndPostsSettingsThenDockUpdate
   EXPECT_EQ(postLines(), medusaPosts);
   EXPECT_TRUE(shown(page).ends_with("switch \"Use Custom Blur\" = off\n"));
   EXPECT_EQ(stored("Medusa_Defaults", "userStyleForSideSwitcherBlur"), "2") << "removing rows keeps values";
+}
+
+// Custom Timers
+
+// The titles of the timer rows, in the order shown (the last section).
+std::vector<std::string> timerTitles(PSListController* page) {
+  std::vector<std::string> titles;
+  for (const preferences::ShownRow& row : preferences::shownSections(page).back().rows)
+    titles.push_back(row.title);
+  return titles;
+}
+using Titles = std::vector<std::string>;
+
+TEST_F(ControlCenterAreaTest, TimersShowStoredCountsInTheChosenOrderAndPostTimersUpdateForSwitches) {
+  boot();
+  Ref<PSListController> page = push("TKVelumoCustomCCTimersListController");
+  const std::string switches =
+      "group \"\"\n"
+      "switch \"Enabled\" = off\n"
+      "group \"\"\n"
+      "switch \"Launches App\" = off\n"
+      "  footer \"Stock functionality is to open the app after taping a timer, this stops the app from "
+      "opening "
+      "to the foreground\"\n"
+      "group \"\"\n"
+      "switch \"Reverses Order\" = off\n"
+      "  footer \"Switch the order the menu is presented\"\n"
+      "group \"\"\n";
+  // A fresh store: hour first, every count 0 with the singular unit.
+  EXPECT_TRUE(shown(page).starts_with(switches));
+  EXPECT_EQ(timerTitles(page), (Titles{"0 Hour", "0 Minute", "0 Minute", "0 Minute"}));
+
+  ASSERT_TRUE(preferences::setSwitch(page, "Reverses Order", true));
+  EXPECT_EQ(postLines(),
+            (std::vector<std::string>{kSettingsPost, "darwin com.tarnwick.velumo2.timersupdate"}));
+  EXPECT_EQ(stored("CustomTimer_Defaults", "reversesCCTimers"), "true");
+  EXPECT_EQ(preferences::shownSections(page)[2].rows[0].value, "on");
+  EXPECT_EQ(timerTitles(page), (Titles{"0 Minute", "0 Minute", "0 Minute", "0 Hour"}));
+
+  // A stepper stores a count and tells the page, which reads the store again (also keys another
+  // writer stored) and shows every count.
+  const std::pair<const char*, double> counts[] = {
+      {"oneMinuteTimer", 1}, {"fiveMinuteTimer", 5}, {"twentyMinuteTimer", -3}, {"oneHourTimer", 2}};
+  for (const auto& [key, count] : counts)
+    store::writeValue(store::kCustomTimerDefaults, key, foundation::NSNumber::numberWithDouble(count));
+  foundation::NSNotificationCenter::defaultCenter()->postNotificationName(
+      foundation::NSString::make(store::notification::kStepperValueChanged),
+      foundation::NSString::make("oneHourTimer"), nullptr);
+  EXPECT_EQ(timerTitles(page), (Titles{"1 Minute", "5 Minutes", "-3 Minute", "2 Hours"}));
+  EXPECT_EQ(postLines(), std::vector<std::string>{"local stepperValueChanged object=\"oneHourTimer\""})
+      << "the page posts nothing";
+
+  ASSERT_TRUE(preferences::setSwitch(page, "Reverses Order", false));
+  EXPECT_EQ(timerTitles(page), (Titles{"2 Hours", "-3 Minute", "5 Minutes", "1 Minute"}));
+  EXPECT_EQ(stored("CustomTimer_Defaults", "oneHourTimer"), "2.0") << "the switch write kept the counts";
+
+  // Once the page is about to disappear it no longer follows the steppers.
+  page->viewWillDisappear(false);
+  store::writeValue(store::kCustomTimerDefaults, "oneHourTimer", foundation::NSNumber::numberWithDouble(3));
+  foundation::NSNotificationCenter::defaultCenter()->postNotificationName(
+      foundation::NSString::make(store::notification::kStepperValueChanged), nullptr, nullptr);
+  EXPECT_EQ(timerTitles(page).front(), "2 Hours");
 }
 
 }  // namespace
