@@ -71,10 +71,13 @@ void VelumoQuickEditPage::handleEnableSwitchImpl(UISwitch* sender) {
     postSettingsChanged();
     postFurther(row ? row->post : page_.unknownTagPost, tag, on);
   };
-  if (row)
-    store::writeValue(page_.dictionary, row->key, NSNumber::numberWithBool(on).get(), posts);
-  else  // an unknown tag still writes the dictionary back unchanged and announces it
-    store::writeDictionary(page_.dictionary, std::span<const store::Change>{}, posts);
+  // An unknown tag sets no key: the dictionary is still written back unchanged and announced.
+  store::updateDictionary(
+      page_.dictionary,
+      [&](foundation::NSMutableDictionary& dictionary) {
+        if (row) dictionary.setObject(NSNumber::numberWithBool(on).get(), row->key);
+      },
+      posts);
 }
 
 NSInteger VelumoQuickEditPage::numberOfSectionsImpl(UITableView*) const {
