@@ -2,6 +2,7 @@
 
 #include "platform/hosts/settings_app.h"
 #include "platform/preferences/page_inspector.h"
+#include "platform/uikit/collection_inspector.h"
 
 namespace device_tool {
 
@@ -24,6 +25,12 @@ Ref<preferences::PSListController> topSettingsPage() {
                     : nullptr;
 }
 
+Ref<uikit::UICollectionView> topSettingsGrid() {
+  Ref<uikit::UINavigationController> navigation = hosts::settingsNavigation();
+  Ref<uikit::UIViewController> top = navigation ? navigation->topViewController() : nullptr;
+  return top ? uikit::findCollectionView(top->view()) : nullptr;
+}
+
 Ref<uikit::UIAlertController> shownSettingsAlert() {
   Ref<uikit::UINavigationController> navigation = hosts::settingsNavigation();
   if (!navigation) return nullptr;
@@ -41,6 +48,10 @@ void printSettingsScreen(std::ostream& out) {
   if (page) {
     out << pageTitle(page) << "\n";
     out << preferences::renderPage(preferences::shownSections(page));
+  } else if (Ref<uikit::UICollectionView> grid = topSettingsGrid()) {
+    Ref<foundation::NSString> title = hosts::settingsNavigation()->topViewController()->title();
+    out << (title ? title->utf8() : "") << "\n";
+    for (const std::string& item : uikit::shownItemTexts(grid)) out << "tile \"" << item << "\"\n";
   }
   if (Ref<uikit::UIAlertController> alert = shownSettingsAlert()) {
     out << "alert \"" << (alert->title() ? alert->title()->utf8() : "") << "\"\n";

@@ -7,8 +7,10 @@
 #include "platform/foundation/foundation.h"
 #include "platform/hosts/camera_app.h"
 #include "platform/hosts/settings_app.h"
+#include "platform/outside/accounts.h"
 #include "platform/outside/flipswitch_panel.h"
 #include "platform/preferences/page_inspector.h"
+#include "platform/uikit/collection_inspector.h"
 #include "store/names.h"
 #include "store/read.h"
 #include "tools/json_text.h"
@@ -102,6 +104,29 @@ void back(Scenario& scenario, const Step& step) {
     if (navigation->viewControllers()->count() < 2) fail("there is no page to go back to");
     navigation->popViewControllerAnimated(true);
   });
+}
+
+void tile(Scenario& scenario, const Step& step) {
+  const char* usage = "tile \"N\"";
+  expectArguments(step, 1, usage);
+  const std::string& number = titleArgument(step, 1, usage);
+  inSettings(scenario, [&] {
+    if (shownSettingsAlert()) fail("an alert is shown: answer it first (alert \"TITLE\")");
+    Ref<uikit::UICollectionView> grid = topSettingsGrid();
+    if (!grid) fail("no style picker is shown");
+    if (!uikit::tapItemShowing(grid, number)) fail("no tile \"" + number + "\" on this picker");
+  });
+}
+
+// Adds Twitter accounts to the device's settings; a page lists them when it is opened.
+void accounts(Scenario& scenario, const Step& step) {
+  const char* usage = "accounts \"NAME\" ...";
+  if (step.tokens.size() < 2) fail(std::string("expected: ") + usage);
+  for (std::size_t i = 1; i < step.tokens.size(); ++i) {
+    const std::string& name = titleArgument(step, i, usage);
+    if (name.empty()) fail("an account needs a user name");
+    scenario.device().accounts().push_back({outside::ACAccountTypeIdentifierTwitter, name});
+  }
 }
 
 void toggle(Scenario& scenario, const Step& step) {
@@ -280,6 +305,8 @@ const std::vector<StepDefinition>& stepDefinitions() {
       {"tap", "tap \"TITLE\"", &tap},
       {"back", "back", &back},
       {"toggle", "toggle \"TITLE\" on|off", &toggle},
+      {"tile", "tile \"N\"", &tile},
+      {"accounts", "accounts \"NAME\" ...", &accounts},
       {"type", "type \"TITLE\" \"TEXT\"", &typeText},
       {"slide", "slide \"TITLE\" VALUE", &slide},
       {"bar", "bar \"TITLE\"", &bar},

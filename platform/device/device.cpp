@@ -11,6 +11,7 @@ Device::Device(DeviceOptions options)
       apps_(std::move(options.apps)) {
   std::error_code error;
   std::filesystem::create_directories(root_, error);
+  linkVarToPrivateVar(root_);
   for (LibraryImage& image : options.libraries) loader_.install(root_, std::move(image));
   // Bundle and system files are installed where they are missing; a file changed on the device is kept.
   {
@@ -19,6 +20,15 @@ Device::Device(DeviceOptions options)
     for (const auto& files : options.files) foundation::installEmbeddedFiles(files);
   }
   for (BundleImage& image : options.bundles) loader_.addBundle(std::move(image));
+}
+
+void linkVarToPrivateVar(const std::filesystem::path& root) {
+  std::error_code error;
+  std::filesystem::create_directories(root / "private" / "var", error);
+  // A relative link, so it stays inside the folder wherever the folder is; whatever already stands
+  // at "var" (a link, or a folder of an older device) is kept.
+  if (!std::filesystem::exists(std::filesystem::symlink_status(root / "var", error)))
+    std::filesystem::create_directory_symlink("private/var", root / "var", error);
 }
 
 Device::~Device() {

@@ -26,6 +26,12 @@ struct Screen {
   double scale = 2;
 };
 
+// An account held in the device's settings (the Accounts framework lists them by type).
+struct DeviceAccount {
+  std::string type;  // e.g. "com.apple.twitter"
+  std::string username;
+};
+
 struct DeviceOptions {
   std::filesystem::path root;  // host folder standing for "/"; made when missing
   Idiom idiom = Idiom::Phone;
@@ -37,6 +43,10 @@ struct DeviceOptions {
   std::vector<std::span<const foundation::EmbeddedFile>> files;
   std::vector<AppDefinition> apps;  // the apps it can launch (hosts::standardApps() for the usual four)
 };
+
+// The device's "/var" is a link to "/private/var", as on the device, so "/var/mobile/..." and
+// "/private/var/mobile/..." name one file. Made at boot when nothing stands at "var".
+void linkVarToPrivateVar(const std::filesystem::path& root);
 
 class Device {
  public:
@@ -68,6 +78,9 @@ class Device {
   corefoundation::NotificationCenter& distributedCenter() { return server_.distributed(); }
   corefoundation::PostLog& postLog() { return server_.log(); }
 
+  // The accounts in the device's settings, in the order they were added.
+  std::vector<DeviceAccount>& accounts() { return accounts_; }
+
   AppCatalogue& apps() { return apps_; }
   Loader& loader() { return loader_; }
   // Installs one more library's files (as at boot).
@@ -96,6 +109,7 @@ class Device {
   dispatch::Scheduler clock_;                  // outlives the queues
   corefoundation::NotificationServer server_;  // outlives the processes
   AppCatalogue apps_;
+  std::vector<DeviceAccount> accounts_;
   Loader loader_;
   std::vector<std::unique_ptr<Process>> processes_;
   Process* front_ = nullptr;

@@ -4,6 +4,7 @@
 #include "platform/hosts/camera_app.h"
 #include "platform/hosts/phone_app.h"
 #include "platform/hosts/settings_app.h"
+#include "platform/outside/accounts.h"
 #include "platform/preferences/preferences.h"
 #include "platform/uikit/uikit.h"
 
@@ -33,7 +34,10 @@ std::vector<device::AppDefinition> standardApps() {
       {kSettingsBundleId,
        "Settings",
        true,
-       {uikit, preferencesFramework, {"Settings", &setUpSettingsApp}},
+       {uikit,
+        preferencesFramework,
+        {"Accounts", &outside::setUpAccountsFramework},
+        {"Settings", &setUpSettingsApp}},
        false,
        &settingsDidFinishLaunching},
       {kSpringBoardBundleId, "SpringBoard", true, {}, true, {}},

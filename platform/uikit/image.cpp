@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/coregraphics/cpbitmap.h"
 #include "platform/foundation/filesystem.h"
 #include "platform/uikit/color.h"
 #include "platform/uikit/screen.h"
@@ -89,6 +90,17 @@ Ref<UIImage> UIImage::allocInitWithContentsOfFile(const NSString* path) {
   return objc::send<Ref<UIImage>>(objc::alloc<UIImage>(), "initWithContentsOfFile:"_sel, sendable(path));
 }
 
+Ref<UIImage> UIImage::imageWithContentsOfCPBitmapFile(const NSString* path, NSInteger) {
+  if (!path) return nullptr;
+  const std::optional<std::filesystem::path> hostPath = foundation::resolveDevicePath(path->utf8());
+  if (!hostPath) return nullptr;
+  // The wallpaper holds one pixel per screen pixel.
+  Ref<UIImage> image =
+      imageWithCGImage(coregraphics::readCPBitmapFile(*hostPath), deviceTraits().screenScale);
+  if (image) image->path_ = path->utf8();
+  return image;
+}
+
 Ref<UIImage> UIImage::imageNamed(const NSString* name) {
   return imageNamedInBundle(name, nullptr);
 }
@@ -146,21 +158,23 @@ std::string UIImage::describe() const {
 }
 
 objc::ClassDefinition UIImage::definition() {
-  return {kClassName,
-          "NSObject",
-          &objc::makeInstance<UIImage>,
-          {
-              classMethod<&UIImage::imageWithContentsOfFile>("imageWithContentsOfFile:"),
-              classMethod<&UIImage::imageNamed>("imageNamed:"),
-              classMethod<&UIImage::imageNamedInBundle>("imageNamed:inBundle:"),
-              method<&UIImage::initWithContentsOfFileImpl>("initWithContentsOfFile:"),
-              method<&UIImage::size>("size"),
-              method<&UIImage::scale>("scale"),
-              method<&UIImage::renderingModeValue>("renderingMode"),
-              method<&UIImage::imageWithRenderingModeValue>("imageWithRenderingMode:"),
-              method<&UIImage::flatImageWithColor>("_flatImageWithColor:"),
-          },
-          {}};
+  return {
+      kClassName,
+      "NSObject",
+      &objc::makeInstance<UIImage>,
+      {
+          classMethod<&UIImage::imageWithContentsOfFile>("imageWithContentsOfFile:"),
+          classMethod<&UIImage::imageNamed>("imageNamed:"),
+          classMethod<&UIImage::imageWithContentsOfCPBitmapFile>("imageWithContentsOfCPBitmapFile:flags:"),
+          classMethod<&UIImage::imageNamedInBundle>("imageNamed:inBundle:"),
+          method<&UIImage::initWithContentsOfFileImpl>("initWithContentsOfFile:"),
+          method<&UIImage::size>("size"),
+          method<&UIImage::scale>("scale"),
+          method<&UIImage::renderingModeValue>("renderingMode"),
+          method<&UIImage::imageWithRenderingModeValue>("imageWithRenderingMode:"),
+          method<&UIImage::flatImageWithColor>("_flatImageWithColor:"),
+      },
+      {}};
 }
 
 }  // namespace uikit

@@ -32,6 +32,9 @@ class UIImage : public NSObject {
   static Ref<UIImage> imageNamed(const NSString* name);
   // `+imageNamed:inBundle:`: the file of that name in the bundle (nil: the main bundle), cached too.
   static Ref<UIImage> imageNamedInBundle(const NSString* name, const foundation::NSBundle* bundle);
+  // `+imageWithContentsOfCPBitmapFile:flags:` (the lock-screen wallpaper's raw form, device path,
+  // flags unused): nil when the file is missing or not a well-formed bitmap.
+  static Ref<UIImage> imageWithContentsOfCPBitmapFile(const NSString* path, NSInteger flags);
   // `[[UIImage alloc] initWithContentsOfFile:]`: the loaded image or nil.
   static Ref<UIImage> allocInitWithContentsOfFile(const NSString* path);
 

@@ -5,7 +5,9 @@
 
 #include "platform/uikit/alert_controller.h"
 #include "platform/uikit/appearance.h"
+#include "platform/uikit/backdrop_view.h"
 #include "platform/uikit/bar_button_item.h"
+#include "platform/uikit/collection_view.h"
 #include "platform/uikit/color.h"
 #include "platform/uikit/control.h"
 #include "platform/uikit/font.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/dispatch/dispatch.h"
 #include "tests/device/device_fixture.h"
 
@@ -59,6 +61,23 @@ TEST_F(DeviceTest, EachProcessHasOnlyItsOwnClasses) {
   ASSERT_NE(alphaProbe, nullptr);
   EXPECT_NE(alphaProbe, betaProbe);
   EXPECT_NE(alpha->run([] { return objc_getClass("NSTimer"); }), nullptr);
+}
+
+// The device's "/var" is "/private/var": the wallpaper named under one is the file written under
+// the other; a "var" already standing in an older device folder is kept.
+TEST_F(DeviceTest, VarNamesTheSameFilesAsPrivateVar) {
+  std::filesystem::create_directories(folder.path() / "private/var/mobile/Library/SpringBoard");
+  { device::Device device(options()); }
+  std::ofstream(folder.path() / "private/var/mobile/Library/SpringBoard/LockBackground.cpbitmap") << "pixels";
+  device::Device device(options());
+  foundation::FileSystemScope files(device.root());
+  EXPECT_TRUE(foundation::fileExistsAtPath("/var/mobile/Library/SpringBoard/LockBackground.cpbitmap"));
+  EXPECT_FALSE(foundation::fileExistsAtPath("/var/mobile/Library/SpringBoard/other"));
+
+  const std::filesystem::path older = folder.path() / "older";
+  std::filesystem::create_directories(older / "var");
+  device::linkVarToPrivateVar(older);
+  EXPECT_FALSE(std::filesystem::is_symlink(older / "var"));
 }
 
 }  // namespace

@@ -1,0 +1,33 @@
+// The lock-screen wallpaper's raw bitmap form ("LockBackground.cpbitmap"). Only this device writes
+// such files here, so the layout is pinned in this one place:
+//
+//   height rows of `bytesPerRow` bytes each: `width` pixels, then padding to the row's end.
+//     A pixel is a little-endian 32-bit word 0xAARRGGBB with premultiplied colour.
+//   a 12-byte trailer of little-endian 32-bit words: bytesPerRow, width, height.
+//
+// The reader trusts nothing in the file: a missing, short or non-regular file, or a trailer whose
+// sizes disagree with the file's length (checked without overflow), gives no bitmap, and nothing
+// is read past the file's end.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+#include "platform/coregraphics/image.h"
+
+namespace coregraphics {
+
+inline constexpr std::size_t kCPBitmapTrailerSize = 12;
+
+// The bitmap held in a whole file's bytes; null when they are not a well-formed bitmap.
+CGImageRef decodeCPBitmap(std::span<const std::uint8_t> bytes);
+// Reads the file at a host path; null when it is missing, not a regular file or not well formed.
+CGImageRef readCPBitmapFile(const std::filesystem::path& hostPath);
+
+// The file bytes for a bitmap, rows padded to a multiple of 32 bytes.
+std::vector<std::uint8_t> encodeCPBitmap(const CGImage& image);
+bool writeCPBitmapFile(const CGImage& image, const std::filesystem::path& hostPath);
+
+}  // namespace coregraphics

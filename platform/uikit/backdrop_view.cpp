@@ -1,0 +1,52 @@
+#include "platform/uikit/backdrop_view.h"
+
+namespace uikit {
+
+using objc::method;
+
+_UIBackdropView::_UIBackdropView() = default;
+_UIBackdropView::~_UIBackdropView() = default;
+
+Ref<_UIBackdropView> _UIBackdropView::make(CGRect frame, NSInteger style) {
+  return objc::send<Ref<_UIBackdropView>>(objc::alloc<_UIBackdropView>(), "initWithFrame:style:"_sel, frame,
+                                          style);
+}
+
+Ref<Object> _UIBackdropView::initWithFrameImpl(CGRect frame) {
+  Ref<Object> self =
+      objc::sendSuper<Ref<Object>>(objc::classOf<_UIBackdropView>(), this, "initWithFrame:"_sel, frame);
+  if (self && !contentView_) {
+    contentView_ = UIView::make({{0, 0}, frame.size});
+    addSubview(contentView_);
+  }
+  return self;
+}
+
+Ref<Object> _UIBackdropView::initWithFrameStyleImpl(CGRect frame, NSInteger style) {
+  Ref<Object> self = objc::send<Ref<Object>>(this, "initWithFrame:"_sel, frame);
+  if (self) style_ = style;
+  return self;
+}
+
+void _UIBackdropView::setFrameImpl(CGRect frame) {
+  objc::sendSuper<void>(objc::classOf<_UIBackdropView>(), this, "setFrame:"_sel, frame);
+  if (contentView_) contentView_->setFrame({{0, 0}, frame.size});
+}
+
+objc::ClassDefinition _UIBackdropView::definition() {
+  using B = _UIBackdropView;
+  return {kClassName,
+          UIView::kClassName,
+          &objc::makeInstance<B>,
+          {
+              method<&B::initWithFrameImpl>("initWithFrame:"),
+              method<&B::initWithFrameStyleImpl>("initWithFrame:style:"),
+              method<&B::setFrameImpl>("setFrame:"),
+              method<&B::style>("style"),
+              method<&B::transitionToStyleImpl>("transitionToStyle:"),
+              method<&B::contentViewImpl>("contentView"),
+          },
+          {}};
+}
+
+}  // namespace uikit

@@ -1,0 +1,21 @@
+// What a collection view shows and a person's tap on it, for the command-line device and for tests.
+// An item is known by the text its cell shows (the first label with text in the cell); each item
+// is scrolled into view before its cell is read, as a person would scroll to see it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/uikit/collection_view.h"
+
+namespace uikit {
+
+// The first collection view in the subtree of `view` (itself included), depth first, or nil.
+Ref<UICollectionView> findCollectionView(UIView* view);
+// The text each item's cell shows, in item order.
+std::vector<std::string> shownItemTexts(UICollectionView* view);
+// Scrolls to the first item whose cell shows `text` and taps it; false when there is none.
+bool tapItemShowing(UICollectionView* view, std::string_view text);
+
+}  // namespace uikit
