@@ -17,6 +17,8 @@ class Counter : public foundation::NSObject {
   int value = 0;
 };
 
+constexpr objc::Message<"next", int()> kNext;
+
 class Fixture {
  public:
   Fixture() {
@@ -24,7 +26,7 @@ class Fixture {
     runtime.addClasses({{"Counter",
                          "NSObject",
                          &objc::makeInstance<Counter>,
-                         {objc::method<&Counter::nextImpl>("next")},
+                         {objc::method<&Counter::nextImpl>(kNext)},
                          {}},
                         {"HookedCounter", "Counter", nullptr, {}, {}}});
   }
@@ -32,8 +34,7 @@ class Fixture {
   objc::RuntimeScope scope{&runtime};
 };
 
-using NextImp = int (*)(id, SEL);
-NextImp gOriginalNext = nullptr;
+objc::ImpFor<kNext> gOriginalNext = nullptr;
 int hookedNext(id self, SEL cmd) {
   return gOriginalNext(self, cmd);
 }
@@ -52,18 +53,18 @@ void BM_CachedSend(benchmark::State& state) {
   objc::Ref<Counter> counter = objc::alloc<Counter>();
   Counter* target = counter.get();
   benchmark::DoNotOptimize(target);
-  for (auto _ : state) benchmark::DoNotOptimize(objc::send<int>(target, "next"_sel));
+  for (auto _ : state) benchmark::DoNotOptimize(objc::send(target, kNext));
 }
 BENCHMARK(BM_CachedSend);
 
 void BM_HookedSend(benchmark::State& state) {
   Fixture fixture;
   objc::Class* cls = objc::objc_getClass("HookedCounter");
-  objc::MSHookMessageEx(cls, "next"_sel, &hookedNext, &gOriginalNext);
+  objc::MSHookMessageEx(cls, kNext, &hookedNext, &gOriginalNext);
   objc::Ref<Counter> counter = objc::ref_cast<Counter>(cls->createInstance());
   Counter* target = counter.get();
   benchmark::DoNotOptimize(target);
-  for (auto _ : state) benchmark::DoNotOptimize(objc::send<int>(target, "next"_sel));
+  for (auto _ : state) benchmark::DoNotOptimize(objc::send(target, kNext));
 }
 BENCHMARK(BM_HookedSend);
 
@@ -73,7 +74,7 @@ void BM_NilSend(benchmark::State& state) {
   benchmark::DoNotOptimize(target);
   for (auto _ : state) {
     benchmark::DoNotOptimize(target);
-    benchmark::DoNotOptimize(objc::send<int>(target, "next"_sel));
+    benchmark::DoNotOptimize(objc::send(target, kNext));
   }
 }
 BENCHMARK(BM_NilSend);

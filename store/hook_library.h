@@ -135,6 +135,20 @@ InstallStep addMethodStep(const char* className, const char* selector, const cha
           onlyInHost};
 }
 
+// The same for declared messages: the hook, its slot and the added method have the message's
+// implementation type, or the library does not compile.
+template <auto Slot, auto Hook, objc::MessageType M>
+  requires objc::Implements<decltype(Hook), M>
+InstallStep hookStep(const char* className, M message, const char* onlyInHost = nullptr) {
+  return hookStep<Slot, Hook>(className, message.name(), onlyInHost);
+}
+template <auto Method, objc::MessageType M>
+  requires objc::Implements<decltype(Method), M>
+InstallStep addMethodStep(const char* className, M message, const char* types,
+                          const char* onlyInHost = nullptr) {
+  return addMethodStep<Method>(className, message.name(), types, onlyInHost);
+}
+
 // Registers the reload observer at this point of the constructor.
 inline InstallStep reloadObserverStep() {
   return {InstallStep::Kind::ReloadObserver};

@@ -5,6 +5,7 @@
 #include "hooks/camera/state.h"
 #include "platform/device/app_catalogue.h"
 #include "platform/uikit/alert_controller.h"
+#include "platform/uikit/control.h"
 #include "platform/uikit/gesture_recognizer.h"
 #include "store/names.h"
 
@@ -40,9 +41,9 @@ BOOL captureStillImage(id self, SEL cmd, id request, id* error) {
     return s.captureStillImage(self, cmd, request, error);
   }
   if (s.master && s.flashWarning) {
-    const Ref<Object> captureController = send<Ref<Object>>(self, "_captureController"_sel);
-    if (send<BOOL>(captureController, "isFlashActive"_sel)) {
-      send<void>(self, "vlu_doYouReallyWantToUseFlash"_sel);
+    const Ref<Object> captureController = send<Ref<Object>>(self, msg::_captureController);
+    if (send(captureController, msg::isFlashActive)) {
+      send(self, msg::vlu_doYouReallyWantToUseFlash);
       return objc::NO;
     }
   }
@@ -61,14 +62,14 @@ void askBeforeFlash(id self, SEL) {
                        .get());
   // Weak: the alert is owned by the controller it is shown on.
   objc::Weak<Object> viewfinder(self);
-  alert->addAction(UIAlertAction::actionWithTitle(
-                       foundation::NSString::make("Yes").get(), UIAlertActionStyleDefault,
-                       [viewfinder](UIAlertAction*) {
-                         state().shouldTake = true;
-                         send<void>(viewfinder.lock(), "_captureStillImageWithCurrentSettings"_sel);
-                       })
-                       .get());
-  send<void>(self, "presentViewController:animated:completion:"_sel, alert, true, CompletionBlock{});
+  alert->addAction(
+      UIAlertAction::actionWithTitle(foundation::NSString::make("Yes").get(), UIAlertActionStyleDefault,
+                                     [viewfinder](UIAlertAction*) {
+                                       state().shouldTake = true;
+                                       send(viewfinder.lock(), msg::_captureStillImageWithCurrentSettings);
+                                     })
+          .get());
+  send(self, msg::presentViewController_animated_completion, alert, true, CompletionBlock{});
 }
 
 // After the host built the viewfinder: a double tap on the preview flips the camera. Added only
@@ -78,23 +79,22 @@ void loadView(id self, SEL cmd) {
   s.loadView(self, cmd);
   if (!(s.master && s.doubleTapFlip)) return;
   const Ref<uikit::UITapGestureRecognizer> recognizer =
-      uikit::UIGestureRecognizer::make<uikit::UITapGestureRecognizer>(self, "flipCamera:"_sel);
-  send<void>(recognizer, "setNumberOfTapsRequired:"_sel, NSUInteger{2});
-  send<void>(recognizer, "setNumberOfTouchesRequired:"_sel, NSUInteger{1});
-  const Ref<Object> preview = send<Ref<Object>>(self, "_previewViewController"_sel);
-  send<void>(send<Ref<Object>>(preview, "view"_sel), "addGestureRecognizer:"_sel, recognizer);
+      uikit::UIGestureRecognizer::make<uikit::UITapGestureRecognizer>(self, msg::flipCamera.sel());
+  send(recognizer, msg::setNumberOfTapsRequired, NSUInteger{2});
+  send(recognizer, msg::setNumberOfTouchesRequired, NSUInteger{1});
+  const Ref<Object> preview = send<Ref<Object>>(self, msg::_previewViewController);
+  send(send<Ref<Object>>(preview, msg::view), msg::addGestureRecognizer, recognizer);
 }
 
 // Added: the double tap's action. Flips only in the modes that have a front camera (0, 1, 4, 5),
 // by tapping the host's own flip button.
 void flipCamera(id self, SEL, id) {
   constexpr unsigned kFlippableModes = 0x33;
-  constexpr NSUInteger kTouchUpInside = 64;
-  const Ref<Object> bottomBar = send<Ref<Object>>(self, "_bottomBar"_sel);
-  const NSInteger mode = send<NSInteger>(send<Ref<Object>>(bottomBar, "modeDial"_sel), "selectedMode"_sel);
+  const Ref<Object> bottomBar = send<Ref<Object>>(self, msg::_bottomBar);
+  const NSInteger mode = send(send<Ref<Object>>(bottomBar, msg::modeDial), msg::selectedMode);
   if (mode < 0 || mode > 5 || !((kFlippableModes >> mode) & 1)) return;
-  send<void>(send<Ref<Object>>(bottomBar, "flipButton"_sel), "sendActionsForControlEvents:"_sel,
-             kTouchUpInside);
+  send(send<Ref<Object>>(bottomBar, msg::flipButton), msg::sendActionsForControlEvents,
+       uikit::UIControlEventTouchUpInside);
 }
 
 constexpr char kHDRButton[] = "CAMHDRButton";
@@ -107,16 +107,16 @@ const std::array kFlags{
 };
 
 const std::array kSteps{
-    hookStep<&State::setHDRMode, &forcedOn<&State::setHDRMode, long>>(kHDRButton, "setHDRMode:"),
+    hookStep<&State::setHDRMode, &forcedOn<&State::setHDRMode, long>>(kHDRButton, msg::setHDRMode),
     hookStep<&State::setAllowsAutomaticHDRMode, &forcedOn<&State::setAllowsAutomaticHDRMode, BOOL>>(
-        kHDRButton, "setAllowsAutomaticHDRMode:"),
+        kHDRButton, msg::setAllowsAutomaticHDRMode),
     hookStep<&State::setViewfinderHDRMode, &forcedOn<&State::setViewfinderHDRMode, long>>(kViewfinder,
-                                                                                          "_setHDRMode:"),
+                                                                                          msg::_setHDRMode),
     hookStep<&State::captureStillImage, &captureStillImage>(kViewfinder,
-                                                            "_captureStillImageWithRequest:error:"),
-    store::addMethodStep<&askBeforeFlash>(kViewfinder, "vlu_doYouReallyWantToUseFlash", "v@:"),
-    hookStep<&State::loadView, &loadView>(kViewfinder, "loadView"),
-    store::addMethodStep<&flipCamera>(kViewfinder, "flipCamera:", "v@:@"),
+                                                            msg::_captureStillImageWithRequest_error),
+    store::addMethodStep<&askBeforeFlash>(kViewfinder, msg::vlu_doYouReallyWantToUseFlash, "v@:"),
+    hookStep<&State::loadView, &loadView>(kViewfinder, msg::loadView),
+    store::addMethodStep<&flipCamera>(kViewfinder, msg::flipCamera, "v@:@"),
     store::reloadObserverStep(),
 };
 

@@ -2,6 +2,7 @@
 // hooks replaced.
 #pragma once
 
+#include "platform/hosts/camera_messages.h"
 #include "platform/objc/objc.h"
 #include "store/hook_library.h"
 
@@ -9,12 +10,15 @@ namespace velumo_camera {
 
 using objc::BOOL;
 using objc::id;
+using objc::ImpFor;
 using objc::SEL;
 
-using SetModeImp = void (*)(id, SEL, long mode);
-using SetFlagImp = void (*)(id, SEL, BOOL allows);
-using CaptureImp = BOOL (*)(id, SEL, id request, id* error);
-using LoadViewImp = void (*)(id, SEL);
+namespace msg {
+using namespace hosts::msg;
+// Added to the viewfinder by the library.
+inline constexpr objc::Message<"vlu_doYouReallyWantToUseFlash", void()> vlu_doYouReallyWantToUseFlash;
+inline constexpr objc::Message<"flipCamera:", void(id)> flipCamera;
+}  // namespace msg
 
 struct State : store::HookLibraryState {
   bool alwaysHDR = false;
@@ -24,11 +28,11 @@ struct State : store::HookLibraryState {
   // Exported as `kShouldTake`: the next still capture was confirmed by the person.
   bool shouldTake = false;
 
-  SetModeImp setHDRMode = nullptr;
-  SetFlagImp setAllowsAutomaticHDRMode = nullptr;
-  SetModeImp setViewfinderHDRMode = nullptr;
-  CaptureImp captureStillImage = nullptr;
-  LoadViewImp loadView = nullptr;
+  ImpFor<msg::setHDRMode> setHDRMode = nullptr;
+  ImpFor<msg::setAllowsAutomaticHDRMode> setAllowsAutomaticHDRMode = nullptr;
+  ImpFor<msg::_setHDRMode> setViewfinderHDRMode = nullptr;
+  ImpFor<msg::_captureStillImageWithRequest_error> captureStillImage = nullptr;
+  ImpFor<msg::loadView> loadView = nullptr;
 };
 
 }  // namespace velumo_camera

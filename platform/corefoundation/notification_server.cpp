@@ -4,8 +4,9 @@
 
 namespace corefoundation {
 
-namespace {
-NotificationServer* gCurrent = nullptr;
+NotificationServer*& detail::currentNotificationServer() {
+  static NotificationServer* current = nullptr;
+  return current;
 }
 
 NotificationServer::NotificationServer(const dispatch::Scheduler& clock)
@@ -14,7 +15,7 @@ NotificationServer::NotificationServer(const dispatch::Scheduler& clock)
 }
 
 NotificationServer::~NotificationServer() {
-  if (gCurrent == this) gCurrent = nullptr;
+  if (detail::currentNotificationServer() == this) detail::currentNotificationServer() = nullptr;
 }
 
 void NotificationServer::record(CentreKind centre, const std::string& name, const objc::Object* object,
@@ -44,14 +45,7 @@ void NotificationServer::removeQueue(const dispatch::MainQueue* queue) {
 }
 
 NotificationServer* currentNotificationServer() {
-  return gCurrent;
-}
-
-NotificationServerScope::NotificationServerScope(NotificationServer* server) : previous_(gCurrent) {
-  gCurrent = server;
-}
-NotificationServerScope::~NotificationServerScope() {
-  gCurrent = previous_;
+  return detail::currentNotificationServer();
 }
 
 }  // namespace corefoundation

@@ -9,6 +9,7 @@
 #include "platform/corefoundation/notification_log.h"
 #include "platform/dispatch/scheduler.h"
 #include "platform/objc/runtime.h"
+#include "platform/scoped_current.h"
 
 namespace corefoundation {
 
@@ -45,15 +46,10 @@ class NotificationServer {
 // The server of the running process's device; null outside any process.
 NotificationServer* currentNotificationServer();
 
-class NotificationServerScope {
- public:
-  explicit NotificationServerScope(NotificationServer* server);
-  ~NotificationServerScope();
-  NotificationServerScope(const NotificationServerScope&) = delete;
-  NotificationServerScope& operator=(const NotificationServerScope&) = delete;
-
- private:
-  NotificationServer* previous_;
-};
+namespace detail {
+NotificationServer*& currentNotificationServer();
+}
+// Makes a device's server the running process's for the lifetime of the scope.
+using NotificationServerScope = ScopedCurrent<NotificationServer, detail::currentNotificationServer>;
 
 }  // namespace corefoundation

@@ -1,6 +1,7 @@
 #include "platform/device/process.h"
 
 #include "platform/foundation/bundle.h"
+#include "platform/scoped_current.h"
 
 #include "platform/corefoundation/notification_server.h"
 #include "platform/device/device.h"
@@ -11,35 +12,31 @@
 namespace device {
 
 namespace {
-Process* gCurrent = nullptr;
+Process*& currentProcess() {
+  static Process* current = nullptr;
+  return current;
 }
+}  // namespace
 
 struct ProcessScope::Saved {
   explicit Saved(Process& process)
       : runtime(&process.runtime()),
         queue(&process.mainQueue()),
         server(&process.device().notifications()),
-        fileSystem(foundation::currentFileSystem()),
-        process(gCurrent) {}
+        fileSystem(&process.fileSystem()),
+        process(&process) {}
   objc::RuntimeScope runtime;
   dispatch::QueueScope queue;
   corefoundation::NotificationServerScope server;
-  const foundation::FileSystem* fileSystem;
-  Process* process;
+  foundation::CurrentFileSystemScope fileSystem;
+  ScopedCurrent<Process, currentProcess> process;
 };
 
-ProcessScope::ProcessScope(Process& process) : saved_(std::make_unique<Saved>(process)) {
-  foundation::setCurrentFileSystem(&process.fileSystem());
-  gCurrent = &process;
-}
-
-ProcessScope::~ProcessScope() {
-  foundation::setCurrentFileSystem(saved_->fileSystem);
-  gCurrent = saved_->process;
-}
+ProcessScope::ProcessScope(Process& process) : saved_(std::make_unique<Saved>(process)) {}
+ProcessScope::~ProcessScope() = default;
 
 Process* Process::current() {
-  return gCurrent;
+  return currentProcess();
 }
 
 Process::Process(Device& device, const AppDefinition& app)

@@ -4,10 +4,6 @@
 
 namespace dispatch {
 
-namespace {
-MainQueue* gCurrent = nullptr;
-}
-
 MainQueue::MainQueue(Scheduler& scheduler, std::string label, Runner runInside)
     : scheduler_(scheduler), label_(std::move(label)), runInside_(std::move(runInside)) {}
 
@@ -27,15 +23,13 @@ void MainQueue::run(dispatch_block_t block) {
     body();
 }
 
-MainQueue* currentQueue() {
-  return gCurrent;
+MainQueue*& detail::currentQueue() {
+  static MainQueue* current = nullptr;
+  return current;
 }
 
-QueueScope::QueueScope(MainQueue* queue) : previous_(gCurrent) {
-  gCurrent = queue;
-}
-QueueScope::~QueueScope() {
-  gCurrent = previous_;
+MainQueue* currentQueue() {
+  return detail::currentQueue();
 }
 
 }  // namespace dispatch

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/dispatch/dispatch.h"
+#include "platform/scoped_current.h"
 
 namespace dispatch {
 
@@ -46,16 +47,10 @@ class MainQueue {
 // The main queue of the running process; null outside any process.
 MainQueue* currentQueue();
 
+namespace detail {
+MainQueue*& currentQueue();
+}
 // Makes `queue` the running process's main queue for the lifetime of the scope.
-class QueueScope {
- public:
-  explicit QueueScope(MainQueue* queue);
-  ~QueueScope();
-  QueueScope(const QueueScope&) = delete;
-  QueueScope& operator=(const QueueScope&) = delete;
-
- private:
-  MainQueue* previous_;
-};
+using QueueScope = ScopedCurrent<MainQueue, detail::currentQueue>;
 
 }  // namespace dispatch

@@ -5,15 +5,16 @@
 
 namespace foundation {
 
-namespace {
-const FileSystem* gFileSystem = nullptr;
+const FileSystem*& detail::currentFileSystem() {
+  static const FileSystem* current = nullptr;
+  return current;
 }
 
 const FileSystem* currentFileSystem() {
-  return gFileSystem;
+  return detail::currentFileSystem();
 }
 void setCurrentFileSystem(const FileSystem* fileSystem) {
-  gFileSystem = fileSystem;
+  detail::currentFileSystem() = fileSystem;
 }
 
 std::string normalizeDevicePath(std::string_view path, std::string_view currentDirectory) {
@@ -40,14 +41,15 @@ std::string normalizeDevicePath(std::string_view path, std::string_view currentD
 }
 
 std::optional<std::filesystem::path> resolveDevicePath(std::string_view devicePath) {
-  if (!gFileSystem) return std::nullopt;
-  const std::string normalized = normalizeDevicePath(devicePath, gFileSystem->currentDirectory);
+  const FileSystem* fileSystem = currentFileSystem();
+  if (!fileSystem) return std::nullopt;
+  const std::string normalized = normalizeDevicePath(devicePath, fileSystem->currentDirectory);
   if (normalized.empty()) return std::nullopt;
-  std::filesystem::path host = gFileSystem->root;
+  std::filesystem::path host = fileSystem->root;
   if (normalized != "/") host /= normalized.substr(1);
   // A symbolic link inside the device folder must not lead out of it either.
   std::error_code error;
-  const auto root = std::filesystem::weakly_canonical(gFileSystem->root, error);
+  const auto root = std::filesystem::weakly_canonical(fileSystem->root, error);
   const auto resolved = std::filesystem::weakly_canonical(host, error);
   if (error) return std::nullopt;
   auto [rootEnd, unused] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/scoped_current.h"
+
 namespace foundation {
 
 struct FileSystem {
@@ -18,6 +20,11 @@ struct FileSystem {
 // The file system of the running process; null while none is installed.
 const FileSystem* currentFileSystem();
 void setCurrentFileSystem(const FileSystem* fileSystem);
+namespace detail {
+const FileSystem*& currentFileSystem();
+}
+// Installs a file system for the lifetime of the scope, restoring the one installed before.
+using CurrentFileSystemScope = ScopedCurrent<const FileSystem, detail::currentFileSystem>;
 
 // A device path with "." and ".." resolved and no trailing '/', taken against `currentDirectory`
 // when relative; empty when it would leave "/" or holds a NUL.
@@ -27,17 +34,11 @@ std::string normalizeDevicePath(std::string_view path, std::string_view currentD
 // restoring the one installed before: for work on a device's files outside any of its processes.
 class FileSystemScope {
  public:
-  explicit FileSystemScope(std::filesystem::path root)
-      : fileSystem_{std::move(root), "/"}, previous_(currentFileSystem()) {
-    setCurrentFileSystem(&fileSystem_);
-  }
-  ~FileSystemScope() { setCurrentFileSystem(previous_); }
-  FileSystemScope(const FileSystemScope&) = delete;
-  FileSystemScope& operator=(const FileSystemScope&) = delete;
+  explicit FileSystemScope(std::filesystem::path root) : fileSystem_{std::move(root), "/"} {}
 
  private:
   FileSystem fileSystem_;
-  const FileSystem* previous_;
+  CurrentFileSystemScope installed_{&fileSystem_};
 };
 
 // The host path for a device path, after normalising "." and ".."; nothing when no file system is

@@ -11,7 +11,7 @@ objc::ClassDefinition CAMCaptureController::definition() {
   return {kClassName,
           "NSObject",
           &objc::makeInstance<CAMCaptureController>,
-          {method<&CAMCaptureController::isFlashActiveImpl>("isFlashActive")},
+          {method<&CAMCaptureController::isFlashActiveImpl>(msg::isFlashActive)},
           {}};
 }
 
@@ -23,8 +23,8 @@ objc::ClassDefinition CAMModeDial::definition() {
   return {kClassName,
           "UIView",
           &objc::makeInstance<CAMModeDial>,
-          {method<&CAMModeDial::selectedModeImpl>("selectedMode"),
-           method<&CAMModeDial::setSelectedModeImpl>("setSelectedMode:")},
+          {method<&CAMModeDial::selectedModeImpl>(msg::selectedMode),
+           method<&CAMModeDial::setSelectedModeImpl>(msg::setSelectedMode)},
           {}};
 }
 
@@ -36,19 +36,20 @@ void CAMBottomBar::setParts(CAMModeDial* dial, uikit::UIButton* flipButton) {
 }
 
 objc::ClassDefinition CAMBottomBar::definition() {
-  return {kClassName,
-          "UIView",
-          &objc::makeInstance<CAMBottomBar>,
-          {method<&CAMBottomBar::modeDial>("modeDial"), method<&CAMBottomBar::flipButton>("flipButton")},
-          {}};
+  return {
+      kClassName,
+      "UIView",
+      &objc::makeInstance<CAMBottomBar>,
+      {method<&CAMBottomBar::modeDial>(msg::modeDial), method<&CAMBottomBar::flipButton>(msg::flipButton)},
+      {}};
 }
 
 objc::ClassDefinition CAMHDRButton::definition() {
   return {kClassName,
           "UIButton",
           &objc::makeInstance<CAMHDRButton>,
-          {method<&CAMHDRButton::setHDRModeImpl>("setHDRMode:"),
-           method<&CAMHDRButton::setAllowsAutomaticHDRModeImpl>("setAllowsAutomaticHDRMode:")},
+          {method<&CAMHDRButton::setHDRModeImpl>(msg::setHDRMode),
+           method<&CAMHDRButton::setAllowsAutomaticHDRModeImpl>(msg::setAllowsAutomaticHDRMode)},
           {}};
 }
 
@@ -59,7 +60,7 @@ Ref<Object> CAMViewfinderViewController::initWithNibName(const foundation::NSStr
                                                          Object* bundle) {
   Ref<Object> self =
       objc::sendSuper<Ref<Object>>(objc::classOf<CAMViewfinderViewController>(), this,
-                                   "initWithNibName:bundle:"_sel, uikit::sendable(nibName), bundle);
+                                   msg::initWithNibName_bundle, uikit::sendable(nibName), bundle);
   captureController_ = objc::alloc<CAMCaptureController>();
   return self;
 }
@@ -78,7 +79,7 @@ void CAMViewfinderViewController::buildViewfinder() {
   const Ref<CAMModeDial> dial = makeView<CAMModeDial>(CGRectMake(0, 0, width, 40));
   const Ref<UIButton> flipButton = UIButton::buttonWithType(UIButton::System);
   flipButton->setFrame(CGRectMake(width - 60, 50, 50, 50));
-  flipButton->addTarget(this, "_handleFlipButtonReleased:"_sel, UIControlEventTouchUpInside);
+  flipButton->addTarget(this, msg::_handleFlipButtonReleased.sel(), UIControlEventTouchUpInside);
   bottomBar_->setParts(dial.get(), flipButton.get());
   root->addSubview(bottomBar_.get());
 
@@ -91,12 +92,12 @@ void CAMViewfinderViewController::chooseHDRMode(NSInteger mode) {
   constexpr NSInteger kAutomatic = 2;
   hdrButton_->setHDRMode(mode);
   hdrButton_->setAllowsAutomaticHDRMode(mode == kAutomatic);
-  objc::send<void>(this, "_setHDRMode:"_sel, mode);
+  objc::send<void>(this, msg::_setHDRMode, mode);
 }
 
 void CAMViewfinderViewController::captureWithCurrentSettings() {
   id error = nullptr;
-  objc::send<BOOL>(this, "_captureStillImageWithRequest:error:"_sel, static_cast<id>(nullptr), &error);
+  objc::send<BOOL>(this, msg::_captureStillImageWithRequest_error, static_cast<id>(nullptr), &error);
 }
 
 BOOL CAMViewfinderViewController::captureWithRequest(id, id*) {
@@ -114,15 +115,15 @@ objc::ClassDefinition CAMViewfinderViewController::definition() {
           "UIViewController",
           &objc::makeInstance<C>,
           {
-              method<&C::initWithNibName>("initWithNibName:bundle:"),
-              method<&C::buildViewfinder>("loadView"),
-              method<&C::setHDRModeImpl>("_setHDRMode:"),
-              method<&C::captureWithCurrentSettings>("_captureStillImageWithCurrentSettings"),
-              method<&C::captureWithRequest>("_captureStillImageWithRequest:error:"),
-              method<&C::captureController>("_captureController"),
-              method<&C::previewController>("_previewViewController"),
-              method<&C::bottomBar>("_bottomBar"),
-              method<&C::flipButtonTapped>("_handleFlipButtonReleased:"),
+              method<&C::initWithNibName>(msg::initWithNibName_bundle),
+              method<&C::buildViewfinder>(msg::loadView),
+              method<&C::setHDRModeImpl>(msg::_setHDRMode),
+              method<&C::captureWithCurrentSettings>(msg::_captureStillImageWithCurrentSettings),
+              method<&C::captureWithRequest>(msg::_captureStillImageWithRequest_error),
+              method<&C::captureController>(msg::_captureController),
+              method<&C::previewController>(msg::_previewViewController),
+              method<&C::bottomBar>(msg::_bottomBar),
+              method<&C::flipButtonTapped>(msg::_handleFlipButtonReleased),
           },
           {}};
 }

@@ -4,6 +4,7 @@
 // preview, bottom bar (mode dial, flip button) and HDR button.
 #pragma once
 
+#include "platform/hosts/camera_messages.h"
 #include "platform/uikit/control.h"
 #include "platform/uikit/view_controller.h"
 
@@ -20,7 +21,7 @@ class CAMCaptureController : public foundation::NSObject {
  public:
   static constexpr const char* kClassName = "CAMCaptureController";
 
-  BOOL isFlashActive() { return objc::send<BOOL>(this, "isFlashActive"_sel); }
+  BOOL isFlashActive() { return objc::send<BOOL>(this, msg::isFlashActive); }
   void setFlashActive(BOOL active) { flashActive_ = active; }
 
   static objc::ClassDefinition definition();
@@ -42,8 +43,8 @@ class CAMModeDial : public uikit::UIView {
  public:
   static constexpr const char* kClassName = "CAMModeDial";
 
-  NSInteger selectedMode() { return objc::send<NSInteger>(this, "selectedMode"_sel); }
-  void setSelectedMode(NSInteger mode) { objc::send<void>(this, "setSelectedMode:"_sel, mode); }
+  NSInteger selectedMode() { return objc::send<NSInteger>(this, msg::selectedMode); }
+  void setSelectedMode(NSInteger mode) { objc::send<void>(this, msg::setSelectedMode, mode); }
 
   static objc::ClassDefinition definition();
 
@@ -74,9 +75,9 @@ class CAMHDRButton : public uikit::UIButton {
  public:
   static constexpr const char* kClassName = "CAMHDRButton";
 
-  void setHDRMode(NSInteger mode) { objc::send<void>(this, "setHDRMode:"_sel, mode); }
+  void setHDRMode(NSInteger mode) { objc::send<void>(this, msg::setHDRMode, mode); }
   void setAllowsAutomaticHDRMode(BOOL allows) {
-    objc::send<void>(this, "setAllowsAutomaticHDRMode:"_sel, allows);
+    objc::send<void>(this, msg::setAllowsAutomaticHDRMode, allows);
   }
   NSInteger hdrMode() const { return mode_; }
   BOOL allowsAutomaticHDRMode() const { return allowsAutomatic_; }
@@ -100,7 +101,7 @@ class CAMViewfinderViewController : public uikit::UIViewController {
   // Picks an HDR mode (0 off, 1 on, 2 automatic): the button's two setters, then the viewfinder's.
   void chooseHDRMode(NSInteger mode);
   // The shutter.
-  void pressShutter() { objc::send<void>(this, "_captureStillImageWithCurrentSettings"_sel); }
+  void pressShutter() { objc::send<void>(this, msg::_captureStillImageWithCurrentSettings); }
 
   Ref<CAMCaptureController> captureController() const { return captureController_; }
   Ref<CAMPreviewViewController> previewController() const { return preview_; }

@@ -6,6 +6,7 @@ namespace objc {
 
 Class::Class(Runtime* runtime, std::string name, Class* superclass, bool isMetaclass, InstanceFactory factory)
     : runtime_(runtime),
+      methodGeneration_(&runtime->methodGeneration_),
       name_(std::move(name)),
       superclass_(superclass),
       isMetaclass_(isMetaclass),
@@ -18,7 +19,7 @@ Method* Class::ownMethod(SEL selector) {
 
 Method* Class::putMethod(SEL selector, IMP imp, const Signature* signature) {
   auto [it, inserted] = methods_.insert_or_assign(selector, Method{selector, imp, signature});
-  if (inserted) ++gMethodTableGeneration;
+  if (inserted) ++*methodGeneration_;
   return &it->second;
 }
 
@@ -47,11 +48,11 @@ Ref<Object> Class::createInstance() {
 }
 
 const Method* Class::lookupAndCache(SEL selector) {
-  if (cacheGeneration_ != gMethodTableGeneration || !cache_) {
+  if (cacheGeneration_ != *methodGeneration_ || !cache_) {
     cacheMask_ = 15;
     cache_ = std::make_unique<CacheSlot[]>(cacheMask_ + 1);
     cacheCount_ = 0;
-    cacheGeneration_ = gMethodTableGeneration;
+    cacheGeneration_ = *methodGeneration_;
   }
   const Method* found = nullptr;
   for (Class* c = this; c && !found; c = c->superclass_) found = c->ownMethod(selector);

@@ -30,10 +30,6 @@ struct IvarDescription {
 };
 using Ivar = const IvarDescription*;
 
-// Bumped whenever a method appears in or leaves any table; a class whose cache was filled under an
-// older generation empties it before use. Replacing an implementation in place needs no bump.
-inline std::uint64_t gMethodTableGeneration = 1;
-
 using InstanceFactory = Object* (*)();
 
 class Class final : public Object {
@@ -48,7 +44,7 @@ class Class final : public Object {
 
   // The method that answers `selector` for instances of this class, own or inherited; null if none.
   const Method* lookup(SEL selector) {
-    if (cacheGeneration_ == gMethodTableGeneration) {
+    if (cacheGeneration_ == *methodGeneration_) {
       for (std::size_t i = slotIndex(selector);; i = (i + 1) & cacheMask_) {
         const CacheSlot& slot = cache_[i];
         if (slot.selector == selector) return slot.method;
@@ -81,6 +77,10 @@ class Class final : public Object {
   const Method* lookupAndCache(SEL selector);
 
   Runtime* runtime_;
+  // The runtime's method-table generation: bumped whenever a method appears in or leaves any of its
+  // tables; a class whose cache was filled under an older generation empties it before use.
+  // Replacing an implementation in place needs no bump.
+  std::uint64_t* methodGeneration_;
   std::string name_;
   Class* superclass_;
   bool isMetaclass_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/objc/class.h"
+#include "platform/objc/message.h"
 #include "platform/objc/runtime.h"
 
 namespace objc {
@@ -19,6 +20,13 @@ void MSHookMessageEx(Class* cls, SEL selector, F hook, F* slot) {
                   reinterpret_cast<IMP*>(slot));
 }
 
+// Hooks a declared message; the hook and its slot have the message's implementation type.
+template <MessageType M, Implementation F>
+  requires Implements<F, M>
+void MSHookMessageEx(Class* cls, M message, F hook, F* slot) {
+  MSHookMessageEx(cls, message.sel(), hook, slot);
+}
+
 // Adds a method unless the class already has its own of that name (then the class's stays and the
 // answer is false). `types` is the runtime type encoding; it must describe `imp`.
 bool class_addMethod(Class* cls, SEL selector, IMP imp, const Signature* signature, const char* types);
@@ -26,6 +34,12 @@ bool class_addMethod(Class* cls, SEL selector, IMP imp, const Signature* signatu
 template <Implementation F>
 bool class_addMethod(Class* cls, SEL selector, F imp, const char* types) {
   return class_addMethod(cls, selector, reinterpret_cast<IMP>(imp), FunctionSignature<F>::get(), types);
+}
+
+template <MessageType M, Implementation F>
+  requires Implements<F, M>
+bool class_addMethod(Class* cls, M message, F imp, const char* types) {
+  return class_addMethod(cls, message.sel(), imp, types);
 }
 
 // Classes made at run time (`objc_allocateClassPair(SBCloseBoxView, "VLUQuickEditBoxView", 0)`).

@@ -1,11 +1,13 @@
 // Tables of methods and ivars for class definitions. A C++ member function, a static function or
-// a plain implementation becomes a normalised implementation through a thunk made at compile time:
+// a plain implementation becomes a normalised implementation through a thunk made at compile time,
+// and must have the signature its declared message has:
 //
-//   {method<&UIView::setHiddenImpl>("setHidden:"), classMethod<&UIColor::white>("whiteColor")}
+//   {method<&UIView::setHiddenImpl>(msg::setHidden), classMethod<&UIColor::white>(msg::whiteColor)}
 #pragma once
 
 #include <type_traits>
 
+#include "platform/objc/message.h"
 #include "platform/objc/runtime.h"
 
 namespace objc {
@@ -56,6 +58,21 @@ MethodEntry method(const char* selector) {
 template <auto F>
 MethodEntry classMethod(const char* selector) {
   MethodEntry entry = method<F>(selector);
+  entry.classMethod = true;
+  return entry;
+}
+
+// The method of a declared message: `F` takes and answers what the message declares, or the
+// table does not compile.
+template <auto F, MessageType M>
+  requires Implements<decltype(&Thunk<F>::call), M>
+MethodEntry method(M message) {
+  return method<F>(message.name());
+}
+template <auto F, MessageType M>
+  requires Implements<decltype(&Thunk<F>::call), M>
+MethodEntry classMethod(M message) {
+  MethodEntry entry = method<F>(message);
   entry.classMethod = true;
   return entry;
 }

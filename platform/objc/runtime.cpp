@@ -7,31 +7,25 @@
 
 namespace objc {
 
-namespace {
-Runtime* gCurrent = nullptr;
+Runtime*& detail::currentRuntime() {
+  static Runtime* current = nullptr;
+  return current;
 }
 
 Runtime::Runtime() = default;
 Runtime::~Runtime() {
   // Per-process state may hold instances whose destructors still need their classes.
   while (!locals_.empty()) locals_.pop_back();
-  if (gCurrent == this) gCurrent = nullptr;
+  if (current() == this) detail::currentRuntime() = nullptr;
 }
 
 Runtime* Runtime::current() {
-  return gCurrent;
+  return detail::currentRuntime();
 }
 
 std::size_t Runtime::nextLocalIndex() {
   static std::size_t next = 0;
   return next++;
-}
-
-RuntimeScope::RuntimeScope(Runtime* runtime) : previous_(gCurrent) {
-  gCurrent = runtime;
-}
-RuntimeScope::~RuntimeScope() {
-  gCurrent = previous_;
 }
 
 Class* Runtime::classNamed(std::string_view name) const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/objc/class.h"
+#include "platform/scoped_current.h"
 
 namespace objc {
 
@@ -48,6 +49,10 @@ class Runtime {
 
   static Runtime* current();
 
+  // Bumped whenever a method appears in one of this runtime's tables; other processes' caches are
+  // untouched.
+  std::uint64_t methodGeneration() const { return methodGeneration_; }
+
   // State that exists once per process (a library's flags, a framework's shared objects), made on
   // first use and destroyed with the runtime, before its classes. Hooks read it on every call, so
   // finding it is one array index.
@@ -63,25 +68,20 @@ class Runtime {
  private:
   static std::size_t nextLocalIndex();
 
-  friend class RuntimeScope;
+  friend class Class;
   Class* makeClass(std::string_view name, Class* superclass, InstanceFactory factory);
 
   std::vector<std::unique_ptr<Class>> owned_;  // classes and metaclasses, registered or not
   std::unordered_map<std::string, Class*> classes_;
+  std::uint64_t methodGeneration_ = 1;
   std::vector<std::shared_ptr<void>> locals_;  // declared last: destroyed first
 };
 
+namespace detail {
+Runtime*& currentRuntime();
+}
 // Makes a runtime current for the lifetime of the scope, restoring the previous one after.
-class RuntimeScope {
- public:
-  explicit RuntimeScope(Runtime* runtime);
-  ~RuntimeScope();
-  RuntimeScope(const RuntimeScope&) = delete;
-  RuntimeScope& operator=(const RuntimeScope&) = delete;
-
- private:
-  Runtime* previous_;
-};
+using RuntimeScope = ScopedCurrent<Runtime, detail::currentRuntime>;
 
 // The current runtime's class of that name, or null (a class the host lacks reads as absent).
 Class* objc_getClass(const char* name);

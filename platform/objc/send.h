@@ -1,22 +1,28 @@
 // Typed message send: finds the receiver's method (cache first), checks that the call's
 // normalised signature is the method's, and calls it. A message to nil answers a zero value.
 //
-//   send<void>(view, "setHidden:"_sel, true);
-//   Ref<NSString> title = send<Ref<NSString>>(item, "title"_sel);
+//   send(view, msg::setHidden, true);               // a declared message (message.h)
+//   Ref<NSString> title = send(item, msg::title);
+//   send<void>(target, sel_registerName(name));     // a selector built at run time
 #pragma once
 
 #include <type_traits>
 
 #include "platform/objc/class.h"
+#include "platform/objc/message.h"
 #include "platform/objc/runtime.h"
 
 namespace objc {
 
-// The value an argument travels as (a Ref or object pointer travels as a borrowed id).
+// The value an argument travels as (a Ref or object pointer, read-only or not, travels as a
+// borrowed id).
 template <class T>
 Arg<T> toArg(T&& value) {
-  if constexpr (IsRef<std::remove_cvref_t<T>>::value)
+  using D = std::remove_cvref_t<T>;
+  if constexpr (IsRef<D>::value)
     return value.get();
+  else if constexpr (NormalizedArg<T>::kObjectPointer)
+    return const_cast<id>(static_cast<const Object*>(value));
   else
     return static_cast<Arg<T>>(value);
 }
@@ -60,6 +66,51 @@ inline R sendSuper(Class* cls, Receiver&& receiver, SEL selector, A&&... args) {
   return invokeMethod<R>(from ? from->lookup(selector) : nullptr, self, selector, std::forward<A>(args)...);
 }
 
+namespace detail {
+// An argument of a declared message: converted to the declared parameter type, then to what it
+// travels as. An untyped object travels as it is.
+template <class P, class A>
+Arg<P> declaredArg(A&& value) {
+  if constexpr (UntypedObject<A>)
+    return toArg(std::forward<A>(value));
+  else
+    return toArg(static_cast<P>(std::forward<A>(value)));
+}
+template <class Out, class F>
+struct DeclaredCall;
+template <class Out, class R, class... P>
+struct DeclaredCall<Out, R(P...)> {
+  template <class... A>
+  static Out call(const Method* method, id self, SEL selector, A&&... args) {
+    return invokeMethod<Out>(method, self, selector, declaredArg<P>(std::forward<A>(args))...);
+  }
+};
+}  // namespace detail
+
+// Sends a declared message: the arguments must convert to its parameter types. Answers the
+// declared result, or `As` when the caller names one that travels the same way.
+template <class As = DeclaredResult, class Receiver, MessageType M, class... A>
+requires Accepts<M, A...> && AnswersAs<As, M>
+inline SendResult<As, M> send(Receiver&& receiver, M message, A&&... args) {
+  const id self = toArg(receiver);
+  if (!self) return SendResult<As, M>{};
+  const SEL selector = message.sel();
+  return detail::DeclaredCall<SendResult<As, M>, typename MessageTraits<M>::Function>::call(
+      self->isa()->lookup(selector), self, selector, std::forward<A>(args)...);
+}
+
+// `[super message]` for a declared message.
+template <class As = DeclaredResult, class Receiver, MessageType M, class... A>
+requires Accepts<M, A...> && AnswersAs<As, M>
+inline SendResult<As, M> sendSuper(Class* cls, Receiver&& receiver, M message, A&&... args) {
+  const id self = toArg(receiver);
+  if (!self) return SendResult<As, M>{};
+  const SEL selector = message.sel();
+  Class* from = cls->superclass();
+  return detail::DeclaredCall<SendResult<As, M>, typename MessageTraits<M>::Function>::call(
+      from ? from->lookup(selector) : nullptr, self, selector, std::forward<A>(args)...);
+}
+
 // Sends an action as the platform does for target-action, timers, row actions and
 // performSelector:withObject:: the call fits the method's arity (none, the sender, or the sender
 // and a second object). Answers the method's object result, if it has one.
@@ -67,6 +118,9 @@ Ref<Object> sendAction(Object* target, SEL action, Object* sender = nullptr, Obj
 
 inline bool respondsToSelector(const Object* object, SEL selector) {
   return object && object->isa()->lookup(selector) != nullptr;
+}
+inline bool respondsToSelector(const Object* object, MessageType auto message) {
+  return respondsToSelector(object, message.sel());
 }
 
 }  // namespace objc

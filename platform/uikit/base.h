@@ -5,6 +5,7 @@
 #include "platform/coregraphics/geometry.h"
 #include "platform/foundation/foundation.h"
 #include "platform/objc/objc.h"
+#include "platform/uikit/messages.h"
 
 namespace uikit {
 

@@ -54,13 +54,13 @@ objc::ClassDefinition UIControl::definition() {
           "UIView",
           &objc::makeInstance<UIControl>,
           {
-              method<&UIControl::addTargetImpl>("addTarget:action:forControlEvents:"),
-              method<&UIControl::removeTargetImpl>("removeTarget:action:forControlEvents:"),
-              method<&UIControl::sendActionsImpl>("sendActionsForControlEvents:"),
-              method<&UIControl::isEnabledImpl>("isEnabled"),
-              method<&UIControl::setEnabledImpl>("setEnabled:"),
-              method<&UIControl::isSelected>("isSelected"),
-              method<&UIControl::setSelected>("setSelected:"),
+              method<&UIControl::addTargetImpl>(msg::addTarget_action_forControlEvents),
+              method<&UIControl::removeTargetImpl>(msg::removeTarget_action_forControlEvents),
+              method<&UIControl::sendActionsImpl>(msg::sendActionsForControlEvents),
+              method<&UIControl::isEnabledImpl>(msg::isEnabled),
+              method<&UIControl::setEnabledImpl>(msg::setEnabled),
+              method<&UIControl::isSelected>(msg::isSelected),
+              method<&UIControl::setSelected>(msg::setSelected),
           },
           {}};
 }
@@ -72,7 +72,7 @@ namespace {
 
 // `+buttonWithType:` makes an instance of the class it is sent to (a UIButton subclass).
 Ref<Object> buttonWithTypeImpl(id cls, SEL, NSInteger type) {
-  Ref<Object> made = objc::send<Ref<Object>>(static_cast<Class*>(cls)->createInstance(), "initWithFrame:"_sel,
+  Ref<Object> made = objc::send<Ref<Object>>(static_cast<Class*>(cls)->createInstance(), msg::initWithFrame,
                                              coregraphics::CGRectZero);
   if (auto* button = dynamic_cast<UIButton*>(made.get())) button->setButtonType(type);
   return made;
@@ -81,7 +81,7 @@ Ref<Object> buttonWithTypeImpl(id cls, SEL, NSInteger type) {
 }  // namespace
 
 Ref<UIButton> UIButton::buttonWithType(NSInteger type) {
-  return objc::send<Ref<UIButton>>(objc::classOf<UIButton>(), "buttonWithType:"_sel, type);
+  return objc::send<Ref<UIButton>>(objc::classOf<UIButton>(), msg::buttonWithType, type);
 }
 
 Ref<NSString> UIButton::titleForState(NSUInteger state) const {
@@ -114,12 +114,12 @@ objc::ClassDefinition UIButton::definition() {
           "UIControl",
           &objc::makeInstance<UIButton>,
           {
-              classMethod<&buttonWithTypeImpl>("buttonWithType:"),
-              method<&UIButton::buttonType>("buttonType"),
-              method<&UIButton::titleForState>("titleForState:"),
-              method<&UIButton::setTitle>("setTitle:forState:"),
-              method<&UIButton::imageForState>("imageForState:"),
-              method<&UIButton::setImage>("setImage:forState:"),
+              classMethod<&buttonWithTypeImpl>(msg::buttonWithType),
+              method<&UIButton::buttonType>(msg::buttonType),
+              method<&UIButton::titleForState>(msg::titleForState),
+              method<&UIButton::setTitle>(msg::setTitle_forState),
+              method<&UIButton::imageForState>(msg::imageForState),
+              method<&UIButton::setImage>(msg::setImage_forState),
           },
           {}};
 }

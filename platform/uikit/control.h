@@ -31,18 +31,18 @@ class UIControl : public UIView {
   static constexpr const char* kClassName = "UIControl";
 
   void addTarget(Object* target, SEL action, NSUInteger events) {
-    objc::send<void>(this, "addTarget:action:forControlEvents:"_sel, target, action, events);
+    objc::send<void>(this, msg::addTarget_action_forControlEvents, target, action, events);
   }
   // Removes matching entries; a null action matches every action of the target.
   void removeTarget(Object* target, SEL action, NSUInteger events) {
-    objc::send<void>(this, "removeTarget:action:forControlEvents:"_sel, target, action, events);
+    objc::send<void>(this, msg::removeTarget_action_forControlEvents, target, action, events);
   }
   // Sends the actions registered for any of `events`, in order of registration, to targets still alive.
   void sendActionsForControlEvents(NSUInteger events) {
-    objc::send<void>(this, "sendActionsForControlEvents:"_sel, events);
+    objc::send<void>(this, msg::sendActionsForControlEvents, events);
   }
-  bool isEnabled() { return objc::send<bool>(this, "isEnabled"_sel); }
-  void setEnabled(bool enabled) { objc::send<void>(this, "setEnabled:"_sel, enabled); }
+  bool isEnabled() { return objc::send<bool>(this, msg::isEnabled); }
+  void setEnabled(bool enabled) { objc::send<void>(this, msg::setEnabled, enabled); }
   bool isSelected() const { return selected_; }
   void setSelected(bool selected) { selected_ = selected; }
   // The number of live targets registered for any of `events`.

@@ -38,9 +38,9 @@ objc::ClassDefinition UIGestureRecognizer::definition() {
           "NSObject",
           &objc::makeInstance<UIGestureRecognizer>,
           {
-              method<&UIGestureRecognizer::initWithTargetImpl>("initWithTarget:action:"),
-              method<&UIGestureRecognizer::addTarget>("addTarget:action:"),
-              method<&UIGestureRecognizer::view>("view"),
+              method<&UIGestureRecognizer::initWithTargetImpl>(msg::initWithTarget_action),
+              method<&UIGestureRecognizer::addTarget>(msg::addTarget_action),
+              method<&UIGestureRecognizer::view>(msg::view),
           },
           {}};
 }
@@ -51,10 +51,10 @@ objc::ClassDefinition UITapGestureRecognizer::definition() {
           "UIGestureRecognizer",
           &objc::makeInstance<UITapGestureRecognizer>,
           {
-              method<&UITapGestureRecognizer::numberOfTapsRequired>("numberOfTapsRequired"),
-              method<&UITapGestureRecognizer::setNumberOfTapsRequired>("setNumberOfTapsRequired:"),
-              method<&UITapGestureRecognizer::numberOfTouchesRequired>("numberOfTouchesRequired"),
-              method<&UITapGestureRecognizer::setNumberOfTouchesRequired>("setNumberOfTouchesRequired:"),
+              method<&UITapGestureRecognizer::numberOfTapsRequired>(msg::numberOfTapsRequired),
+              method<&UITapGestureRecognizer::setNumberOfTapsRequired>(msg::setNumberOfTapsRequired),
+              method<&UITapGestureRecognizer::numberOfTouchesRequired>(msg::numberOfTouchesRequired),
+              method<&UITapGestureRecognizer::setNumberOfTouchesRequired>(msg::setNumberOfTouchesRequired),
           },
           {}};
 }

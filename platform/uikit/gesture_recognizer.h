@@ -18,7 +18,7 @@ class UIGestureRecognizer : public NSObject {
   template <class T>
   static Ref<T> make(Object* target, SEL action) {
     return objc::ref_cast<T>(
-        objc::send<Ref<Object>>(objc::alloc<T>(), "initWithTarget:action:"_sel, target, action));
+        objc::send<Ref<Object>>(objc::alloc<T>(), msg::initWithTarget_action, target, action));
   }
 
   void addTarget(Object* target, SEL action);

@@ -226,7 +226,7 @@ std::string UIView::describe() const {
 objc::ClassDefinition UIView::definition() {
   std::vector<objc::MethodEntry> methods = {
       method<&UIView::initWithFrameImpl>("initWithFrame:"),
-      method<&UIView::initImpl>("init"),
+      method<&UIView::initImpl>(msg::init),
       method<&UIView::frameImpl>("frame"),
       method<&UIView::setFrameImpl>("setFrame:"),
       method<&UIView::boundsImpl>("bounds"),
@@ -261,7 +261,7 @@ objc::ClassDefinition UIView::definition() {
       method<&UIView::sizeToFitImpl>("sizeToFit"),
       method<&UIView::sizeThatFitsImpl>("sizeThatFits:"),
       method<&UIView::endEditingImpl>("endEditing:"),
-      method<&UIView::addGestureRecognizer>("addGestureRecognizer:"),
+      method<&UIView::addGestureRecognizer>(msg::addGestureRecognizer),
       method<&UIView::removeGestureRecognizer>("removeGestureRecognizer:"),
   };
   for (objc::MethodEntry& entry : animationClassMethods()) methods.push_back(entry);

@@ -21,19 +21,19 @@ Ref<UIViewController> UIViewController::make() {
 }
 
 Ref<UINavigationItem> UIViewController::navigationItem() {
-  return objc::send<Ref<UINavigationItem>>(this, "navigationItem"_sel);
+  return objc::send<Ref<UINavigationItem>>(this, msg::navigationItem);
 }
 
 Ref<UINavigationController> UIViewController::navigationController() {
-  return objc::send<Ref<UINavigationController>>(this, "navigationController"_sel);
+  return objc::send<Ref<UINavigationController>>(this, msg::navigationController);
 }
 
 Ref<UIPopoverPresentationController> UIViewController::popoverPresentationController() {
-  return objc::send<Ref<UIPopoverPresentationController>>(this, "popoverPresentationController"_sel);
+  return objc::send<Ref<UIPopoverPresentationController>>(this, msg::popoverPresentationController);
 }
 
 Ref<Object> UIViewController::initImpl() {
-  return objc::send<Ref<Object>>(this, "initWithNibName:bundle:"_sel, static_cast<Object*>(nullptr),
+  return objc::send<Ref<Object>>(this, msg::initWithNibName_bundle, static_cast<Object*>(nullptr),
                                  static_cast<Object*>(nullptr));
 }
 
@@ -72,8 +72,8 @@ void UIViewController::setTitleImpl(const NSString* title) {
 
 Ref<UINavigationItem> UIViewController::navigationItemImpl() {
   if (!navigationItem_) {
-    navigationItem_ = objc::ref_cast<UINavigationItem>(
-        objc::send<Ref<Object>>(objc::alloc<UINavigationItem>(), "init"_sel));
+    navigationItem_ =
+        objc::ref_cast<UINavigationItem>(objc::send<Ref<Object>>(objc::alloc<UINavigationItem>(), msg::init));
     if (title_) navigationItem_->setTitle(title_);
   }
   return navigationItem_;
@@ -144,29 +144,29 @@ objc::ClassDefinition UIViewController::definition() {
           "UIResponder",
           &objc::makeInstance<UIViewController>,
           {
-              method<&UIViewController::initImpl>("init"),
-              method<&UIViewController::initWithNibNameImpl>("initWithNibName:bundle:"),
-              method<&UIViewController::viewImpl>("view"),
-              method<&UIViewController::setViewImpl>("setView:"),
-              method<&UIViewController::isViewLoaded>("isViewLoaded"),
-              method<&UIViewController::loadViewImpl>("loadView"),
-              method<&UIViewController::lifeCycleImpl>("viewDidLoad"),
-              method<&UIViewController::appearanceImpl>("viewWillAppear:"),
-              method<&UIViewController::appearanceImpl>("viewDidAppear:"),
-              method<&UIViewController::appearanceImpl>("viewWillDisappear:"),
-              method<&UIViewController::appearanceImpl>("viewDidDisappear:"),
-              method<&UIViewController::lifeCycleImpl>("viewWillLayoutSubviews"),
-              method<&UIViewController::lifeCycleImpl>("didReceiveMemoryWarning"),
-              method<&UIViewController::titleImpl>("title"),
-              method<&UIViewController::setTitleImpl>("setTitle:"),
-              method<&UIViewController::navigationItemImpl>("navigationItem"),
-              method<&UIViewController::navigationControllerImpl>("navigationController"),
-              method<&UIViewController::showViewControllerImpl>("showViewController:sender:"),
-              method<&UIViewController::presentImpl>("presentViewController:animated:completion:"),
-              method<&UIViewController::dismissImpl>("dismissViewControllerAnimated:completion:"),
-              method<&UIViewController::presentedViewController>("presentedViewController"),
-              method<&UIViewController::presentingViewController>("presentingViewController"),
-              method<&UIViewController::popoverImpl>("popoverPresentationController"),
+              method<&UIViewController::initImpl>(msg::init),
+              method<&UIViewController::initWithNibNameImpl>(msg::initWithNibName_bundle),
+              method<&UIViewController::viewImpl>(msg::view),
+              method<&UIViewController::setViewImpl>(msg::setView),
+              method<&UIViewController::isViewLoaded>(msg::isViewLoaded),
+              method<&UIViewController::loadViewImpl>(msg::loadView),
+              method<&UIViewController::lifeCycleImpl>(msg::viewDidLoad),
+              method<&UIViewController::appearanceImpl>(msg::viewWillAppear),
+              method<&UIViewController::appearanceImpl>(msg::viewDidAppear),
+              method<&UIViewController::appearanceImpl>(msg::viewWillDisappear),
+              method<&UIViewController::appearanceImpl>(msg::viewDidDisappear),
+              method<&UIViewController::lifeCycleImpl>(msg::viewWillLayoutSubviews),
+              method<&UIViewController::lifeCycleImpl>(msg::didReceiveMemoryWarning),
+              method<&UIViewController::titleImpl>(msg::title),
+              method<&UIViewController::setTitleImpl>(msg::setTitle),
+              method<&UIViewController::navigationItemImpl>(msg::navigationItem),
+              method<&UIViewController::navigationControllerImpl>(msg::navigationController),
+              method<&UIViewController::showViewControllerImpl>(msg::showViewController_sender),
+              method<&UIViewController::presentImpl>(msg::presentViewController_animated_completion),
+              method<&UIViewController::dismissImpl>(msg::dismissViewControllerAnimated_completion),
+              method<&UIViewController::presentedViewController>(msg::presentedViewController),
+              method<&UIViewController::presentingViewController>(msg::presentingViewController),
+              method<&UIViewController::popoverImpl>(msg::popoverPresentationController),
           },
           {}};
 }

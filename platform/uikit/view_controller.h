@@ -14,8 +14,6 @@ class UINavigationController;
 class UINavigationItem;
 class UIPopoverPresentationController;
 
-using CompletionBlock = std::function<void()>;
-
 enum UIModalPresentationStyle : NSInteger {
   UIModalPresentationFullScreen = 0,
   UIModalPresentationPopover = 7,
@@ -30,25 +28,25 @@ class UIViewController : public UIResponder {
   // `[[T alloc] init]` for any controller class of the current process.
   template <class T>
   static Ref<T> makeOf() {
-    return objc::ref_cast<T>(objc::send<Ref<Object>>(objc::alloc<T>(), "init"_sel));
+    return objc::ref_cast<T>(objc::send<Ref<Object>>(objc::alloc<T>(), msg::init));
   }
 
   // The view, loaded on first use: `loadView` then `viewDidLoad`.
-  Ref<UIView> view() { return objc::send<Ref<UIView>>(this, "view"_sel); }
-  void setView(UIView* view) { objc::send<void>(this, "setView:"_sel, view); }
+  Ref<UIView> view() { return objc::send<Ref<UIView>>(this, msg::view); }
+  void setView(UIView* view) { objc::send<void>(this, msg::setView, view); }
   bool isViewLoaded() const { return view_ != nullptr; }
 
-  void loadView() { objc::send<void>(this, "loadView"_sel); }
-  void viewDidLoad() { objc::send<void>(this, "viewDidLoad"_sel); }
-  void viewWillAppear(bool animated) { objc::send<void>(this, "viewWillAppear:"_sel, animated); }
-  void viewDidAppear(bool animated) { objc::send<void>(this, "viewDidAppear:"_sel, animated); }
-  void viewWillDisappear(bool animated) { objc::send<void>(this, "viewWillDisappear:"_sel, animated); }
-  void viewDidDisappear(bool animated) { objc::send<void>(this, "viewDidDisappear:"_sel, animated); }
-  void viewWillLayoutSubviews() { objc::send<void>(this, "viewWillLayoutSubviews"_sel); }
-  void didReceiveMemoryWarning() { objc::send<void>(this, "didReceiveMemoryWarning"_sel); }
+  void loadView() { objc::send<void>(this, msg::loadView); }
+  void viewDidLoad() { objc::send<void>(this, msg::viewDidLoad); }
+  void viewWillAppear(bool animated) { objc::send<void>(this, msg::viewWillAppear, animated); }
+  void viewDidAppear(bool animated) { objc::send<void>(this, msg::viewDidAppear, animated); }
+  void viewWillDisappear(bool animated) { objc::send<void>(this, msg::viewWillDisappear, animated); }
+  void viewDidDisappear(bool animated) { objc::send<void>(this, msg::viewDidDisappear, animated); }
+  void viewWillLayoutSubviews() { objc::send<void>(this, msg::viewWillLayoutSubviews); }
+  void didReceiveMemoryWarning() { objc::send<void>(this, msg::didReceiveMemoryWarning); }
 
-  Ref<NSString> title() { return objc::send<Ref<NSString>>(this, "title"_sel); }
-  void setTitle(const NSString* title) { objc::send<void>(this, "setTitle:"_sel, sendable(title)); }
+  Ref<NSString> title() { return objc::send<Ref<NSString>>(this, msg::title); }
+  void setTitle(const NSString* title) { objc::send<void>(this, msg::setTitle, sendable(title)); }
   // Made on first use.
   Ref<UINavigationItem> navigationItem();
   // The navigation controller this controller is in (weak), or nil.
@@ -56,18 +54,18 @@ class UIViewController : public UIResponder {
 
   // Inside a navigation controller a push (animated); otherwise a presentation.
   void showViewController(UIViewController* controller, Object* sender) {
-    objc::send<void>(this, "showViewController:sender:"_sel, controller, sender);
+    objc::send<void>(this, msg::showViewController_sender, controller, sender);
   }
   // Keeps `controller` as the presented one (one at a time: a second presentation while one is
   // shown is refused, as the platform warns and refuses) and runs the completion.
   void presentViewController(UIViewController* controller, bool animated,
                              CompletionBlock completion = nullptr) {
-    objc::send<void>(this, "presentViewController:animated:completion:"_sel, controller, animated,
+    objc::send<void>(this, msg::presentViewController_animated_completion, controller, animated,
                      std::move(completion));
   }
   // Sent to the presenter or to the presented controller: the presented one is let go.
   void dismissViewControllerAnimated(bool animated, CompletionBlock completion = nullptr) {
-    objc::send<void>(this, "dismissViewControllerAnimated:completion:"_sel, animated, std::move(completion));
+    objc::send<void>(this, msg::dismissViewControllerAnimated_completion, animated, std::move(completion));
   }
   Ref<UIViewController> presentedViewController() const { return presented_; }
   Ref<UIViewController> presentingViewController() const { return presenting_.lock(); }

@@ -204,6 +204,82 @@ TEST_F(RuntimeTest, IvarsByNameAreTypedAndCounted) {
   EXPECT_EQ(object_getIvar(dog, nullptr), nullptr);
 }
 
+// The same family's messages, declared once and used by the table, sends and hooks below.
+namespace msg {
+inline constexpr Message<"speak", int()> speak;
+inline constexpr Message<"add:to:", int(int, int)> add_to;
+inline constexpr Message<"setFriend:", void(Animal*)> setFriend;
+inline constexpr Message<"buddy", Ref<Animal>()> buddy;
+inline constexpr Message<"howl", int()> howl;
+}  // namespace msg
+
+ImpFor<msg::speak> gReplacedSpeak = nullptr;
+int speakSofter(id self, SEL cmd) {
+  return gReplacedSpeak(self, cmd) - 1;
+}
+double speakDouble(id, SEL) {
+  return 0.5;
+}
+
+// A mismatch between a declaration and its use is a compile error, not a stop at run time.
+template <auto F, class M>
+concept TableEntry = requires(M m) {
+  method<F>(m);
+};
+template <class M, class... A>
+concept Sendable = requires(Ref<Animal> receiver, M m, A... a) {
+  send(receiver, m, a...);
+};
+template <class F, class M>
+concept Hook = requires(Class* cls, M m, F hook, F* slot) {
+  MSHookMessageEx(cls, m, hook, slot);
+};
+
+static_assert(TableEntry<&Animal::speak, decltype(msg::speak)>);
+static_assert(!TableEntry<&Animal::legs, decltype(msg::add_to)>, "wrong arity");
+static_assert(!TableEntry<&speakDouble, decltype(msg::speak)>, "wrong result type");
+static_assert(Sendable<decltype(msg::add_to), int, short>);
+static_assert(!Sendable<decltype(msg::add_to), int>, "an argument missing");
+static_assert(!Sendable<decltype(msg::setFriend), Ref<Cat>, int>, "an argument too many");
+static_assert(!Sendable<decltype(msg::setFriend), const char*>, "a value where an object is declared");
+static_assert(Sendable<decltype(msg::setFriend), Object*>, "an untyped object goes anywhere");
+static_assert(Hook<decltype(&speakSofter), decltype(msg::speak)>);
+static_assert(!Hook<decltype(&speakDouble), decltype(msg::speak)>);
+
+TEST_F(RuntimeTest, DeclaredMessagesSendHookAndAdd) {
+  Runtime own;
+  own.addClass({"Animal",
+                nullptr,
+                &makeInstance<Animal>,
+                {method<&Animal::speak>(msg::speak), method<&Animal::add>(msg::add_to),
+                 method<&Animal::setFriend>(msg::setFriend), method<&Animal::buddy>(msg::buddy)},
+                {}});
+  RuntimeScope ownScope(&own);
+  Ref<Animal> dog = make("Animal");
+  Ref<Animal> cat = make("Animal");
+  EXPECT_EQ(send(dog, msg::add_to, 2, 3), 5);
+  send(dog, msg::setFriend, cat);
+  const Ref<Animal> buddy = send(dog, msg::buddy);  // the declared result type
+  EXPECT_EQ(buddy.get(), cat.get());
+
+  MSHookMessageEx(objc_getClass("Animal"), msg::speak, &speakSofter, &gReplacedSpeak);
+  EXPECT_EQ(send(dog, msg::speak), 0);
+  EXPECT_TRUE(class_addMethod(objc_getClass("Animal"), msg::howl, &extraLegs, "i@:"));
+  EXPECT_TRUE(respondsToSelector(dog, msg::howl));
+  EXPECT_EQ(send(dog, msg::howl), 5);
+}
+
+TEST_F(RuntimeTest, AddingAMethodEmptiesOnlyItsOwnRuntimesCaches) {
+  Runtime other;
+  other.addClasses(zoo());
+  const auto before = other.methodGeneration();
+  const auto ownBefore = runtime.methodGeneration();
+  EXPECT_TRUE(class_addMethod(objc_getClass("Dog"), "extraLegs"_sel, &extraLegs, "i@:"));
+  EXPECT_GT(runtime.methodGeneration(), ownBefore);
+  EXPECT_EQ(other.methodGeneration(), before);
+  EXPECT_EQ(send<int>(make("Puppy"), "extraLegs"_sel), 5);  // the stale cache was emptied
+}
+
 using RuntimeDeathTest = RuntimeTest;
 
 TEST_F(RuntimeDeathTest, UnknownSelectorNamesClassAndSelector) {
