@@ -10,12 +10,16 @@ namespace corefoundation {
 
 FileLock::FileLock(const std::filesystem::path& lockFile) {
   fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd_ < 0) return;
+  if (fd_ < 0) {
+    error_ = errno;
+    return;
+  }
   int result;
   do {
     result = ::flock(fd_, LOCK_EX);
   } while (result != 0 && errno == EINTR);
   if (result != 0) {
+    error_ = errno;
     ::close(fd_);
     fd_ = -1;
   }

@@ -16,9 +16,11 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
   bool held() const { return fd_ >= 0; }
+  int error() const { return error_; }  // why it is not held
 
  private:
   int fd_ = -1;
+  int error_ = 0;
 };
 
 }  // namespace corefoundation

@@ -53,23 +53,6 @@ std::filesystem::path folderOf(const std::filesystem::path& target) {
 
 }  // namespace
 
-FileContent readWholeFile(const std::filesystem::path& path) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) return {errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed, {}};
-  std::string bytes;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t count = ::read(fd.get(), buffer, sizeof buffer);
-    if (count == 0) break;
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return {ReadOutcome::Failed, {}};
-    }
-    bytes.append(buffer, static_cast<std::size_t>(count));
-  }
-  return {ReadOutcome::Read, std::move(bytes)};
-}
-
 bool replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
   // mkstemp creates the temporary exclusively, so a planted file or link is never written through.
   std::string pattern = target.string() + std::string(kTemporaryInfix) + "XXXXXX";
@@ -80,7 +63,9 @@ bool replaceFileAtomically(const std::filesystem::path& target, std::string_view
   const std::filesystem::path temporary(name.data());
   const bool written = ::fchmod(fd.get(), 0644) == 0 && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
   if (!fd.close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    const int error = errno;
     ::unlink(temporary.c_str());
+    errno = error;
     return false;
   }
   // The rename is durable only once the folder is flushed. The new file is already in place, so a

@@ -11,15 +11,8 @@
 
 namespace corefoundation {
 
-enum class ReadOutcome { Read, Missing, Failed };
-struct FileContent {
-  ReadOutcome outcome;
-  std::string bytes;  // when Read
-};
-// The whole file; Missing when it does not exist, Failed for any other error (a folder, no access).
-FileContent readWholeFile(const std::filesystem::path& path);
-
-// Replaces `target` with `bytes`. False on any failure, with `target` left as it was.
+// Replaces `target` with `bytes`. False on any failure, with `target` left as it was and errno
+// saying why.
 bool replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
 // Keeps `target` under the first free name "<target name>.unreadable-<n>" (n from 1) in its folder,

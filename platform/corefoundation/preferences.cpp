@@ -1,15 +1,20 @@
 #include "platform/corefoundation/preferences.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/corefoundation/file_lock.h"
 #include "platform/corefoundation/file_replace.h"
 #include "platform/corefoundation/preferences_domain.h"
 #include "platform/foundation/dictionary.h"
+#include "platform/foundation/file_read.h"
 #include "platform/foundation/filesystem.h"
 #include "platform/foundation/property_list.h"
 
@@ -24,6 +29,7 @@ using foundation::NSMutableDictionary;
 using DomainChanges = std::map<std::string, Ref<Object>, std::less<>>;
 struct PendingChanges {
   std::map<std::string, DomainChanges, std::less<>> byDomain;
+  std::vector<PreferencesWriteFailure> failures;  // not yet taken
 };
 
 PendingChanges* pendingChanges() {
@@ -56,14 +62,54 @@ std::set<std::filesystem::path>& locksHeldByThisThread() {
   return held;
 }
 
-// Makes the file's folder when missing and answers the lock file beside the file.
-std::optional<std::filesystem::path> prepareLockFile(const std::filesystem::path& hostFile) {
-  std::error_code error;
-  std::filesystem::create_directories(hostFile.parent_path(), error);
-  if (error) return std::nullopt;
+// The lock file beside the domain's file, after making their folder when missing.
+std::filesystem::path prepareLockFile(const std::filesystem::path& hostFile, std::error_code& folderError) {
+  std::filesystem::create_directories(hostFile.parent_path(), folderError);
   std::filesystem::path lockFile = hostFile;
   lockFile += ".lock";
   return lockFile;
+}
+
+std::string reasonOf(int error) {
+  return std::strerror(error);
+}
+
+// Merges `changes` into the file under its lock and replaces the file. Nothing, or why it failed.
+std::optional<std::string> writeChanges(const std::filesystem::path& hostFile, const DomainChanges& changes) {
+  std::error_code folderError;
+  const std::filesystem::path lockFile = prepareLockFile(hostFile, folderError);
+  if (folderError) return "cannot make its folder: " + folderError.message();
+  std::optional<FileLock> lock;
+  if (!locksHeldByThisThread().contains(lockFile)) {
+    lock.emplace(lockFile);
+    if (!lock->held()) return "cannot lock it: " + reasonOf(lock->error());
+  }
+  removeStaleTemporaries(hostFile);
+
+  // Re-read under the lock: whatever another writer stored meanwhile is the base.
+  const foundation::FileContent content = foundation::readRegularFile(hostFile);
+  if (content.outcome == foundation::ReadOutcome::Failed)
+    return foundation::failureReason(content);  // never overwrite what could not be read
+  Ref<NSMutableDictionary> merged;
+  if (content.outcome == foundation::ReadOutcome::Read) {
+    if (Ref<NSDictionary> topLevel = readTopLevel(content.bytes)) {
+      merged = topLevel->mutableCopy();
+    } else if (!keepFileAside(hostFile)) {
+      return "cannot keep its unreadable content aside: " + reasonOf(errno);  // replaced only once kept
+    }
+  }
+  if (!merged) merged = NSMutableDictionary::make();
+
+  for (const auto& [key, value] : changes) {
+    if (value)
+      merged->setObject(value.get(), key);
+    else
+      merged->removeObjectForKey(key);
+  }
+  auto bytes = foundation::encodeBinaryPropertyList(merged.get());
+  if (!bytes) return "its content is not a property list";
+  if (!replaceFileAtomically(hostFile, *bytes)) return reasonOf(errno);
+  return std::nullopt;
 }
 
 std::string_view textOf(const NSString* string) {
@@ -79,8 +125,8 @@ Ref<Object> CFPreferencesCopyAppValue(std::string_view key, std::string_view app
     if (auto change = domain->second.find(key); change != domain->second.end()) return change->second;
   auto hostFile = hostFileOf(applicationID);
   if (!hostFile) return nullptr;
-  FileContent content = readWholeFile(*hostFile);
-  if (content.outcome != ReadOutcome::Read) return nullptr;
+  const foundation::FileContent content = foundation::readRegularFile(*hostFile);
+  if (content.outcome != foundation::ReadOutcome::Read) return nullptr;
   Ref<NSDictionary> topLevel = readTopLevel(content.bytes);
   return topLevel ? Ref<Object>(topLevel->objectForKey(key)) : nullptr;
 }
@@ -113,40 +159,21 @@ bool CFPreferencesAppSynchronize(std::string_view applicationID) {
   auto domain = pending->byDomain.find(applicationID);
   if (domain == pending->byDomain.end() || domain->second.empty()) return true;
 
+  const std::string devicePath = *preferencesFilePath(applicationID);
   auto hostFile = hostFileOf(applicationID);
-  if (!hostFile) return false;
-  const auto lockFile = prepareLockFile(*hostFile);
-  if (!lockFile) return false;
-  std::optional<FileLock> lock;
-  if (!locksHeldByThisThread().contains(*lockFile)) {
-    lock.emplace(*lockFile);
-    if (!lock->held()) return false;
+  std::optional<std::string> failure =
+      hostFile ? writeChanges(*hostFile, domain->second) : "the file is outside the device";
+  if (failure) {
+    pending->failures.push_back({devicePath, std::move(*failure)});
+    return false;  // the changes stay pending
   }
-  removeStaleTemporaries(*hostFile);
-
-  // Re-read under the lock: whatever another writer stored meanwhile is the base.
-  FileContent content = readWholeFile(*hostFile);
-  if (content.outcome == ReadOutcome::Failed) return false;  // never overwrite what could not be read
-  Ref<NSMutableDictionary> merged;
-  if (content.outcome == ReadOutcome::Read) {
-    if (Ref<NSDictionary> topLevel = readTopLevel(content.bytes)) {
-      merged = topLevel->mutableCopy();
-    } else if (!keepFileAside(*hostFile)) {
-      return false;  // an unreadable file is replaced only once it is kept
-    }
-  }
-  if (!merged) merged = NSMutableDictionary::make();
-
-  for (const auto& [key, value] : domain->second) {
-    if (value)
-      merged->setObject(value.get(), key);
-    else
-      merged->removeObjectForKey(key);
-  }
-  auto bytes = foundation::encodeBinaryPropertyList(merged.get());
-  if (!bytes || !replaceFileAtomically(*hostFile, *bytes)) return false;
   pending->byDomain.erase(domain);
   return true;
+}
+
+std::vector<PreferencesWriteFailure> takePreferencesWriteFailures() {
+  PendingChanges* pending = pendingChanges();
+  return pending ? std::exchange(pending->failures, {}) : std::vector<PreferencesWriteFailure>{};
 }
 
 bool CFPreferencesAppSynchronize(const NSString* applicationID) {
@@ -155,18 +182,20 @@ bool CFPreferencesAppSynchronize(const NSString* applicationID) {
 
 PreferencesDomainLock::PreferencesDomainLock(std::string_view applicationID) {
   auto hostFile = hostFileOf(applicationID);
-  auto lockFile = hostFile ? prepareLockFile(*hostFile) : std::nullopt;
-  if (!lockFile) return;
-  if (locksHeldByThisThread().contains(*lockFile)) {  // nested: the outer scope's lock covers this one
+  if (!hostFile) return;
+  std::error_code folderError;
+  std::filesystem::path lockFile = prepareLockFile(*hostFile, folderError);
+  if (folderError) return;
+  if (locksHeldByThisThread().contains(lockFile)) {  // nested: the outer scope's lock covers this one
     held_ = true;
     return;
   }
-  lock_.emplace(*lockFile);
+  lock_.emplace(lockFile);
   if (!lock_->held()) {
     lock_.reset();
     return;
   }
-  lockFile_ = *lockFile;
+  lockFile_ = std::move(lockFile);
   locksHeldByThisThread().insert(lockFile_);
   held_ = true;
 }

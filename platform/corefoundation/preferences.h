@@ -14,7 +14,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/corefoundation/file_lock.h"
 #include "platform/foundation/nsobject.h"
@@ -43,6 +45,15 @@ void CFPreferencesSetAppValue(std::string_view key, Object* value, std::string_v
 // before the new one takes its place.
 bool CFPreferencesAppSynchronize(const NSString* applicationID);
 bool CFPreferencesAppSynchronize(std::string_view applicationID);
+
+// A synchronise that failed: the store's device path and why, e.g. "Is a directory".
+struct PreferencesWriteFailure {
+  std::string file;
+  std::string reason;
+};
+// The running process's failed synchronises since the last call (a stand-in extension the
+// command-line device uses to report a change that was not saved).
+std::vector<PreferencesWriteFailure> takePreferencesWriteFailures();
 
 // Holds the domain's file lock for the object's lifetime (a stand-in extension, not platform API).
 // Reads, changes and synchronises of the domain made inside its scope are one step for every other

@@ -1,8 +1,6 @@
 #include "platform/foundation/bundle.h"
 
-#include <fstream>
-#include <iterator>
-
+#include "platform/foundation/file_read.h"
 #include "platform/foundation/filesystem.h"
 #include "platform/foundation/property_list.h"
 
@@ -24,9 +22,9 @@ ProcessBundles& bundles() {
 std::optional<std::string> readFile(const std::string& devicePath) {
   auto host = resolveDevicePath(devicePath);
   if (!host) return std::nullopt;
-  std::ifstream file(*host, std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  FileContent content = readRegularFile(*host);
+  if (content.outcome != ReadOutcome::Read) return std::nullopt;
+  return std::move(content.bytes);
 }
 
 std::string withoutTrailingSlash(std::string path) {

@@ -8,6 +8,7 @@
 #include "platform/foundation/filesystem.h"
 #include "platform/foundation/nsobject.h"
 #include "platform/foundation/number.h"
+#include "platform/foundation/opaque_values.h"
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/string.h"
 

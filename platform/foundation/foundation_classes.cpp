@@ -60,10 +60,8 @@ template <class T>
 Ref<Object> valueMutableCopy(id self, SEL) {
   return static_cast<T*>(self)->mutableCopy();
 }
-Ref<Object> stringCopy(id self, SEL) {
-  return Ref<Object>(self);
-}
-Ref<Object> numberCopy(id self, SEL) {
+// An immutable value's copy is itself.
+Ref<Object> immutableCopy(id self, SEL) {
   return Ref<Object>(self);
 }
 Ref<Object> numberStringValue(id self, SEL) {
@@ -121,7 +119,7 @@ std::vector<objc::ClassDefinition> foundationClasses() {
            method<&NSString::integerValue>("integerValue"),
            method<&NSString::floatValue>("floatValue"),
            method<&NSString::doubleValue>("doubleValue"),
-           method<&stringCopy>("copy"),
+           method<&immutableCopy>("copy"),
        },
        {}},
       {"NSNumber",
@@ -134,7 +132,7 @@ std::vector<objc::ClassDefinition> foundationClasses() {
            method<&NSNumber::floatValue>("floatValue"),
            method<&NSNumber::doubleValue>("doubleValue"),
            method<&numberStringValue>("stringValue"),
-           method<&numberCopy>("copy"),
+           method<&immutableCopy>("copy"),
            classMethod<&NSNumber::numberWithBool>("numberWithBool:"),
            classMethod<&NSNumber::numberWithInt>("numberWithInt:"),
            classMethod<&NSNumber::numberWithInteger>("numberWithInteger:"),
@@ -184,6 +182,10 @@ std::vector<objc::ClassDefinition> foundationClasses() {
                &NSMutableDictionary::setObject)>("setObject:forKey:"),
        },
        {}},
+      // Values of kinds the system never writes: kept, and copied as themselves (they are immutable).
+      {"NSData", "NSObject", &objc::makeInstance<NSData>, {method<&immutableCopy>("copy")}, {}},
+      {"NSDate", "NSObject", &objc::makeInstance<NSDate>, {method<&immutableCopy>("copy")}, {}},
+      {"__NSCFKeyedArchiverUID", "NSObject", &objc::makeInstance<CFKeyedArchiverUID>, {}, {}},
       {"NSBundle",
        "NSObject",
        &objc::makeInstance<NSBundle>,

@@ -3,13 +3,13 @@
 #include <plist/plist.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "platform/foundation/array.h"
 #include "platform/foundation/dictionary.h"
+#include "platform/foundation/file_read.h"
 #include "platform/foundation/number.h"
+#include "platform/foundation/opaque_values.h"
 #include "platform/foundation/string.h"
 
 namespace foundation {
@@ -163,8 +163,27 @@ Ref<Object> fromNode(plist_t node, int depth) {
       std::free(it);
       return ok ? NSDictionary::make(std::move(entries)) : nullptr;
     }
+    // Kinds this system never writes, kept so a write carries them through unchanged.
+    case PLIST_DATA: {
+      char* bytes = nullptr;
+      uint64_t length = 0;
+      plist_get_data_val(node, &bytes, &length);
+      std::string data(bytes ? bytes : "", bytes ? length : 0);
+      std::free(bytes);
+      return NSData::dataWithBytes(std::move(data));
+    }
+    case PLIST_DATE: {
+      int32_t seconds = 0, microseconds = 0;
+      plist_get_date_val(node, &seconds, &microseconds);
+      return NSDate::dateWithReferenceTime(seconds, microseconds);
+    }
+    case PLIST_UID: {
+      uint64_t value = 0;
+      plist_get_uid_val(node, &value);
+      return CFKeyedArchiverUID::uidWithValue(value);
+    }
     default:
-      return nullptr;  // data, dates, UIDs: never stored by this system
+      return nullptr;  // a bare key or an empty node: not a value
   }
 }
 
@@ -183,6 +202,11 @@ plist_t toNode(const Object* object, int depth) {
   }
   if (auto* string = dynamic_cast<const NSString*>(object))
     return isStorableText(string->utf8()) ? plist_new_string(string->UTF8String()) : nullptr;
+  if (auto* data = dynamic_cast<const NSData*>(object))
+    return plist_new_data(data->bytes().data(), data->bytes().size());
+  if (auto* date = dynamic_cast<const NSDate*>(object))
+    return plist_new_date(date->seconds(), date->microseconds());
+  if (auto* uid = dynamic_cast<const CFKeyedArchiverUID*>(object)) return plist_new_uid(uid->value());
   if (auto* array = dynamic_cast<const NSArray*>(object)) {
     plist_t node = plist_new_array();
     for (const Ref<Object>& item : *array) {
@@ -251,11 +275,8 @@ std::optional<std::string> encodeXmlPropertyList(const Object* object) {
 }
 
 Ref<Object> readPropertyListFile(const std::filesystem::path& hostPath) {
-  std::ifstream file(hostPath, std::ios::binary);
-  if (!file) return nullptr;
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return nullptr;
-  return decodePropertyList(bytes);
+  const FileContent content = readRegularFile(hostPath);
+  return content.outcome == ReadOutcome::Read ? decodePropertyList(content.bytes) : nullptr;
 }
 
 }  // namespace foundation

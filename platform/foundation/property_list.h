@@ -1,6 +1,7 @@
 // Property lists: the store file, bundle and filter lists, row lists. Reads the binary and XML
 // forms (libplist), writes the binary form. Booleans, integers, reals, strings, arrays and
-// dictionaries map to NSNumber (kind kept), NSString, NSArray and NSDictionary.
+// dictionaries map to NSNumber (kind kept), NSString, NSArray and NSDictionary; data, dates and
+// UIDs, which the system never writes, to NSData, NSDate and CFKeyedArchiverUID, kept unchanged.
 #pragma once
 
 #include <filesystem>
@@ -12,13 +13,13 @@
 
 namespace foundation {
 
-// Null for bytes that are not a property list (or hold a type this system never stores).
+// Null for bytes that are not a property list.
 Ref<Object> decodePropertyList(std::string_view bytes);
 // The binary form of `object`; nothing for an object a property list cannot hold.
 std::optional<std::string> encodeBinaryPropertyList(const Object* object);
 std::optional<std::string> encodeXmlPropertyList(const Object* object);
 
-// Null when the file is missing or unreadable or its content is not a property list.
+// Null when the file is missing, not a regular file, unreadable, or not a property list.
 Ref<Object> readPropertyListFile(const std::filesystem::path& hostPath);
 
 }  // namespace foundation

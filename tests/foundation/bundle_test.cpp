@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -84,6 +86,32 @@ TEST_F(BundleTest, LocalizesInTheUsersLanguageWithFallbacks) {
   EXPECT_EQ(bundle->localizedStringForKey("Title"_ns, ""_ns, "Other"_ns)->utf8(), "Base title");
   EXPECT_EQ(bundle->localizedStringForKey("Title"_ns, ""_ns, "../../Other"_ns)->utf8(), "Title");
   EXPECT_FALSE(NSBundle::bundleWithPath("/Library/PreferenceBundles/Absent.bundle"_ns));
+}
+
+TEST_F(BundleTest, AFolderOrFifoWhereAFileBelongsReadsAsMissing) {
+  ::alarm(20);  // a read that waits on a FIFO would hang the test: stop it instead
+  const std::string strings = "/Library/PreferenceBundles/Demo.bundle/en.lproj/Localizable.strings";
+  const std::string rows = "/Library/PreferenceBundles/Demo.bundle/Rows.plist";
+  for (bool fifo : {false, true}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "folder");
+    for (const std::string& path : {strings, rows}) {
+      const auto host = root / path.substr(1);
+      std::filesystem::remove_all(host);
+      if (fifo)
+        ASSERT_EQ(::mkfifo(host.c_str(), 0644), 0);
+      else
+        std::filesystem::create_directories(host / "inside");
+    }
+    // A fresh runtime: bundles are looked up once per process.
+    objc::Runtime process;
+    process.addClasses(foundationClasses());
+    objc::RuntimeScope current{&process};
+    Ref<NSBundle> bundle = NSBundle::bundleWithPath("/Library/PreferenceBundles/Demo.bundle"_ns);
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->localizedStringForKey("Enable"_ns, ""_ns, nullptr)->utf8(), "Enable");
+    EXPECT_EQ(readPropertyListFile(root / rows.substr(1)), nullptr);
+  }
+  ::alarm(0);
 }
 
 TEST_F(BundleTest, FollowsTheDeviceLanguage) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -263,6 +264,10 @@ TEST_F(PreferencesTest, FailedWriteLeavesTheOldFileAndKeepsTheChangePending) {
   ::signal(SIGXFSZ, previousHandler);
 
   EXPECT_FALSE(synchronized);
+  std::vector<PreferencesWriteFailure> failures = takePreferencesWriteFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].file, kDevicePath);
+  EXPECT_EQ(failures[0].reason, "File too large");
   EXPECT_EQ(readBytes(storeFile), before);
   EXPECT_EQ(countFilesContaining(storeFile.parent_path(), ".tmp-"), 0);
   EXPECT_NE(CFPreferencesCopyAppValue("big", kDomain), nullptr);
@@ -276,6 +281,46 @@ TEST_F(PreferencesTest, FailedWriteLeavesTheOldFileAndKeepsTheChangePending) {
   EXPECT_FALSE(CFPreferencesAppSynchronize(kDomain));
   EXPECT_EQ(readBytes(storeFile.parent_path()), "not a folder");
   EXPECT_TRUE(foundation::isEqual(CFPreferencesCopyAppValue("a", kDomain), integer(3)));
+  failures = takePreferencesWriteFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].reason, "cannot make its folder: Not a directory");
+  EXPECT_TRUE(takePreferencesWriteFailures().empty()) << "each failure is reported once";
+}
+
+TEST_F(PreferencesTest, SomethingOtherThanAFileInTheStoresPlaceReadsAsUnreadableAndIsNeverWritten) {
+  ::alarm(20);  // a read that waits on a FIFO would hang the test: stop it instead
+  const struct {
+    const char* name;
+    void (*make)(const std::filesystem::path&);
+    const char* reason;
+  } cases[] = {
+      {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "inside"); },
+       "Is a directory"},
+      {"FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(storeFile.parent_path());
+    std::filesystem::create_directories(storeFile.parent_path());
+    c.make(storeFile);
+    EXPECT_EQ(CFPreferencesCopyAppValue("a", kDomain), nullptr);
+    EXPECT_EQ(foundation::readPropertyListFile(storeFile), nullptr);
+    EXPECT_EQ(NSMutableDictionary::initWithContentsOfFile(NSString::make(kDevicePath)), nullptr);
+
+    CFPreferencesSetAppValue("a", integer(1), kDomain);
+    EXPECT_FALSE(CFPreferencesAppSynchronize(kDomain));
+    const std::vector<PreferencesWriteFailure> failures = takePreferencesWriteFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].file, kDevicePath);
+    EXPECT_EQ(failures[0].reason, c.reason);
+    EXPECT_EQ(countFilesContaining(storeFile.parent_path(), ".unreadable-"), 0) << "nothing was set aside";
+    EXPECT_TRUE(foundation::isEqual(CFPreferencesCopyAppValue("a", kDomain), integer(1)));
+    CFPreferencesSetAppValue("a", nullptr, kDomain);
+    EXPECT_FALSE(CFPreferencesAppSynchronize(kDomain));
+    takePreferencesWriteFailures();
+  }
+  ::alarm(0);
 }
 
 // Forks a child that runs `body` and leaves with its result as exit status (0: success).

@@ -152,6 +152,40 @@ TEST_F(StoreTest, AWriteChangesItsKeysAndNothingElseAndKeepsOtherWritersKeys) {
   EXPECT_EQ(phone->count(), 5u);
 }
 
+TEST_F(StoreTest, ValuesOfKindsTheSystemNeverWritesAreReadAndKeptThroughWrites) {
+  // Another tool left a date and data in the store, in both file forms.
+  const Ref<Object> date = foundation::NSDate::dateWithReferenceTime(800000000, 0);
+  const Ref<Object> data = foundation::NSData::dataWithBytes(std::string("\x00\x01\xff", 3));
+  const Ref<NSDictionary> initial =
+      dictionary({{"installedOn", date},
+                  {store::kPhoneDefaults, dictionary({{"userDisablesContactsTab", boolean(true)},
+                                                      {"userDisablesVoicemailTab", date},
+                                                      {"blob", data}})}});
+  for (bool xml : {false, true}) {
+    SCOPED_TRACE(xml ? "XML" : "binary");
+    writeStoreFile(initial, xml);
+    Ref<NSDictionary> phone = store::readDictionary(store::kPhoneDefaults);
+    EXPECT_EQ(phone->count(), 3u) << "the store reads whole, not as empty";
+    // A hook library takes a value it cannot read as a boolean as absent.
+    Ref<NSDictionary> file = store::readStoreFile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(store::loadFlag(file, store::kPhoneDefaults, "userDisablesContactsTab", false));
+    EXPECT_TRUE(store::loadFlag(file, store::kPhoneDefaults, "userDisablesVoicemailTab", true));
+    EXPECT_FALSE(store::loadFlag(file, store::kPhoneDefaults, "userDisablesVoicemailTab", true,
+                                 store::WhenAbsent::Clear));
+
+    ASSERT_TRUE(
+        store::writeValue(store::kPhoneDefaults, "userDisablesKeypadTab", boolean(true)).synchronized);
+    file = store::readStoreFile();
+    EXPECT_TRUE(foundation::isEqual(file->objectForKey("installedOn"), date));
+    Ref<NSDictionary> written = fileDictionary(store::kPhoneDefaults);
+    EXPECT_TRUE(foundation::isEqual(written->objectForKey("userDisablesVoicemailTab"), date));
+    EXPECT_TRUE(foundation::isEqual(written->objectForKey("blob"), data));
+    EXPECT_EQ(written->count(), 4u);
+    EXPECT_FALSE(std::filesystem::exists(storeFile.string() + ".unreadable-1")) << "nothing was set aside";
+  }
+}
+
 TEST_F(StoreTest, PostsRunOnlyOnceTheFileHoldsTheChange) {
   std::vector<std::string> seenByObservers;
   store::writeValue(store::kPhoneDefaults, "userDisablesContactsTab", boolean(true), [&] {

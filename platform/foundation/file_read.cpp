@@ -1,0 +1,44 @@
+#include "platform/foundation/file_read.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace foundation {
+
+FileContent readRegularFile(const std::filesystem::path& hostPath) {
+  // O_NONBLOCK: opening a FIFO with no writer would otherwise wait forever; the type is checked
+  // before any read.
+  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0)
+    return {errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed, {}, errno};
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return {ReadOutcome::Failed, {}, errno};
+  if (!S_ISREG(info.st_mode)) return {ReadOutcome::Failed, {}, S_ISDIR(info.st_mode) ? EISDIR : 0};
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[16384];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) break;
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return {ReadOutcome::Failed, {}, errno};
+    }
+    bytes.append(buffer, static_cast<std::size_t>(count));
+  }
+  return {ReadOutcome::Read, std::move(bytes)};
+}
+
+std::string failureReason(const FileContent& content) {
+  return content.error != 0 ? std::strerror(content.error) : "not a regular file";
+}
+
+}  // namespace foundation
