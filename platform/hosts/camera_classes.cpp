@@ -1,11 +1,30 @@
 #include "platform/hosts/camera_classes.h"
 
+#include "platform/corefoundation/preferences.h"
+#include "platform/device/app_catalogue.h"
 #include "platform/uikit/screen.h"
 
 namespace hosts {
 
 using coregraphics::CGRectMake;
 using objc::method;
+
+namespace {
+// Where the app keeps the user's HDR choice between launches: its own preference domain.
+constexpr const char* kHDRModeKey = "HDRMode";
+
+NSInteger savedHDRMode() {
+  Ref<Object> saved = corefoundation::CFPreferencesCopyAppValue(kHDRModeKey, device::kCameraBundleId);
+  auto* number = dynamic_cast<foundation::NSNumber*>(saved.get());
+  return number ? number->integerValue() : 0;
+}
+
+void saveHDRMode(NSInteger mode) {
+  corefoundation::CFPreferencesSetAppValue(kHDRModeKey, foundation::NSNumber::numberWithInteger(mode).get(),
+                                           device::kCameraBundleId);
+  corefoundation::CFPreferencesAppSynchronize(device::kCameraBundleId);
+}
+}  // namespace
 
 objc::ClassDefinition CAMCaptureController::definition() {
   return {kClassName,
@@ -86,9 +105,16 @@ void CAMViewfinderViewController::buildViewfinder() {
   hdrButton_ = makeView<CAMHDRButton>(CGRectMake(10, 10, 60, 30));
   root->addSubview(hdrButton_.get());
   setView(root.get());
+  // The app restores the user's last choice through the same setters as a new choice.
+  applyHDRMode(savedHDRMode());
 }
 
 void CAMViewfinderViewController::chooseHDRMode(NSInteger mode) {
+  applyHDRMode(mode);
+  saveHDRMode(mode);
+}
+
+void CAMViewfinderViewController::applyHDRMode(NSInteger mode) {
   constexpr NSInteger kAutomatic = 2;
   hdrButton_->setHDRMode(mode);
   hdrButton_->setAllowsAutomaticHDRMode(mode == kAutomatic);

@@ -99,6 +99,7 @@ class CAMViewfinderViewController : public uikit::UIViewController {
 
   // What a person does with the app. Each goes through the host's own messages.
   // Picks an HDR mode (0 off, 1 on, 2 automatic): the button's two setters, then the viewfinder's.
+  // The app keeps the choice and restores it the same way when the viewfinder loads next.
   void chooseHDRMode(NSInteger mode);
   // The shutter.
   void pressShutter() { objc::send<void>(this, msg::_captureStillImageWithCurrentSettings); }
@@ -121,6 +122,7 @@ class CAMViewfinderViewController : public uikit::UIViewController {
   // and the HDR button.
   void buildViewfinder();
   void setHDRModeImpl(NSInteger mode) { hdrMode_ = mode; }
+  void applyHDRMode(NSInteger mode);
   void captureWithCurrentSettings();
   BOOL captureWithRequest(id request, id* error);
   void flipButtonTapped(id sender);

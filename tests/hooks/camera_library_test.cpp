@@ -112,6 +112,18 @@ TEST_F(CameraLibraryTest, AlwaysHDRSendsOneToEverySetter) {
   }
 }
 
+TEST_F(CameraLibraryTest, TheViewfinderShowsForcedHDRFromLaunchAndTheUsersChoiceWithout) {
+  launchWith({{"userSetAlwaysHDROn", true}});
+  EXPECT_EQ(hosts::describe(cameraShows()).substr(0, 35), "hdr 1 (automatic yes, viewfinder 1)");
+
+  // Without the option, the app restores the user's last choice at its next launch.
+  writeStore({true, {}});
+  inCamera("hdr 2");
+  device->terminate(device::kCameraBundleId);
+  launchCamera();
+  EXPECT_EQ(hosts::describe(cameraShows()).substr(0, 35), "hdr 2 (automatic yes, viewfinder 2)");
+}
+
 TEST_F(CameraLibraryTest, MasterOffLeavesTheHostAsItIs) {
   launchWith(everyCameraKey(true), false);
   inCamera("hdr 0");
