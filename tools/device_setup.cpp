@@ -1,5 +1,11 @@
 #include "tools/device_setup.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "hooks/camera/library.h"
 #include "hooks/phone/library.h"
 #include "platform/hosts/apps.h"
@@ -21,6 +27,23 @@ device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad
   options.bundles = {velumo::velumoBundle(), outside::flipswitchLibrary()};
   options.files = {hosts::systemFiles()};
   return options;
+}
+
+std::string prepareDeviceRoot(const std::filesystem::path& root) {
+  if (root.empty()) return "--root needs a folder name";
+  const std::string name = "--root " + root.string();
+  std::error_code error;
+  if (std::filesystem::exists(root, error) && !std::filesystem::is_directory(root, error))
+    return name + ": not a folder";
+  std::filesystem::create_directories(root, error);
+  if (error) return name + ": cannot make the folder: " + error.message();
+  // Writable only if a file can be made in it: the store and the installed files go there.
+  std::string probe = (root / ".velumo-write-test-XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) return name + ": cannot write in the folder: " + std::strerror(errno);
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return {};
 }
 
 }  // namespace device_tool

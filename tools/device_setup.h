@@ -3,11 +3,16 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/device/device.h"
 
 namespace device_tool {
 
 device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad);
+
+// Makes `root` a usable device folder (made when missing, and writable); "" when it is, else what is
+// wrong, for the user: an empty name, a file in the way, a folder that cannot be made or written.
+std::string prepareDeviceRoot(const std::filesystem::path& root);
 
 }  // namespace device_tool

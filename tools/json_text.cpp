@@ -1,5 +1,8 @@
 #include "tools/json_text.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/foundation/foundation.h"
@@ -43,12 +46,22 @@ std::string quoted(const std::string& text) {
 std::string number(const foundation::NSNumber* value) {
   using Kind = foundation::NSNumber::Kind;
   if (value->kind() == Kind::Bool) return value->boolValue() ? "true" : "false";
+  // Not finite: the one exception to JSON, so the line stays one value of the store's own.
+  if (value->isReal() && std::isnan(value->doubleValue())) return "nan";
+  if (value->isReal() && std::isinf(value->doubleValue())) return value->doubleValue() > 0 ? "inf" : "-inf";
   std::string text = value->describe();
   if (value->isReal() && text.find_first_of(".eEn") == std::string::npos) text += ".0";
   return text;
 }
 
 }  // namespace
+
+std::string jsonKey(const std::string& key) {
+  const bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '.' || c == '-';
+  });
+  return plain ? key : quoted(key);
+}
 
 std::string jsonText(const objc::Object* value) {
   if (!value) return "null";

@@ -1,6 +1,7 @@
 #include "tools/json_value.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/foundation/foundation.h"
@@ -73,6 +74,10 @@ class JsonReader {
     if (takeWord("true")) return NSNumber::numberWithBool(true);
     if (takeWord("false")) return NSNumber::numberWithBool(false);
     if (text_.substr(at_, 4) == "null") return fail("null cannot be stored");
+    // Reals that are not finite, written as the transcripts print them: the one exception to JSON.
+    if (takeWord("nan")) return NSNumber::numberWithDouble(std::nan(""));
+    if (takeWord("inf")) return NSNumber::numberWithDouble(HUGE_VAL);
+    if (takeWord("-inf")) return NSNumber::numberWithDouble(-HUGE_VAL);
     if (c == '-' || (c >= '0' && c <= '9')) return number();
     return fail("a value is expected");
   }

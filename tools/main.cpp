@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -46,7 +47,7 @@ std::filesystem::path temporaryRoot() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::filesystem::path root;
+  std::optional<std::filesystem::path> root;
   std::string scenarioFile;
   bool pad = false;
   bool echo = false;
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
       root = argv[++i];
     else if (argument == "--pad")
       pad = true;
+    else if (argument == "--echo")
+      echo = true;
     else if (argument == "--help" || argument == "-h")
       return usage(), 0;
     else if (!argument.starts_with("-") && scenarioFile.empty())
@@ -64,16 +67,29 @@ int main(int argc, char** argv) {
       return usage();
   }
 
-  const bool temporary = root.empty();
+  if (root) {
+    if (const std::string problem = device_tool::prepareDeviceRoot(*root); !problem.empty()) {
+      std::cerr << "velumo-device: " << problem << "\n";
+      return 2;
+    }
+  }
+  // Typed at a terminal, no scenario runs the tour; piped or redirected, the steps must come.
+  const bool tour = scenarioFile.empty() && isatty(STDIN_FILENO);
+  if (scenarioFile.empty() && !tour && std::cin.peek() == std::char_traits<char>::eof()) {
+    std::cerr << "velumo-device: no steps: give a scenario file, or steps on standard input\n";
+    return usage();
+  }
+
+  const bool temporary = !root;
   if (temporary) root = temporaryRoot();
-  if (root.empty()) {
+  if (root->empty()) {
     std::cerr << "velumo-device: cannot make a device folder\n";
     return 1;
   }
 
   int status = 0;
   {
-    device::Device device(device_tool::standardDevice(root, pad));
+    device::Device device(device_tool::standardDevice(*root, pad));
     device_tool::Scenario scenario(device, std::cout);
     scenario.setEcho(echo);
     if (!scenarioFile.empty()) {
@@ -84,7 +100,7 @@ int main(int argc, char** argv) {
       } else {
         status = scenario.run(file, std::cerr);
       }
-    } else if (isatty(STDIN_FILENO)) {
+    } else if (tour) {
       std::istringstream tour(kTour);
       scenario.setEcho(true);
       status = scenario.run(tour, std::cerr);
@@ -94,7 +110,7 @@ int main(int argc, char** argv) {
   }
   if (temporary) {
     std::error_code error;
-    std::filesystem::remove_all(root, error);
+    std::filesystem::remove_all(*root, error);
   }
   return status;
 }

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/corefoundation/preferences.h"
+
 namespace device_tool {
 
 int Scenario::run(std::istream& input, std::ostream& errors) {
   std::string line;
   int number = 0;
+  bool unsaved = false;  // a store write failed: the run goes on, and ends with status 1
   while (std::getline(input, line)) {
     ++number;
     std::string error;
@@ -28,8 +31,23 @@ int Scenario::run(std::istream& input, std::ostream& errors) {
     }
     // What the step set in motion right now (deliveries, immediate blocks) happens before the next.
     device_.runDue();
+    unsaved |= reportFailedStoreWrites(number, line, errors);
   }
-  return 0;
+  return unsaved ? 1 : 0;
+}
+
+bool Scenario::reportFailedStoreWrites(int number, const std::string& line, std::ostream& errors) {
+  std::vector<corefoundation::PreferencesWriteFailure> failures;
+  for (const auto& process : device_.processes()) {
+    auto more = process->run([] { return corefoundation::takePreferencesWriteFailures(); });
+    failures.insert(failures.end(), more.begin(), more.end());
+  }
+  if (failures.empty()) return false;
+  out_.flush();
+  errors << "line " << number << ": " << line << "\n";
+  for (const auto& failure : failures)
+    errors << "  not saved: " << failure.file << ": " << failure.reason << "\n";
+  return true;
 }
 
 void Scenario::perform(const Step& step) {

@@ -33,6 +33,9 @@ class Scenario {
 
  private:
   void perform(const Step& step);
+  // Reports on `errors` every store write a process of the device could not save during the step
+  // on line `number`; answers whether there was one.
+  bool reportFailedStoreWrites(int number, const std::string& line, std::ostream& errors);
 
   device::Device& device_;
   std::ostream& out_;

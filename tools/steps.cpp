@@ -1,4 +1,5 @@
 // The scenario language: every step, its usage and what it does.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include "store/read.h"
 #include "tools/json_text.h"
 #include "tools/json_value.h"
+#include "tools/outside_writer.h"
 #include "tools/screens.h"
 #include "tools/settings_screen.h"
 #include "tools/step_arguments.h"
@@ -86,14 +88,26 @@ void show(Scenario& scenario, const Step& step) {
   if (!printScreen(scenario.device(), scenario.out())) fail("no app is in front");
 }
 
+// Whether the first row titled `title` is a link that can be followed.
+bool isEnabledLink(preferences::PSListController* page, const std::string& title) {
+  for (const preferences::ShownSection& section : preferences::shownSections(page))
+    for (const preferences::ShownRow& row : section.rows)
+      if (row.title == title) return (row.kind == "link" || row.kind == "list") && row.enabled;
+  return false;
+}
+
 void tap(Scenario& scenario, const Step& step) {
   const char* usage = "tap \"TITLE\"";
   expectArguments(step, 1, usage);
   const std::string& title = titleArgument(step, 1, usage);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
     const bool listPage = objc::object_isKindOfClass(page, objc::objc_getClass("PSListItemsController"));
+    const std::size_t pagesBefore = hosts::settingsNavigation()->viewControllers()->count();
     const bool done = listPage ? preferences::chooseListItem(page, title) : preferences::tapRow(page, title);
     if (!done) fail("no row \"" + title + "\" that can be tapped on this page");
+    if (!listPage && isEnabledLink(page, title) &&
+        hosts::settingsNavigation()->viewControllers()->count() == pagesBefore)
+      fail("the link \"" + title + "\" opens no page: the \"" + title + "\" page does not exist");
   });
 }
 
@@ -240,7 +254,50 @@ void storeStep(Scenario& scenario, const Step& step) {
   }
   if (top->count() == 0) scenario.out() << "(empty)\n";
   for (const auto& [key, value] : top->entries())
-    scenario.out() << key << " = " << jsonText(value.get()) << "\n";
+    scenario.out() << jsonKey(key) << " = " << jsonText(value.get()) << "\n";
+}
+
+// `DICT.KEY` (an area dictionary and a key in it) or a top-level `KEY`.
+StorePlace storePlace(const Step& step, const char* usage) {
+  if (step.tokens.size() < 2 || step.tokens[1].quoted) fail(std::string("usage: ") + usage);
+  const std::string& text = step.tokens[1].text;
+  const std::size_t dot = text.find('.');
+  if (dot == std::string::npos) return {"", text};
+  StorePlace place{text.substr(0, dot), text.substr(dot + 1)};
+  if (std::find(store::kAreaDictionaries.begin(), store::kAreaDictionaries.end(), place.dictionary) ==
+      store::kAreaDictionaries.end())
+    fail("no area dictionary \"" + place.dictionary + "\" (e.g. " + store::kPhoneDefaults + ")");
+  if (place.key.empty()) fail("a key must follow \"" + place.dictionary + ".\"");
+  return place;
+}
+
+void writeOutside(const StorePlace& place, objc::Object* value) {
+  const std::string failure = writeAsOutsideWriter(place, value);
+  if (!failure.empty()) fail("not saved: " + failure);
+}
+
+// As another program writing the store would: a fresh read, one key, no post.
+void preset(Scenario& scenario, const Step& step) {
+  const char* usage = "preset DICT.KEY = JSON";
+  const StorePlace place = storePlace(step, usage);
+  if (step.tokens.size() < 4 || step.tokens[2].quoted || step.tokens[2].text != "=")
+    fail(std::string("usage: ") + usage);
+  // The value is the rest of the line as written, so a JSON string keeps its escapes.
+  const std::string valueText = step.source.substr(step.source.find('=') + 1);
+  ToolScope tool(scenario);
+  std::string error;
+  Ref<objc::Object> value = parseJson(valueText, &error);
+  if (!value) fail("bad JSON: " + error);
+  if (!foundation::encodeBinaryPropertyList(value)) fail("the JSON has no property-list form");
+  writeOutside(place, value.get());
+}
+
+void unset(Scenario& scenario, const Step& step) {
+  const char* usage = "unset DICT.KEY";
+  expectArguments(step, 1, usage);
+  const StorePlace place = storePlace(step, usage);
+  ToolScope tool(scenario);
+  writeOutside(place, nullptr);
 }
 
 // Puts a file on the device, or takes one away, as another program on the device would.
@@ -314,6 +371,8 @@ const std::vector<StepDefinition>& stepDefinitions() {
       {"wait", "wait SECONDS", &wait},
       {"posts", "posts", &posts},
       {"store", "store", &storeStep},
+      {"preset", "preset DICT.KEY = JSON", &preset},
+      {"unset", "unset DICT.KEY", &unset},
       {"file", "file \"PATH\" [{JSON}|absent]", &fileStep},
       {"flipswitch", "flipswitch \"ID\" \"TITLE\"", &flipswitchStep},
       {"flash", "flash on|off",

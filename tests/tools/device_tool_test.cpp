@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/foundation/foundation.h"
+#include "store/names.h"
+#include "tests/support/temp_folder.h"
+#include "tools/device_setup.h"
+#include "tools/json_text.h"
+#include "tools/json_value.h"
+#include "tools/scenario.h"
+#include "tools/settings_screen.h"
+
+namespace {
+
+using foundation::NSNumber;
+using objc::Ref;
+
+TEST(DeviceTool, AStoreWriteThatFailsIsReportedAndTheRunEndsNonZero) {
+  testsupport::TempFolder root{"velumo-tool-test"};
+  // A folder where the store file belongs: nothing can be saved.
+  std::filesystem::create_directories(root.path() /
+                                      std::filesystem::path(store::kStoreFilePath).relative_path());
+  device::Device device(device_tool::standardDevice(root.path(), false));
+  std::ostringstream out, errors;
+  device_tool::Scenario scenario(device, out);
+  std::istringstream steps(
+      "open settings\ntoggle \"Enable\" on\ntap \"Phone\"\ntoggle \"Contacts Tab\" on\n");
+  EXPECT_EQ(scenario.run(steps, errors), 1);
+  const std::string notSaved =
+      "  not saved: /private/var/mobile/Library/Preferences/com.tarnwick.velumo2.plist: Is a directory\n";
+  EXPECT_EQ(errors.str(),
+            "line 2: toggle \"Enable\" on\n" + notSaved + "line 4: toggle \"Contacts Tab\" on\n" + notSaved);
+}
+
+TEST(DeviceTool, TappingALinkWhosePageDoesNotExistFailsNamingThePage) {
+  testsupport::TempFolder root{"velumo-tool-test"};
+  device::Device device(device_tool::standardDevice(root.path(), false));
+  std::ostringstream out, errors;
+  device_tool::Scenario scenario(device, out);
+  std::istringstream open("open settings\n");
+  ASSERT_EQ(scenario.run(open, errors), 0);
+  // The Phone link as it is when its page class is missing from the bundle.
+  device.frontmost()->run([] {
+    Ref<preferences::PSListController> rootPage = device_tool::topSettingsPage();
+    for (objc::Object* row : *rootPage->specifiers()) {
+      auto* specifier = static_cast<preferences::PSSpecifier*>(row);
+      if (specifier->name() && specifier->name()->utf8() == "Phone")
+        specifier->setDetailControllerClass(nullptr);
+    }
+  });
+  std::istringstream tap("tap \"Phone\"\n");
+  EXPECT_EQ(scenario.run(tap, errors), 1);
+  EXPECT_EQ(errors.str(),
+            "line 1: tap \"Phone\"\n  the link \"Phone\" opens no page: the \"Phone\" page does not exist\n");
+}
+
+TEST(DeviceTool, ADeviceFolderThatCannotHoldADeviceIsRefusedBeforeAnyStep) {
+  testsupport::TempFolder folder{"velumo-root-test"};
+  const auto file = folder.path() / "file";
+  std::ofstream(file) << "x";
+  const struct {
+    std::filesystem::path root;
+    std::string problem;
+  } cases[] = {
+      {"", "--root needs a folder name"},
+      {file, "--root " + file.string() + ": not a folder"},
+      {file / "inside", "--root " + (file / "inside").string() + ": cannot make the folder: Not a directory"},
+      {folder.path() / "new" / "device", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.root);
+    EXPECT_EQ(device_tool::prepareDeviceRoot(c.root), c.problem);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "new" / "device"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "new" / "device")) << "the write test leaves nothing";
+}
+
+class JsonTest : public ::testing::Test {
+ protected:
+  objc::Runtime runtime;
+  objc::RuntimeScope scope{&runtime};
+  JsonTest() { runtime.addClasses(foundation::foundationClasses()); }
+};
+
+TEST_F(JsonTest, StoreLinesHoldOneKeyAndOneValueWhateverTheyContain) {
+  EXPECT_EQ(device_tool::jsonKey("Phone_Defaults"), "Phone_Defaults");
+  EXPECT_EQ(device_tool::jsonKey("com.x-y"), "com.x-y");
+  EXPECT_EQ(device_tool::jsonKey("two\nlines"), "\"two\\nlines\"");
+  EXPECT_EQ(device_tool::jsonKey("a = b"), "\"a = b\"");
+  EXPECT_EQ(device_tool::jsonKey(""), "\"\"");
+  EXPECT_EQ(device_tool::jsonText(NSNumber::numberWithDouble(std::nan(""))), "nan");
+  EXPECT_EQ(device_tool::jsonText(NSNumber::numberWithDouble(-std::nan(""))), "nan");
+  EXPECT_EQ(device_tool::jsonText(NSNumber::numberWithFloat(HUGE_VALF)), "inf");
+  EXPECT_EQ(device_tool::jsonText(NSNumber::numberWithDouble(-HUGE_VAL)), "-inf");
+  // preset reads them back as they are printed.
+  for (const char* text : {"nan", "inf", "-inf"})
+    EXPECT_EQ(device_tool::jsonText(device_tool::parseJson(text, nullptr)), text);
+}
+
+}  // namespace
