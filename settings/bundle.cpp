@@ -5,9 +5,7 @@
 #include "platform/foundation/embedded_file.h"
 #include "platform/objc/runtime.h"
 #include "platform/preferences/bundle_registry.h"
-#include "settings/pages/camera_phone_pages.h"
-#include "settings/pages/control_center_pages.h"
-#include "settings/pages/plain_switch_pages.h"
+#include "settings/pages/page_list.h"
 #include "settings/shell/base_list_controller.h"
 #include "settings/shell/list_items.h"
 #include "settings/shell/list_items_controller.h"
@@ -31,19 +29,8 @@ void registerClasses(objc::Runtime& runtime) {
       TKVelumoListItemsController::definition(),
       VelumoListController::definition(),
       TKVelumoAreaListController::definition(),
-      alertsPageDefinition(),
-      appHidePageDefinition(),
-      appOrientationPageDefinition(),
-      foldersPageDefinition(),
-      messagesPageDefinition(),
-      quickEditPageDefinition(),
-      restrictionsPageDefinition(),
-      weatherPageDefinition(),
-      cameraPageDefinition(),
-      phonePageDefinition(),
-      medusaPageDefinition(),
-      customTimersPageDefinition(),
   });
+  runtime.addClasses(pages::definitions());
   // Every page derives from the base page, so its row lists are found in this bundle.
   preferences::registerBundleForClass(runtime.classNamed(TKVelumoListController::kClassName), kBundlePath);
 }

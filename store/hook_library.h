@@ -14,9 +14,9 @@
 // A library describes itself as data and hands `constructHookLibrary<itsDescription>` to the loader:
 //
 //   struct State : store::HookLibraryState { bool hideKeypad = false; TabsImp tabs = nullptr; };
-//   const std::array kFlags{
-//       store::FlagSource<State>{kPhoneDefaults, "userDisablesKeypadTab", &State::hideKeypad}};
-//   const std::array kSteps{store::hookStep<&State::tabs, &showTabs>("PhoneTabBarController", "show..."),
+//   const std::array kFlags{store::FlagSource<State>{store::key::kUserDisablesKeypadTab,
+//   &State::hideKeypad}}; const std::array kSteps{store::hookStep<&State::tabs,
+//   &showTabs>("PhoneTabBarController", msg::showTabs),
 //                           store::reloadObserverStep()};
 //   const store::HookLibrary<State> kLibrary{store::WhenAbsent::Clear, kFlags, {}, kSteps, {}, kName};
 //
@@ -33,6 +33,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/string.h"
 #include "platform/objc/hooking.h"
+#include "store/keys.h"
 #include "store/read.h"
 
 namespace store {
@@ -49,19 +50,17 @@ State& hookState() {
   return objc::Runtime::current()->local<State>();
 }
 
-// One area flag: `file[dictionary][key]`.
+// One area flag: `file[dictionary][key]`, a setting of the contract (store/keys.h).
 template <class State>
 struct FlagSource {
-  std::string_view dictionary;
-  std::string_view key;
+  StoreKey setting;
   bool State::*flag;
 };
 
 // One text the library holds: `file[dictionary][key]` when it is a string; absent keeps the text.
 template <class State>
 struct TextSource {
-  std::string_view dictionary;
-  std::string_view key;
+  StoreKey setting;
   objc::Ref<foundation::NSString> State::*text;
 };
 
@@ -138,14 +137,14 @@ InstallStep addMethodStep(const char* className, const char* selector, const cha
 // The same for declared messages: the hook, its slot and the added method have the message's
 // implementation type, or the library does not compile.
 template <auto Slot, auto Hook, objc::MessageType M>
-  requires objc::Implements<decltype(Hook), M>
-InstallStep hookStep(const char* className, M message, const char* onlyInHost = nullptr) {
+requires objc::Implements<decltype(Hook), M> InstallStep hookStep(const char* className, M message,
+                                                                  const char* onlyInHost = nullptr) {
   return hookStep<Slot, Hook>(className, message.name(), onlyInHost);
 }
 template <auto Method, objc::MessageType M>
-  requires objc::Implements<decltype(Method), M>
-InstallStep addMethodStep(const char* className, M message, const char* types,
-                          const char* onlyInHost = nullptr) {
+requires objc::Implements<decltype(Method), M> InstallStep addMethodStep(const char* className, M message,
+                                                                         const char* types,
+                                                                         const char* onlyInHost = nullptr) {
   return addMethodStep<Method>(className, message.name(), types, onlyInHost);
 }
 
@@ -179,11 +178,11 @@ void loadHookFlags(const HookLibrary<State>& library) {
   if (!file) return;  // missing or unreadable: every flag and text keeps its value
   state.master = loadEnableFlag(file.get(), state.master);
   for (const FlagSource<State>& source : library.flags)
-    state.*source.flag =
-        loadFlag(file.get(), source.dictionary, source.key, state.*source.flag, library.whenAbsent);
+    state.*source.flag = loadFlag(file.get(), source.setting.dictionary, source.setting.key,
+                                  state.*source.flag, library.whenAbsent);
   for (const TextSource<State>& source : library.texts)
-    if (auto* text =
-            dynamic_cast<foundation::NSString*>(storedValue(file.get(), source.dictionary, source.key)))
+    if (auto* text = dynamic_cast<foundation::NSString*>(
+            storedValue(file.get(), source.setting.dictionary, source.setting.key)))
       state.*source.text = text;
 }
 

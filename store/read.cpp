@@ -1,6 +1,7 @@
 #include "store/read.h"
 
 #include "platform/corefoundation/preferences.h"
+#include "platform/foundation/nsobject.h"
 #include "platform/foundation/string.h"
 #include "store/names.h"
 
@@ -28,7 +29,7 @@ Object* storedValue(const NSDictionary* file, std::string_view dictionary, std::
 
 namespace {
 bool loadBoolean(Object* value, bool current, WhenAbsent whenAbsent) {
-  if (value && objc::respondsToSelector(value, "boolValue"_sel)) return foundation::boolValue(value);
+  if (const std::optional<bool> stored = foundation::storedBool(value)) return *stored;
   return whenAbsent == WhenAbsent::Keep ? current : false;
 }
 }  // namespace

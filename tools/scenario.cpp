@@ -55,7 +55,7 @@ void Scenario::perform(const Step& step) {
   const auto& steps = stepDefinitions();
   auto it = std::find_if(steps.begin(), steps.end(), [&](const StepDefinition& d) { return name == d.name; });
   if (step.tokens[0].quoted || it == steps.end()) throw Failure{"unknown step \"" + name + "\""};
-  it->perform(*this, step);
+  it->perform(*this, Arguments::check(step, it->arguments, it->usage()));
 }
 
 }  // namespace device_tool

@@ -9,6 +9,7 @@
 
 #include "platform/device/device.h"
 #include "tools/scenario_parser.h"
+#include "tools/step_arguments.h"
 
 namespace device_tool {
 
@@ -42,11 +43,14 @@ class Scenario {
   bool echo_ = false;
 };
 
-// One step of the language: its name, what follows it, and what it does.
+// One step of the language, one entry of the step table: its name, its arguments (which also
+// make its usage) and what it does with them once they are checked.
 struct StepDefinition {
   const char* name;
-  const char* usage;  // e.g. "toggle \"TITLE\" on|off"
-  std::function<void(Scenario&, const Step&)> perform;
+  std::vector<ArgumentSpec> arguments;
+  std::function<void(Scenario&, const Arguments&)> perform;
+
+  std::string usage() const { return usageOf(name, arguments); }
 };
 const std::vector<StepDefinition>& stepDefinitions();
 

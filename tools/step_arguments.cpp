@@ -1,7 +1,11 @@
 #include "tools/step_arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
+
+#include "tools/scenario.h"
 
 namespace device_tool {
 
@@ -9,42 +13,82 @@ void fail(std::string message) {
   throw Scenario::Failure{std::move(message)};
 }
 
-void expectArguments(const Step& step, std::size_t count, const char* usage) {
-  if (step.tokens.size() != count + 1) fail(std::string("expected: ") + usage);
-}
-
-const std::string& titleArgument(const Step& step, std::size_t index, const char* usage) {
-  if (index >= step.tokens.size() || !step.tokens[index].quoted)
-    fail(std::string("expected a title in double quotes: ") + usage);
-  return step.tokens[index].text;
-}
-
-const std::string& wordArgument(const Step& step, std::size_t index, std::initializer_list<const char*> words,
-                                const char* usage) {
-  if (index < step.tokens.size() && !step.tokens[index].quoted)
-    for (const char* word : words)
-      if (step.tokens[index].text == word) return step.tokens[index].text;
-  fail(std::string("expected: ") + usage);
-}
-
-double numberArgument(const Step& step, std::size_t index, const char* usage) {
-  if (index < step.tokens.size() && !step.tokens[index].quoted) {
-    const std::string& text = step.tokens[index].text;
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value)) return value;
+std::string usageOf(const char* name, const std::vector<ArgumentSpec>& arguments) {
+  std::string usage = name;
+  for (const ArgumentSpec& argument : arguments) {
+    const std::string shown = argument.kind == ArgumentSpec::Kind::Title
+                                  ? std::string("\"") + argument.shown + "\""
+                                  : std::string(argument.shown);
+    usage += argument.optional ? " [" + shown + "]" : " " + shown;
+    if (argument.repeats) usage += " ...";
   }
-  fail(std::string("expected a number: ") + usage);
+  return usage;
 }
 
-long integerArgument(const Step& step, std::size_t index, const char* usage) {
-  if (index < step.tokens.size() && !step.tokens[index].quoted) {
-    const std::string& text = step.tokens[index].text;
-    long value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size()) return value;
+namespace {
+
+bool isOneOf(std::string_view word, std::string_view alternatives) {
+  while (true) {
+    const std::size_t bar = alternatives.find('|');
+    if (alternatives.substr(0, bar) == word) return true;
+    if (bar == std::string_view::npos) return false;
+    alternatives.remove_prefix(bar + 1);
   }
-  fail(std::string("expected a whole number: ") + usage);
+}
+
+// Where `token`, found in `line` from `from` on, ends (after its closing quote).
+std::size_t endOf(const std::string& line, const Token& token, std::size_t from) {
+  const std::size_t at = line.find(token.text, from);
+  if (at == std::string::npos) return from;
+  return std::min(line.size(), at + token.text.size() + (token.quoted ? 1 : 0));
+}
+
+template <class T>
+bool parseWhole(const std::string& text, T& value) {
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+Arguments Arguments::check(const Step& step, const std::vector<ArgumentSpec>& specs, std::string usage) {
+  std::size_t required = 0;
+  for (const ArgumentSpec& spec : specs) required += spec.optional ? 0 : 1;
+  const std::size_t given = step.tokens.size() - 1;
+  const bool repeats =
+      !specs.empty() && (specs.back().repeats || specs.back().kind == ArgumentSpec::Kind::Rest);
+  if (given < required || (given > specs.size() && !repeats)) fail("expected: " + usage);
+  Arguments arguments;
+  std::size_t read = endOf(step.source, step.tokens[0], 0);  // where the line has been read up to
+  for (std::size_t i = 0; i < given; ++i) {
+    const Token& token = step.tokens[i + 1];
+    const ArgumentSpec& spec = specs[std::min(i, specs.size() - 1)];
+    Value value{token.text, token.quoted};
+    if (spec.kind == ArgumentSpec::Kind::Rest && i < specs.size()) arguments.rest_ = step.source.substr(read);
+    read = endOf(step.source, token, read);
+    switch (spec.kind) {
+      case ArgumentSpec::Kind::Title:
+        if (!token.quoted) fail("expected a title in double quotes: " + usage);
+        break;
+      case ArgumentSpec::Kind::Word:
+        if (token.quoted || !isOneOf(token.text, spec.shown)) fail("expected: " + usage);
+        break;
+      case ArgumentSpec::Kind::Number:
+        if (token.quoted || !parseWhole(token.text, value.number) || !std::isfinite(value.number))
+          fail("expected a number: " + usage);
+        break;
+      case ArgumentSpec::Kind::Integer:
+        if (token.quoted || !parseWhole(token.text, value.integer)) fail("expected a whole number: " + usage);
+        value.text = std::to_string(value.integer);
+        break;
+      case ArgumentSpec::Kind::Any:
+      case ArgumentSpec::Kind::Rest:
+        break;
+    }
+    arguments.values_.push_back(std::move(value));
+  }
+  arguments.usage_ = std::move(usage);
+  return arguments;
 }
 
 }  // namespace device_tool

@@ -17,9 +17,9 @@
 #include "tools/json_text.h"
 #include "tools/json_value.h"
 #include "tools/outside_writer.h"
+#include "tools/scenario.h"
 #include "tools/screens.h"
 #include "tools/settings_screen.h"
-#include "tools/step_arguments.h"
 
 namespace device_tool {
 
@@ -60,9 +60,7 @@ void inCamera(Scenario& scenario, F&& action) {
   inApp(scenario, device::kCameraBundleId, "Camera", "launch camera", action);
 }
 
-void openSettings(Scenario& scenario, const Step& step) {
-  expectArguments(step, 1, "open settings");
-  wordArgument(step, 1, {"settings"}, "open settings");
+void openSettings(Scenario& scenario, const Arguments&) {
   device::Process* settings = scenario.device().launch(device::kSettingsBundleId);
   if (!settings) fail("this device has no Settings app");
   settings->run([&] {
@@ -73,18 +71,15 @@ void openSettings(Scenario& scenario, const Step& step) {
   });
 }
 
-void launchApp(Scenario& scenario, const Step& step) {
-  const char* usage = "launch phone|camera|settings";
-  expectArguments(step, 1, usage);
-  const std::string& app = wordArgument(step, 1, {"phone", "camera", "settings"}, usage);
+void launchApp(Scenario& scenario, const Arguments& arguments) {
+  const std::string& app = arguments.text(0);
   const char* bundle = app == "phone"    ? device::kPhoneBundleId
                        : app == "camera" ? device::kCameraBundleId
                                          : device::kSettingsBundleId;
   if (!scenario.device().launch(bundle)) fail("this device has no " + app + " app");
 }
 
-void show(Scenario& scenario, const Step& step) {
-  expectArguments(step, 0, "show");
+void show(Scenario& scenario, const Arguments&) {
   if (!printScreen(scenario.device(), scenario.out())) fail("no app is in front");
 }
 
@@ -96,10 +91,8 @@ bool isEnabledLink(preferences::PSListController* page, const std::string& title
   return false;
 }
 
-void tap(Scenario& scenario, const Step& step) {
-  const char* usage = "tap \"TITLE\"";
-  expectArguments(step, 1, usage);
-  const std::string& title = titleArgument(step, 1, usage);
+void tap(Scenario& scenario, const Arguments& arguments) {
+  const std::string& title = arguments.text(0);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
     const bool listPage = objc::object_isKindOfClass(page, objc::objc_getClass("PSListItemsController"));
     const std::size_t pagesBefore = hosts::settingsNavigation()->viewControllers()->count();
@@ -111,8 +104,7 @@ void tap(Scenario& scenario, const Step& step) {
   });
 }
 
-void back(Scenario& scenario, const Step& step) {
-  expectArguments(step, 0, "back");
+void back(Scenario& scenario, const Arguments&) {
   inSettings(scenario, [&] {
     Ref<uikit::UINavigationController> navigation = hosts::settingsNavigation();
     if (navigation->viewControllers()->count() < 2) fail("there is no page to go back to");
@@ -120,10 +112,8 @@ void back(Scenario& scenario, const Step& step) {
   });
 }
 
-void tile(Scenario& scenario, const Step& step) {
-  const char* usage = "tile \"N\"";
-  expectArguments(step, 1, usage);
-  const std::string& number = titleArgument(step, 1, usage);
+void tile(Scenario& scenario, const Arguments& arguments) {
+  const std::string& number = arguments.text(0);
   inSettings(scenario, [&] {
     if (shownSettingsAlert()) fail("an alert is shown: answer it first (alert \"TITLE\")");
     Ref<uikit::UICollectionView> grid = topSettingsGrid();
@@ -133,50 +123,40 @@ void tile(Scenario& scenario, const Step& step) {
 }
 
 // Adds Twitter accounts to the device's settings; a page lists them when it is opened.
-void accounts(Scenario& scenario, const Step& step) {
-  const char* usage = "accounts \"NAME\" ...";
-  if (step.tokens.size() < 2) fail(std::string("expected: ") + usage);
-  for (std::size_t i = 1; i < step.tokens.size(); ++i) {
-    const std::string& name = titleArgument(step, i, usage);
+void accounts(Scenario& scenario, const Arguments& arguments) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& name = arguments.text(i);
     if (name.empty()) fail("an account needs a user name");
     scenario.device().accounts().push_back({outside::ACAccountTypeIdentifierTwitter, name});
   }
 }
 
-void toggle(Scenario& scenario, const Step& step) {
-  const char* usage = "toggle \"TITLE\" on|off";
-  expectArguments(step, 2, usage);
-  const std::string& title = titleArgument(step, 1, usage);
-  const bool on = wordArgument(step, 2, {"on", "off"}, usage) == "on";
+void toggle(Scenario& scenario, const Arguments& arguments) {
+  const std::string& title = arguments.text(0);
+  const bool on = arguments.text(1) == "on";
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
     if (!preferences::setSwitch(page, title, on)) fail("no switch \"" + title + "\" that can be changed");
   });
 }
 
-void typeText(Scenario& scenario, const Step& step) {
-  const char* usage = "type \"TITLE\" \"TEXT\"";
-  expectArguments(step, 2, usage);
-  const std::string& title = titleArgument(step, 1, usage);
-  const std::string& text = titleArgument(step, 2, usage);
+void typeText(Scenario& scenario, const Arguments& arguments) {
+  const std::string& title = arguments.text(0);
+  const std::string& text = arguments.text(1);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
     if (!preferences::typeIntoRow(page, title, text)) fail("no text row \"" + title + "\"");
   });
 }
 
-void slide(Scenario& scenario, const Step& step) {
-  const char* usage = "slide \"TITLE\" VALUE";
-  expectArguments(step, 2, usage);
-  const std::string& title = titleArgument(step, 1, usage);
-  const double value = numberArgument(step, 2, usage);
+void slide(Scenario& scenario, const Arguments& arguments) {
+  const std::string& title = arguments.text(0);
+  const double value = arguments.number(1);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
     if (!preferences::dragSlider(page, title, static_cast<float>(value))) fail("no slider \"" + title + "\"");
   });
 }
 
-void bar(Scenario& scenario, const Step& step) {
-  const char* usage = "bar \"TITLE\"";
-  expectArguments(step, 1, usage);
-  const std::string& title = titleArgument(step, 1, usage);
+void bar(Scenario& scenario, const Arguments& arguments) {
+  const std::string& title = arguments.text(0);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
     Ref<uikit::UINavigationItem> item = page->navigationItem();
     for (Ref<uikit::UIBarButtonItem> button : {item->rightBarButtonItem(), item->leftBarButtonItem()}) {
@@ -189,10 +169,8 @@ void bar(Scenario& scenario, const Step& step) {
   });
 }
 
-void alert(Scenario& scenario, const Step& step) {
-  const char* usage = "alert \"TITLE\"";
-  expectArguments(step, 1, usage);
-  const std::string& title = titleArgument(step, 1, usage);
+void alert(Scenario& scenario, const Arguments& arguments) {
+  const std::string& title = arguments.text(0);
   device::Process* front = scenario.device().frontmost();
   if (front && front->bundleIdentifier() == device::kCameraBundleId) {
     front->run([&] {
@@ -207,16 +185,13 @@ void alert(Scenario& scenario, const Step& step) {
   });
 }
 
-void wait(Scenario& scenario, const Step& step) {
-  const char* usage = "wait SECONDS";
-  expectArguments(step, 1, usage);
-  const double seconds = numberArgument(step, 1, usage);
+void wait(Scenario& scenario, const Arguments& arguments) {
+  const double seconds = arguments.number(0);
   if (seconds < 0) fail("time only passes forwards");
   scenario.device().advance(seconds);
 }
 
-void posts(Scenario& scenario, const Step& step) {
-  expectArguments(step, 0, "posts");
+void posts(Scenario& scenario, const Arguments&) {
   for (const corefoundation::PostRecord& record : scenario.device().postLog().takeNew()) {
     scenario.out() << corefoundation::centreName(record.centre) << " " << record.name;
     if (record.userInfo && record.userInfo->count() > 0) scenario.out() << " " << jsonText(record.userInfo);
@@ -239,8 +214,7 @@ class ToolScope {
 };
 
 // The store file as the hook libraries read it: one line per top-level key.
-void storeStep(Scenario& scenario, const Step& step) {
-  expectArguments(step, 0, "store");
+void storeStep(Scenario& scenario, const Arguments&) {
   // Read as the hook libraries read it, but by the tool: the store belongs to no process.
   ToolScope tool(scenario);
   if (!foundation::fileExistsAtPath(store::kStoreFilePath)) {
@@ -258,9 +232,9 @@ void storeStep(Scenario& scenario, const Step& step) {
 }
 
 // `DICT.KEY` (an area dictionary and a key in it) or a top-level `KEY`.
-StorePlace storePlace(const Step& step, const char* usage) {
-  if (step.tokens.size() < 2 || step.tokens[1].quoted) fail(std::string("usage: ") + usage);
-  const std::string& text = step.tokens[1].text;
+StorePlace storePlace(const Arguments& arguments) {
+  if (arguments.quoted(0)) fail("usage: " + arguments.usage());
+  const std::string& text = arguments.text(0);
   const std::size_t dot = text.find('.');
   if (dot == std::string::npos) return {"", text};
   StorePlace place{text.substr(0, dot), text.substr(dot + 1)};
@@ -277,13 +251,10 @@ void writeOutside(const StorePlace& place, objc::Object* value) {
 }
 
 // As another program writing the store would: a fresh read, one key, no post.
-void preset(Scenario& scenario, const Step& step) {
-  const char* usage = "preset DICT.KEY = JSON";
-  const StorePlace place = storePlace(step, usage);
-  if (step.tokens.size() < 4 || step.tokens[2].quoted || step.tokens[2].text != "=")
-    fail(std::string("usage: ") + usage);
+void preset(Scenario& scenario, const Arguments& arguments) {
+  const StorePlace place = storePlace(arguments);
   // The value is the rest of the line as written, so a JSON string keeps its escapes.
-  const std::string valueText = step.source.substr(step.source.find('=') + 1);
+  const std::string& valueText = arguments.rest();
   ToolScope tool(scenario);
   std::string error;
   Ref<objc::Object> value = parseJson(valueText, &error);
@@ -292,37 +263,33 @@ void preset(Scenario& scenario, const Step& step) {
   writeOutside(place, value.get());
 }
 
-void unset(Scenario& scenario, const Step& step) {
-  const char* usage = "unset DICT.KEY";
-  expectArguments(step, 1, usage);
-  const StorePlace place = storePlace(step, usage);
+void unset(Scenario& scenario, const Arguments& arguments) {
+  const StorePlace place = storePlace(arguments);
   ToolScope tool(scenario);
   writeOutside(place, nullptr);
 }
 
 // Puts a file on the device, or takes one away, as another program on the device would.
-void fileStep(Scenario& scenario, const Step& step) {
-  const char* usage = "file \"PATH\" [{JSON}|absent]";
-  if (step.tokens.size() < 2 || step.tokens.size() > 3) expectArguments(step, 1, usage);
-  const std::string& path = titleArgument(step, 1, usage);
+void fileStep(Scenario& scenario, const Arguments& arguments) {
+  const std::string& path = arguments.text(0);
   ToolScope tool(scenario);
   const std::optional<std::filesystem::path> host = foundation::resolveDevicePath(path);
   if (!host || foundation::normalizeDevicePath(path, "/") == "/")
     fail("\"" + path + "\" is not a file path under the device root");
   std::error_code error;
   if (std::filesystem::is_directory(*host, error)) fail("\"" + path + "\" is a folder");
-  if (step.tokens.size() == 3 && !step.tokens[2].quoted && step.tokens[2].text == "absent") {
+  if (arguments.size() == 2 && !arguments.quoted(1) && arguments.text(1) == "absent") {
     std::filesystem::remove(*host, error);
     if (error) fail("cannot remove \"" + path + "\": " + error.message());
     return;
   }
   std::string bytes;
-  if (step.tokens.size() == 3) {
-    const Token& content = step.tokens[2];
-    if (content.quoted || (!content.text.starts_with("{") && !content.text.starts_with("[")))
-      fail(std::string("usage: ") + usage);
+  if (arguments.size() == 2) {
+    const std::string& content = arguments.text(1);
+    if (arguments.quoted(1) || (!content.starts_with("{") && !content.starts_with("[")))
+      fail("usage: " + arguments.usage());
     std::string jsonError;
-    Ref<objc::Object> value = parseJson(content.text, &jsonError);
+    Ref<objc::Object> value = parseJson(content, &jsonError);
     if (!value) fail("bad JSON: " + jsonError);
     std::optional<std::string> encoded = foundation::encodeBinaryPropertyList(value);
     if (!encoded) fail("the JSON has no property-list form");
@@ -335,71 +302,55 @@ void fileStep(Scenario& scenario, const Step& step) {
   if (error || !out) fail("cannot write \"" + path + "\"");
 }
 
-void flipswitchStep(Scenario& scenario, const Step& step) {
-  const char* usage = "flipswitch \"ID\" \"TITLE\"";
-  expectArguments(step, 2, usage);
-  const std::string& identifier = titleArgument(step, 1, usage);
-  const std::string& title = titleArgument(step, 2, usage);
+void flipswitchStep(Scenario& scenario, const Arguments& arguments) {
+  const std::string& identifier = arguments.text(0);
+  const std::string& title = arguments.text(1);
   if (identifier.empty()) fail("a switch needs an identifier");
   ToolScope tool(scenario);
   if (!outside::installFlipswitch(identifier, title))
     fail("cannot install the switch \"" + identifier + "\"");
 }
 
-void cameraStep(Scenario& scenario, const char* usage, const std::string& action) {
+// A Camera step: the app performs the step as written (its name and its arguments).
+template <const char* Name>
+void cameraStep(Scenario& scenario, const Arguments& arguments) {
+  std::string action = Name;
+  for (std::size_t i = 0; i < arguments.size(); ++i) action += " " + arguments.text(i);
   inCamera(scenario, [&] {
-    if (!hosts::performCameraAction(action)) fail(std::string("could not do: ") + usage);
+    if (!hosts::performCameraAction(action)) fail("could not do: " + arguments.usage());
   });
 }
 
 }  // namespace
 
 const std::vector<StepDefinition>& stepDefinitions() {
+  static constexpr char kFlash[] = "flash", kMode[] = "mode", kHdr[] = "hdr", kCapture[] = "capture",
+                        kDoubleTap[] = "double-tap";
   static const std::vector<StepDefinition> steps = {
-      {"open", "open settings", &openSettings},
-      {"launch", "launch phone|camera|settings", &launchApp},
-      {"show", "show", &show},
-      {"tap", "tap \"TITLE\"", &tap},
-      {"back", "back", &back},
-      {"toggle", "toggle \"TITLE\" on|off", &toggle},
-      {"tile", "tile \"N\"", &tile},
-      {"accounts", "accounts \"NAME\" ...", &accounts},
-      {"type", "type \"TITLE\" \"TEXT\"", &typeText},
-      {"slide", "slide \"TITLE\" VALUE", &slide},
-      {"bar", "bar \"TITLE\"", &bar},
-      {"alert", "alert \"TITLE\"", &alert},
-      {"wait", "wait SECONDS", &wait},
-      {"posts", "posts", &posts},
-      {"store", "store", &storeStep},
-      {"preset", "preset DICT.KEY = JSON", &preset},
-      {"unset", "unset DICT.KEY", &unset},
-      {"file", "file \"PATH\" [{JSON}|absent]", &fileStep},
-      {"flipswitch", "flipswitch \"ID\" \"TITLE\"", &flipswitchStep},
-      {"flash", "flash on|off",
-       [](Scenario& s, const Step& step) {
-         expectArguments(step, 1, "flash on|off");
-         cameraStep(s, "flash on|off", "flash " + wordArgument(step, 1, {"on", "off"}, "flash on|off"));
-       }},
-      {"mode", "mode N",
-       [](Scenario& s, const Step& step) {
-         expectArguments(step, 1, "mode N");
-         cameraStep(s, "mode N", "mode " + std::to_string(integerArgument(step, 1, "mode N")));
-       }},
-      {"hdr", "hdr N",
-       [](Scenario& s, const Step& step) {
-         expectArguments(step, 1, "hdr N");
-         cameraStep(s, "hdr N", "hdr " + std::to_string(integerArgument(step, 1, "hdr N")));
-       }},
-      {"capture", "capture",
-       [](Scenario& s, const Step& step) {
-         expectArguments(step, 0, "capture");
-         cameraStep(s, "capture", "capture");
-       }},
-      {"double-tap", "double-tap",
-       [](Scenario& s, const Step& step) {
-         expectArguments(step, 0, "double-tap");
-         cameraStep(s, "double-tap", "double-tap");
-       }},
+      {"open", {word("settings")}, &openSettings},
+      {"launch", {word("phone|camera|settings")}, &launchApp},
+      {"show", {}, &show},
+      {"tap", {title()}, &tap},
+      {"back", {}, &back},
+      {"toggle", {title(), word("on|off")}, &toggle},
+      {"tile", {title("N")}, &tile},
+      {"accounts", {many(title("NAME"))}, &accounts},
+      {"type", {title(), title("TEXT")}, &typeText},
+      {"slide", {title(), number("VALUE")}, &slide},
+      {"bar", {title()}, &bar},
+      {"alert", {title()}, &alert},
+      {"wait", {number("SECONDS")}, &wait},
+      {"posts", {}, &posts},
+      {"store", {}, &storeStep},
+      {"preset", {any("DICT.KEY"), word("="), rest("JSON")}, &preset},
+      {"unset", {any("DICT.KEY")}, &unset},
+      {"file", {title("PATH"), optional(any("{JSON}|absent"))}, &fileStep},
+      {"flipswitch", {title("ID"), title()}, &flipswitchStep},
+      {kFlash, {word("on|off")}, &cameraStep<kFlash>},
+      {kMode, {integer("N")}, &cameraStep<kMode>},
+      {kHdr, {integer("N")}, &cameraStep<kHdr>},
+      {kCapture, {}, &cameraStep<kCapture>},
+      {kDoubleTap, {}, &cameraStep<kDoubleTap>},
   };
   return steps;
 }

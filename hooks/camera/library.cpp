@@ -101,9 +101,9 @@ constexpr char kHDRButton[] = "CAMHDRButton";
 constexpr char kViewfinder[] = "CAMViewfinderViewController";
 
 const std::array kFlags{
-    FlagSource<State>{store::kCameraDefaults, "userSetAlwaysHDROn", &State::alwaysHDR},
-    FlagSource<State>{store::kCameraDefaults, "userWantsFlashWarning", &State::flashWarning},
-    FlagSource<State>{store::kCameraDefaults, "userRequestsTapTapFlip", &State::doubleTapFlip},
+    FlagSource<State>{store::key::kUserSetAlwaysHDROn, &State::alwaysHDR},
+    FlagSource<State>{store::key::kUserWantsFlashWarning, &State::flashWarning},
+    FlagSource<State>{store::key::kUserRequestsTapTapFlip, &State::doubleTapFlip},
 };
 
 const std::array kSteps{

@@ -42,15 +42,15 @@ constexpr char kTabBarController[] = "PhoneTabBarController";
 constexpr char kApplication[] = "MobilePhoneApplication";
 
 const std::array kFlags{
-    FlagSource<State>{store::kPhoneDefaults, "userDisablesFavoritesTab", &State::hideFavorites},
-    FlagSource<State>{store::kPhoneDefaults, "userDisablesRecentsTab", &State::hideRecents},
-    FlagSource<State>{store::kPhoneDefaults, "userDisablesKeypadTab", &State::hideKeypad},
-    FlagSource<State>{store::kPhoneDefaults, "userDisablesContactsTab", &State::hideContacts},
-    FlagSource<State>{store::kPhoneDefaults, "userDisablesVoicemailTab", &State::hideVoicemail},
-    FlagSource<State>{store::kPhoneDefaults, "userDisablesCellularLogs", &State::hideCellularCalls},
-    FlagSource<State>{store::kPhoneDefaults, "userDisablesFTAudioLogs", &State::hideFaceTimeAudioCalls},
-    FlagSource<State>{store::kPhoneDefaults, "userDisablesFTVideoLogs", &State::hideFaceTimeVideoCalls},
-    FlagSource<State>{store::kPhoneDefaults, "userDisablesTPPartyLogs", &State::hideThirdPartyCalls},
+    FlagSource<State>{store::key::kUserDisablesFavoritesTab, &State::hideFavorites},
+    FlagSource<State>{store::key::kUserDisablesRecentsTab, &State::hideRecents},
+    FlagSource<State>{store::key::kUserDisablesKeypadTab, &State::hideKeypad},
+    FlagSource<State>{store::key::kUserDisablesContactsTab, &State::hideContacts},
+    FlagSource<State>{store::key::kUserDisablesVoicemailTab, &State::hideVoicemail},
+    FlagSource<State>{store::key::kUserDisablesCellularLogs, &State::hideCellularCalls},
+    FlagSource<State>{store::key::kUserDisablesFTAudioLogs, &State::hideFaceTimeAudioCalls},
+    FlagSource<State>{store::key::kUserDisablesFTVideoLogs, &State::hideFaceTimeVideoCalls},
+    FlagSource<State>{store::key::kUserDisablesTPPartyLogs, &State::hideThirdPartyCalls},
 };
 
 const std::array kSteps{

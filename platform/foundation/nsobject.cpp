@@ -36,6 +36,15 @@ std::string describe(const Object* object) {
   return "<" + object->isa()->name() + ">";
 }
 
+std::optional<bool> storedBool(Object* value) {
+  if (!objc::respondsToSelector(value, "boolValue"_sel)) return std::nullopt;
+  return boolValue(value);
+}
+std::optional<float> storedFloat(Object* value) {
+  if (!objc::respondsToSelector(value, "floatValue"_sel)) return std::nullopt;
+  return floatValue(value);
+}
+
 bool boolValue(Object* value) {
   return objc::send<bool>(value, "boolValue"_sel);
 }

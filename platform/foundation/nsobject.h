@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/objc/objc.h"
@@ -54,5 +55,10 @@ int intValue(Object* value);
 NSInteger integerValue(Object* value);
 float floatValue(Object* value);
 double doubleValue(Object* value);
+
+// The safe readings of a value from a store, where a value may be of any type: `boolValue` /
+// `floatValue` when the object answers it, nothing for nil and for objects without that reading.
+std::optional<bool> storedBool(Object* value);
+std::optional<float> storedFloat(Object* value);
 
 }  // namespace foundation

@@ -9,31 +9,26 @@ using objc::method;
 PSEditableTableCell::PSEditableTableCell() = default;
 PSEditableTableCell::~PSEditableTableCell() = default;
 
-void PSEditableTableCell::refreshImpl(PSSpecifier* row) {
-  // The first refresh comes from the framework's initialiser, before this cell had a field.
-  if (!textField_) {
-    textField_ = uikit::UITextField::make();
-    textField_->setDelegate(this);
-    contentView()->addSubview(textField_);
-  }
-  objc::sendSuper<void>(objc::classOf<PSEditableTableCell>(), this, "refreshCellContentsWithSpecifier:"_sel,
-                        row);
-  Ref<PSSpecifier> shown = specifier();
-  if (!shown) return;
-  textField_->setPlaceholder(displayTextForValue(shown->property(property::kPlaceholder)));
-  // Text being typed stays until editing ends.
-  if (!textField_->isEditing()) textField_->setText(displayTextForValue(readRowValue(shown)));
+Ref<uikit::UIControl> PSEditableTableCell::makeControl() {
+  textField_ = uikit::UITextField::make();
+  textField_->setDelegate(this);
+  contentView()->addSubview(textField_);
+  return textField_;
 }
 
-void PSEditableTableCell::setCellEnabledImpl(bool enabled) {
-  objc::sendSuper<void>(objc::classOf<PSEditableTableCell>(), this, "setCellEnabled:"_sel, enabled);
-  if (textField_) textField_->setEnabled(enabled);
+void PSEditableTableCell::showValue(PSSpecifier* row) {
+  textField_->setPlaceholder(displayTextForValue(row->property(property::kPlaceholder)));
+  // Text being typed stays until editing ends.
+  if (!textField_->isEditing()) textField_->setText(displayTextForValue(readRowValue(row)));
+}
+
+Ref<Object> PSEditableTableCell::controlValue() {
+  Ref<NSString> text = textField_->text();
+  return text ? text : ""_ns;
 }
 
 void PSEditableTableCell::textFieldDidEndEditingImpl(Object*) {
-  if (!cellEnabled()) return;
-  Ref<NSString> text = textField_->text();
-  writeRowValue(specifier(), text ? text : ""_ns);
+  if (cellEnabled()) controlChangedImpl(textField_);
 }
 
 bool PSEditableTableCell::textFieldShouldReturnImpl(Object*) {
@@ -43,12 +38,9 @@ bool PSEditableTableCell::textFieldShouldReturnImpl(Object*) {
 
 objc::ClassDefinition PSEditableTableCell::definition() {
   return {kClassName,
-          "PSTableCell",
+          PSControlTableCell::kClassName,
           &objc::makeInstance<PSEditableTableCell>,
           {
-              method<&PSEditableTableCell::refreshImpl>("refreshCellContentsWithSpecifier:"),
-              method<&PSEditableTableCell::controlImpl>("control"),
-              method<&PSEditableTableCell::setCellEnabledImpl>("setCellEnabled:"),
               method<&PSEditableTableCell::textFieldDidEndEditingImpl>("textFieldDidEndEditing:"),
               method<&PSEditableTableCell::textFieldShouldReturnImpl>("textFieldShouldReturn:"),
           },

@@ -3,11 +3,11 @@
 // or return) the text is handed to the setter.
 #pragma once
 
-#include "platform/preferences/table_cell.h"
+#include "platform/preferences/control_cell.h"
 
 namespace preferences {
 
-class PSEditableTableCell : public PSTableCell {
+class PSEditableTableCell : public PSControlTableCell {
  public:
   static constexpr const char* kClassName = "PSEditableTableCell";
   static objc::ClassDefinition definition();
@@ -18,10 +18,11 @@ class PSEditableTableCell : public PSTableCell {
   ~PSEditableTableCell() override;
 
  protected:
-  void refreshImpl(PSSpecifier* row);
-  Ref<uikit::UIControl> controlImpl() const { return textField_; }
-  void setCellEnabledImpl(bool enabled);
-  // Text-field delegate.
+  Ref<uikit::UIControl> makeControl() override;
+  void showValue(PSSpecifier* row) override;
+  Ref<Object> controlValue() override;
+
+  // Text-field delegate: the text is stored when editing ends.
   void textFieldDidEndEditingImpl(Object* textField);
   bool textFieldShouldReturnImpl(Object* textField);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/preferences/bundle_registry.h"
+#include "platform/preferences/control_cell.h"
 #include "platform/preferences/edit_text_cell.h"
 #include "platform/preferences/list_controller.h"
 #include "platform/preferences/list_items_controller.h"

@@ -4,10 +4,9 @@ namespace preferences {
 
 std::vector<objc::ClassDefinition> preferencesClasses() {
   return {
-      PSSpecifier::definition(),           PSListController::definition(),
-      PSListItemsController::definition(), PSTableCell::definition(),
-      PSSwitchTableCell::definition(),     PSSliderTableCell::definition(),
-      PSSegmentTableCell::definition(),    PSEditableTableCell::definition(),
+      PSSpecifier::definition(),       PSListController::definition(),   PSListItemsController::definition(),
+      PSTableCell::definition(),       PSControlTableCell::definition(), PSSwitchTableCell::definition(),
+      PSSliderTableCell::definition(), PSSegmentTableCell::definition(), PSEditableTableCell::definition(),
   };
 }
 

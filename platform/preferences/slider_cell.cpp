@@ -6,61 +6,42 @@
 
 namespace preferences {
 
-using objc::method;
-
 PSSliderTableCell::PSSliderTableCell() = default;
 PSSliderTableCell::~PSSliderTableCell() = default;
 
-void PSSliderTableCell::refreshImpl(PSSpecifier* row) {
-  // The first refresh comes from the framework's initialiser, before this cell had a slider.
-  if (!slider_) {
-    slider_ = uikit::UISlider::make();
-    slider_->addTarget(this, "controlChanged:"_sel, uikit::UIControlEventValueChanged);
-    valueLabel_ = uikit::UILabel::make();
-    contentView()->addSubview(slider_);
-    contentView()->addSubview(valueLabel_);
-  }
-  objc::sendSuper<void>(objc::classOf<PSSliderTableCell>(), this, "refreshCellContentsWithSpecifier:"_sel,
-                        row);
-  Ref<PSSpecifier> shown = specifier();
-  if (!shown) return;
-  const float minimum = storedFloatValue(shown->property(property::kMin), 0);
-  const float maximum = storedFloatValue(shown->property(property::kMax), 1);
+Ref<uikit::UIControl> PSSliderTableCell::makeControl() {
+  slider_ = uikit::UISlider::make();
+  reportChanges(slider_);
+  valueLabel_ = uikit::UILabel::make();
+  contentView()->addSubview(slider_);
+  contentView()->addSubview(valueLabel_);
+  return slider_;
+}
+
+void PSSliderTableCell::showValue(PSSpecifier* row) {
+  const float minimum = storedFloatValue(row->property(property::kMin), 0);
+  const float maximum = storedFloatValue(row->property(property::kMax), 1);
   // Widen before narrowing, so setting the range never clamps against the previous one.
   slider_->setMinimumValue(std::min(minimum, slider_->minimumValue()));
   slider_->setMaximumValue(std::max(maximum, minimum));
   slider_->setMinimumValue(minimum);
-  slider_->setValue(storedFloatValue(readRowValue(shown), minimum));
-  valueLabel_->setHidden(!storedBoolValue(shown->property(property::kShowValue)));
-  showValue(slider_->value());
+  slider_->setValue(storedFloatValue(readRowValue(row), minimum));
+  valueLabel_->setHidden(!storedBoolValue(row->property(property::kShowValue)));
+  showNumber(slider_->value());
 }
 
-void PSSliderTableCell::showValue(float value) {
+void PSSliderTableCell::showNumber(float value) {
   valueLabel_->setText(NSString::format("%.2f", value));
 }
 
-void PSSliderTableCell::setCellEnabledImpl(bool enabled) {
-  objc::sendSuper<void>(objc::classOf<PSSliderTableCell>(), this, "setCellEnabled:"_sel, enabled);
-  if (slider_) slider_->setEnabled(enabled);
-}
-
-void PSSliderTableCell::controlChangedImpl(Object*) {
+Ref<Object> PSSliderTableCell::controlValue() {
   const float value = slider_->value();
-  showValue(value);
-  writeRowValue(specifier(), NSNumber::numberWithFloat(value));
+  showNumber(value);
+  return NSNumber::numberWithFloat(value);
 }
 
 objc::ClassDefinition PSSliderTableCell::definition() {
-  return {kClassName,
-          "PSTableCell",
-          &objc::makeInstance<PSSliderTableCell>,
-          {
-              method<&PSSliderTableCell::refreshImpl>("refreshCellContentsWithSpecifier:"),
-              method<&PSSliderTableCell::controlImpl>("control"),
-              method<&PSSliderTableCell::setCellEnabledImpl>("setCellEnabled:"),
-              method<&PSSliderTableCell::controlChangedImpl>("controlChanged:"),
-          },
-          {}};
+  return {kClassName, PSControlTableCell::kClassName, &objc::makeInstance<PSSliderTableCell>, {}, {}};
 }
 
 }  // namespace preferences

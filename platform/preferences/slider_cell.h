@@ -3,11 +3,11 @@
 // A drag hands the new position to the setter as a real number.
 #pragma once
 
-#include "platform/preferences/table_cell.h"
+#include "platform/preferences/control_cell.h"
 
 namespace preferences {
 
-class PSSliderTableCell : public PSTableCell {
+class PSSliderTableCell : public PSControlTableCell {
  public:
   static constexpr const char* kClassName = "PSSliderTableCell";
   static objc::ClassDefinition definition();
@@ -20,13 +20,13 @@ class PSSliderTableCell : public PSTableCell {
   ~PSSliderTableCell() override;
 
  protected:
-  void refreshImpl(PSSpecifier* row);
-  Ref<uikit::UIControl> controlImpl() const { return slider_; }
-  void setCellEnabledImpl(bool enabled);
-  void controlChangedImpl(Object* sender);
+  Ref<uikit::UIControl> makeControl() override;
+  void showValue(PSSpecifier* row) override;
+  Ref<Object> controlValue() override;
 
  private:
-  void showValue(float value);
+  void showNumber(float value);
+
   Ref<uikit::UISlider> slider_;
   Ref<uikit::UILabel> valueLabel_;
 };

@@ -4,43 +4,26 @@
 
 namespace preferences {
 
-using objc::method;
-
 PSSwitchTableCell::PSSwitchTableCell() = default;
 PSSwitchTableCell::~PSSwitchTableCell() = default;
 
-void PSSwitchTableCell::refreshImpl(PSSpecifier* row) {
-  // The first refresh comes from the framework's initialiser, before this cell had a switch.
-  if (!switch_) {
-    switch_ = uikit::UISwitch::make();
-    switch_->addTarget(this, "controlChanged:"_sel, uikit::UIControlEventValueChanged);
-    setAccessoryView(switch_);
-  }
-  objc::sendSuper<void>(objc::classOf<PSSwitchTableCell>(), this, "refreshCellContentsWithSpecifier:"_sel,
-                        row);
-  switch_->setOn(storedBoolValue(readRowValue(specifier())));
+Ref<uikit::UIControl> PSSwitchTableCell::makeControl() {
+  switch_ = uikit::UISwitch::make();
+  reportChanges(switch_);
+  setAccessoryView(switch_);
+  return switch_;
 }
 
-void PSSwitchTableCell::setCellEnabledImpl(bool enabled) {
-  objc::sendSuper<void>(objc::classOf<PSSwitchTableCell>(), this, "setCellEnabled:"_sel, enabled);
-  if (switch_) switch_->setEnabled(enabled);
+void PSSwitchTableCell::showValue(PSSpecifier* row) {
+  switch_->setOn(storedBoolValue(readRowValue(row)));
 }
 
-void PSSwitchTableCell::controlChangedImpl(Object*) {
-  writeRowValue(specifier(), NSNumber::numberWithBool(switch_->isOn()));
+Ref<Object> PSSwitchTableCell::controlValue() {
+  return NSNumber::numberWithBool(switch_->isOn());
 }
 
 objc::ClassDefinition PSSwitchTableCell::definition() {
-  return {kClassName,
-          "PSTableCell",
-          &objc::makeInstance<PSSwitchTableCell>,
-          {
-              method<&PSSwitchTableCell::refreshImpl>("refreshCellContentsWithSpecifier:"),
-              method<&PSSwitchTableCell::controlImpl>("control"),
-              method<&PSSwitchTableCell::setCellEnabledImpl>("setCellEnabled:"),
-              method<&PSSwitchTableCell::controlChangedImpl>("controlChanged:"),
-          },
-          {}};
+  return {kClassName, PSControlTableCell::kClassName, &objc::makeInstance<PSSwitchTableCell>, {}, {}};
 }
 
 }  // namespace preferences

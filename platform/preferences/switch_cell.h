@@ -2,11 +2,11 @@
 // it hands a boolean number to the setter.
 #pragma once
 
-#include "platform/preferences/table_cell.h"
+#include "platform/preferences/control_cell.h"
 
 namespace preferences {
 
-class PSSwitchTableCell : public PSTableCell {
+class PSSwitchTableCell : public PSControlTableCell {
  public:
   static constexpr const char* kClassName = "PSSwitchTableCell";
   static objc::ClassDefinition definition();
@@ -17,11 +17,9 @@ class PSSwitchTableCell : public PSTableCell {
   ~PSSwitchTableCell() override;
 
  protected:
-  void refreshImpl(PSSpecifier* row);
-  Ref<uikit::UIControl> controlImpl() const { return switch_; }
-  void setCellEnabledImpl(bool enabled);
-  // The switch's ValueChanged action.
-  void controlChangedImpl(Object* sender);
+  Ref<uikit::UIControl> makeControl() override;
+  void showValue(PSSpecifier* row) override;
+  Ref<Object> controlValue() override;
 
  private:
   Ref<uikit::UISwitch> switch_;

@@ -13,11 +13,11 @@ Ref<NSString> displayTextForValue(Object* value) {
 }
 
 bool storedBoolValue(Object* value) {
-  return objc::respondsToSelector(value, "boolValue"_sel) && foundation::boolValue(value);
+  return foundation::storedBool(value).value_or(false);
 }
 
 float storedFloatValue(Object* value, float fallback) {
-  return objc::respondsToSelector(value, "floatValue"_sel) ? foundation::floatValue(value) : fallback;
+  return foundation::storedFloat(value).value_or(fallback);
 }
 
 PSTableCell::PSTableCell() = default;

@@ -14,12 +14,12 @@ constexpr FurtherPost kRelayoutFolders = distributedOption(names::kRelayoutIcons
 constexpr const char* kHeaders[] = {"Appearance", "Behaviour"};
 
 constexpr QuickEditRow kRows[] = {
-    switchRow(0, "Hide Icon Blur", 1, "foldersHideIconBlur", kRelayoutFolders),
-    switchRow(0, "Hide Icon Grid", 2, "foldersHideIconGrid", kRelayoutFolders),
-    switchRow(0, "Hide Open Folder BG Blur", 3, "foldersHideOpenBackgroundBlur"),
-    switchRow(0, "Hide Open Folder Shape", 4, "foldersHideOpenBlur"),
-    switchRow(0, "Hide Open Folder Title", 5, "foldersHideOpenTitle"),
-    switchRow(1, "Close on App Launch", 6, "foldersCloseOnAppLaunch"),
+    switchRow(0, "Hide Icon Blur", 1, store::key::kFoldersHideIconBlur, kRelayoutFolders),
+    switchRow(0, "Hide Icon Grid", 2, store::key::kFoldersHideIconGrid, kRelayoutFolders),
+    switchRow(0, "Hide Open Folder BG Blur", 3, store::key::kFoldersHideOpenBackgroundBlur),
+    switchRow(0, "Hide Open Folder Shape", 4, store::key::kFoldersHideOpenBlur),
+    switchRow(0, "Hide Open Folder Title", 5, store::key::kFoldersHideOpenTitle),
+    switchRow(1, "Close on App Launch", 6, store::key::kFoldersCloseOnAppLaunch),
 };
 
 constexpr QuickEditPageDescription kPage{"VelumoFoldersViewController", "Folders", store::kFoldersDefaults,

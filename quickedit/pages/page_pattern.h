@@ -20,6 +20,7 @@
 #include "platform/uikit/table_view.h"
 #include "platform/uikit/view_controller.h"
 #include "quickedit/pages/further_posts.h"
+#include "store/keys.h"
 
 namespace velumo_qe {
 
@@ -56,6 +57,11 @@ struct QuickEditRow {
 constexpr QuickEditRow switchRow(NSInteger section, const char* title, NSInteger tag, const char* key,
                                  FurtherPost post = {}) {
   return {section, title, tag, key, post};
+}
+// A switch for a setting of the contract (store/keys.h).
+constexpr QuickEditRow switchRow(NSInteger section, const char* title, NSInteger tag, store::StoreKey setting,
+                                 FurtherPost post = {}) {
+  return {section, title, tag, setting.key, post};
 }
 constexpr QuickEditRow linkRow(NSInteger section, const char* title, const char* opens) {
   return {.section = section, .title = title, .opens = opens};

@@ -1,5 +1,5 @@
 // Alerts: dynamic alerts, and the system alerts a person can silence.
-#include "settings/pages/plain_switch_pages.h"
+#include "settings/pages/page_list.h"
 #include "settings/shell/page_pattern.h"
 
 namespace velumo {
@@ -11,26 +11,27 @@ constexpr RowSpec kRows[] = {
         .footer(
             "Dynamic alerts allow you to perform actions from the alert i.e.--Data alerts allow disabling "
             "airplane mode or enabling wifi."),
-    switchRow("Use Dynamic Alerts", "userRequestsDynamicAlerts"),
+    switchRow("Use Dynamic Alerts", store::key::kUserRequestsDynamicAlerts),
     group("Suppress Alerts"),
-    switchRow("Airplane Alerts", "userDisablesAirplaneModeAlerts"),
-    switchRow("Cellular Data Alerts", "userDisablesCellDataAccesorryAlerts"),
-    switchRow("Deprecated 32Bit Alerts", "userDisablesDeprecatedAlerts"),
-    switchRow("Edge Alerts", "userDisablesEdgeAlerts"),
-    switchRow("GameCenter Alerts", "userDisablesGameCenterAccesorryAlerts"),
-    switchRow("Location Improved Alerts", "userDisablesLocationImprovedAlerts"),
-    switchRow("Low Power Alerts", "userDisablesLowPowerAlerts"),
-    switchRow("Low Space Alerts", "userDisablesLowSpaceAlerts"),
-    switchRow("No Sim Alerts", "userDisablesNoSimAlerts"),
-    switchRow("Shake To Undo Alerts", "userDisablesShakeToUndoAlerts"),
-    switchRow("Unreliable Accessory Alerts", "userDisablesUnreliableAccesorryAlerts"),
-    switchRow("Unsupported Charging", "userDisablesUnsupportedChargingAlerts"),
+    switchRow("Airplane Alerts", store::key::kUserDisablesAirplaneModeAlerts),
+    switchRow("Cellular Data Alerts", store::key::kUserDisablesCellDataAccesorryAlerts),
+    switchRow("Deprecated 32Bit Alerts", store::key::kUserDisablesDeprecatedAlerts),
+    switchRow("Edge Alerts", store::key::kUserDisablesEdgeAlerts),
+    switchRow("GameCenter Alerts", store::key::kUserDisablesGameCenterAccesorryAlerts),
+    switchRow("Location Improved Alerts", store::key::kUserDisablesLocationImprovedAlerts),
+    switchRow("Low Power Alerts", store::key::kUserDisablesLowPowerAlerts),
+    switchRow("Low Space Alerts", store::key::kUserDisablesLowSpaceAlerts),
+    switchRow("No Sim Alerts", store::key::kUserDisablesNoSimAlerts),
+    switchRow("Shake To Undo Alerts", store::key::kUserDisablesShakeToUndoAlerts),
+    switchRow("Unreliable Accessory Alerts", store::key::kUserDisablesUnreliableAccesorryAlerts),
+    switchRow("Unsupported Charging", store::key::kUserDisablesUnsupportedChargingAlerts),
 };
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
 // The page has both operations; with no optional rows they do nothing.
-constexpr PageDescription kPage{.dictionary = store::kAlertsDefaults,
+constexpr PageDescription kPage{.className = "TKVelumoAlertsListController",
+                                .dictionary = store::kAlertsDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .updateSelector = "updateSpecifiersWithValue:andKey:",
@@ -38,8 +39,8 @@ constexpr PageDescription kPage{.dictionary = store::kAlertsDefaults,
 
 }  // namespace
 
-objc::ClassDefinition alertsPageDefinition() {
-  return areaPageDefinition("TKVelumoAlertsListController", kPage, &makeAreaPage<kPage>);
+objc::ClassDefinition pages::alerts() {
+  return areaPageDefinition<kPage>();
 }
 
 }  // namespace velumo

@@ -1,5 +1,5 @@
 // App Hide: the bundle's list of stock apps to hide, then whether hidden apps show in the switcher.
-#include "settings/pages/plain_switch_pages.h"
+#include "settings/pages/page_list.h"
 #include "settings/shell/page_pattern.h"
 
 namespace velumo {
@@ -14,13 +14,16 @@ constexpr RowSpec kRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{
-    .dictionary = store::kAppHideDefaults, .rows = kRows, .posts = kPosts, .createsDynamicSpecs = true};
+constexpr PageDescription kPage{.className = "TKVelumoAppHideListController",
+                                .dictionary = store::kAppHideDefaults,
+                                .rows = kRows,
+                                .posts = kPosts,
+                                .createsDynamicSpecs = true};
 
 }  // namespace
 
-objc::ClassDefinition appHidePageDefinition() {
-  return areaPageDefinition("TKVelumoAppHideListController", kPage, &makeAreaPage<kPage>);
+objc::ClassDefinition pages::appHide() {
+  return areaPageDefinition<kPage>();
 }
 
 }  // namespace velumo

@@ -1,7 +1,7 @@
 // App Orientation: only the bundle's row list "VelumoOrientation". The page keeps no dictionary
 // and answers no values: its rows name their own domain (`defaults`), so the framework reads and
 // stores them.
-#include "settings/pages/plain_switch_pages.h"
+#include "settings/pages/page_list.h"
 #include "settings/shell/base_list_controller.h"
 
 namespace velumo {
@@ -21,7 +21,7 @@ class TKVelumoAppOrientationListController : public TKVelumoListController {
 
 }  // namespace
 
-objc::ClassDefinition appOrientationPageDefinition() {
+objc::ClassDefinition pages::appOrientation() {
   using C = TKVelumoAppOrientationListController;
   return {C::kClassName,
           TKVelumoListController::kClassName,

@@ -1,5 +1,5 @@
 // Camera: forced HDR, double-tap flip and the flash warning, read by the Camera library.
-#include "settings/pages/camera_phone_pages.h"
+#include "settings/pages/page_list.h"
 #include "settings/shell/page_pattern.h"
 
 namespace velumo {
@@ -11,19 +11,22 @@ constexpr RowSpec kRows[] = {
         .footer("'Warn If Flash' will warn you are about to take a picture with flash to confirm you want to "
                 "take "
                 "with flash."),
-    switchRow("Always HDR On", "userSetAlwaysHDROn"),
-    switchRow("Double Tap To Flip", "userRequestsTapTapFlip"),
-    switchRow("Warn If Flash", "userWantsFlashWarning"),
+    switchRow("Always HDR On", store::key::kUserSetAlwaysHDROn),
+    switchRow("Double Tap To Flip", store::key::kUserRequestsTapTapFlip),
+    switchRow("Warn If Flash", store::key::kUserWantsFlashWarning),
 };
 
 constexpr PostSpec kPosts[] = {{Centre::Darwin, store::notification::kSettingsCamera}};
 
-constexpr PageDescription kPage{.dictionary = store::kCameraDefaults, .rows = kRows, .posts = kPosts};
+constexpr PageDescription kPage{.className = "TKVelumoCameraListController",
+                                .dictionary = store::kCameraDefaults,
+                                .rows = kRows,
+                                .posts = kPosts};
 
 }  // namespace
 
-objc::ClassDefinition cameraPageDefinition() {
-  return areaPageDefinition("TKVelumoCameraListController", kPage, &makeAreaPage<kPage>);
+objc::ClassDefinition pages::camera() {
+  return areaPageDefinition<kPage>();
 }
 
 }  // namespace velumo

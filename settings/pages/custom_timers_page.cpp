@@ -7,7 +7,7 @@
 #include "platform/foundation/notification_center.h"
 #include "platform/preferences/table_cell.h"
 #include "platform/uikit/image.h"
-#include "settings/pages/control_center_pages.h"
+#include "settings/pages/page_list.h"
 #include "settings/shell/page_pattern.h"
 #include "store/read.h"
 
@@ -58,11 +58,14 @@ constexpr RowSpec kRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged, {Centre::Darwin, store::notification::kTimersUpdate}};
 
-constexpr PageDescription kPage{.dictionary = store::kCustomTimerDefaults, .rows = kRows, .posts = kPosts};
+constexpr PageDescription kPage{.className = "TKVelumoCustomCCTimersListController",
+                                .dictionary = store::kCustomTimerDefaults,
+                                .rows = kRows,
+                                .posts = kPosts};
 
 class TKVelumoCustomCCTimersListController : public TKVelumoAreaListController {
  public:
-  static constexpr const char* kClassName = "TKVelumoCustomCCTimersListController";
+  static constexpr const char* kClassName = kPage.className;
   TKVelumoCustomCCTimersListController() : TKVelumoAreaListController(kPage) {}
 
   static objc::ClassDefinition definition() {
@@ -149,7 +152,7 @@ Ref<NSArray> timerRows(TKVelumoListController* listPage) {
 
 }  // namespace
 
-objc::ClassDefinition customTimersPageDefinition() {
+objc::ClassDefinition pages::customTimers() {
   return TKVelumoCustomCCTimersListController::definition();
 }
 

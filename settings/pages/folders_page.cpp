@@ -1,6 +1,6 @@
 // Folders: how folders look and behave. Every change also asks the home screen to lay out its
 // folders again.
-#include "settings/pages/plain_switch_pages.h"
+#include "settings/pages/page_list.h"
 #include "settings/shell/page_pattern.h"
 
 namespace velumo {
@@ -11,16 +11,16 @@ constexpr RowSpec kRows[] = {
     group("Folder Appearance", Text::Localized)
         .footer("If you hide the open folder BG Blur Velumo will automatically fade icons and dock mimicking "
                 "the iOS 9 open folder look"),
-    switchRow("Hide Icon Blur", "foldersHideIconBlur"),
-    switchRow("Hide Icon Grid", "foldersHideIconGrid"),
-    switchRow("Hide Open Folder BG Blur", "foldersHideOpenBackgroundBlur"),
-    switchRow("Hide Open Folder Shape", "foldersHideOpenBlur"),
-    switchRow("Hide Open Folder Title", "foldersHideOpenTitle"),
+    switchRow("Hide Icon Blur", store::key::kFoldersHideIconBlur),
+    switchRow("Hide Icon Grid", store::key::kFoldersHideIconGrid),
+    switchRow("Hide Open Folder BG Blur", store::key::kFoldersHideOpenBackgroundBlur),
+    switchRow("Hide Open Folder Shape", store::key::kFoldersHideOpenBlur),
+    switchRow("Hide Open Folder Title", store::key::kFoldersHideOpenTitle),
     group("Folder Behavior", Text::Localized),
-    switchRow("Close on App Launch", "foldersCloseOnAppLaunch"),
+    switchRow("Close on App Launch", store::key::kFoldersCloseOnAppLaunch),
 };
 
-constexpr NamedValue kFolderOption[] = {
+constexpr InfoEntry kFolderOption[] = {
     {store::notification::kOptionTypeKey, text(store::notification::kOptionTypeFolder)}};
 
 constexpr PostSpec kPosts[] = {
@@ -28,12 +28,15 @@ constexpr PostSpec kPosts[] = {
     {.centre = Centre::Distributed, .name = store::notification::kRelayoutIcons, .userInfo = kFolderOption},
 };
 
-constexpr PageDescription kPage{.dictionary = store::kFoldersDefaults, .rows = kRows, .posts = kPosts};
+constexpr PageDescription kPage{.className = "TKVelumoFoldersListController",
+                                .dictionary = store::kFoldersDefaults,
+                                .rows = kRows,
+                                .posts = kPosts};
 
 }  // namespace
 
-objc::ClassDefinition foldersPageDefinition() {
-  return areaPageDefinition("TKVelumoFoldersListController", kPage, &makeAreaPage<kPage>);
+objc::ClassDefinition pages::folders() {
+  return areaPageDefinition<kPage>();
 }
 
 }  // namespace velumo

@@ -1,7 +1,7 @@
 // Medusa: Slide Over where the device lacks it, and its background blur. The bundle's row list
 // "VelumoMedusa" comes first; its rows store through this page too. Every change also asks the
 // home screen to update its dock.
-#include "settings/pages/control_center_pages.h"
+#include "settings/pages/page_list.h"
 #include "settings/shell/page_pattern.h"
 
 namespace velumo {
@@ -33,7 +33,8 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged, {Centre::Darwin, store::notification::kDockUpdate}};
 
-constexpr PageDescription kPage{.dictionary = store::kMedusaDefaults,
+constexpr PageDescription kPage{.className = "TKVelumoMedusaListController",
+                                .dictionary = store::kMedusaDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
@@ -42,8 +43,8 @@ constexpr PageDescription kPage{.dictionary = store::kMedusaDefaults,
 
 }  // namespace
 
-objc::ClassDefinition medusaPageDefinition() {
-  return areaPageDefinition("TKVelumoMedusaListController", kPage, &makeAreaPage<kPage>);
+objc::ClassDefinition pages::medusa() {
+  return areaPageDefinition<kPage>();
 }
 
 }  // namespace velumo

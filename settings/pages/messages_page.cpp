@@ -1,5 +1,5 @@
 // Messages: the Messages app's plug-ins. Announced under the Messages app's own name only.
-#include "settings/pages/plain_switch_pages.h"
+#include "settings/pages/page_list.h"
 #include "settings/shell/page_pattern.h"
 
 namespace velumo {
@@ -15,12 +15,15 @@ constexpr RowSpec kRows[] = {
 
 constexpr PostSpec kPosts[] = {{Centre::Darwin, store::notification::kSettingsMobileSMS}};
 
-constexpr PageDescription kPage{.dictionary = store::kMessagesDefaults, .rows = kRows, .posts = kPosts};
+constexpr PageDescription kPage{.className = "TKVelumoMessagesListController",
+                                .dictionary = store::kMessagesDefaults,
+                                .rows = kRows,
+                                .posts = kPosts};
 
 }  // namespace
 
-objc::ClassDefinition messagesPageDefinition() {
-  return areaPageDefinition("TKVelumoMessagesListController", kPage, &makeAreaPage<kPage>);
+objc::ClassDefinition pages::messages() {
+  return areaPageDefinition<kPage>();
 }
 
 }  // namespace velumo

@@ -2,7 +2,7 @@
 // shows the tab's own icon, found by name in the system bundle that holds it.
 #include "platform/foundation/bundle.h"
 #include "platform/uikit/image.h"
-#include "settings/pages/camera_phone_pages.h"
+#include "settings/pages/page_list.h"
 #include "settings/shell/page_pattern.h"
 
 namespace velumo {
@@ -19,11 +19,11 @@ struct TabIcon {
   const char* bundle;
 };
 constexpr TabIcon kTabIcons[] = {
-    {"userDisablesContactsTab", "UITabBarContactsTemplate", kArtwork},
-    {"userDisablesKeypadTab", "BarDialer", kPhoneApp},
-    {"userDisablesFavoritesTab", "UITabBarFavoritesTemplate", kArtwork},
-    {"userDisablesRecentsTab", "UITabBarHistoryTemplate", kArtwork},
-    {"userDisablesVoicemailTab", "BarVoicemail", kPhoneApp},
+    {store::key::kUserDisablesContactsTab.key, "UITabBarContactsTemplate", kArtwork},
+    {store::key::kUserDisablesKeypadTab.key, "BarDialer", kPhoneApp},
+    {store::key::kUserDisablesFavoritesTab.key, "UITabBarFavoritesTemplate", kArtwork},
+    {store::key::kUserDisablesRecentsTab.key, "UITabBarHistoryTemplate", kArtwork},
+    {store::key::kUserDisablesVoicemailTab.key, "BarVoicemail", kPhoneApp},
 };
 
 // Sets the row's icon; a missing image leaves the row without one.
@@ -40,27 +40,30 @@ void tabIcon(PSSpecifier* row) {
 
 constexpr RowSpec kRows[] = {
     group("Hidden Tabs", Text::Localized).footer("Turn on to disable the tab from showing"),
-    switchRow("Contacts Tab", "userDisablesContactsTab").configuredBy(&tabIcon),
-    switchRow("Dialer Tab", "userDisablesKeypadTab").configuredBy(&tabIcon),
-    switchRow("Favorites Tab", "userDisablesFavoritesTab").configuredBy(&tabIcon),
-    switchRow("Recents Tab", "userDisablesRecentsTab").configuredBy(&tabIcon),
-    switchRow("Voicemail Tab", "userDisablesVoicemailTab").configuredBy(&tabIcon),
+    switchRow("Contacts Tab", store::key::kUserDisablesContactsTab).configuredBy(&tabIcon),
+    switchRow("Dialer Tab", store::key::kUserDisablesKeypadTab).configuredBy(&tabIcon),
+    switchRow("Favorites Tab", store::key::kUserDisablesFavoritesTab).configuredBy(&tabIcon),
+    switchRow("Recents Tab", store::key::kUserDisablesRecentsTab).configuredBy(&tabIcon),
+    switchRow("Voicemail Tab", store::key::kUserDisablesVoicemailTab).configuredBy(&tabIcon),
     group("Recents", Text::Localized)
         .footer("Turning these options on will prevent those type of logs from showing in the recents tab"),
-    switchRow("Cellular Call Logs", "userDisablesCellularLogs"),
-    switchRow("FaceTime Audio Logs", "userDisablesFTAudioLogs"),
-    switchRow("FaceTime Video Logs", "userDisablesFTVideoLogs"),
-    switchRow("Third Party Apps", "userDisablesTPPartyLogs"),
+    switchRow("Cellular Call Logs", store::key::kUserDisablesCellularLogs),
+    switchRow("FaceTime Audio Logs", store::key::kUserDisablesFTAudioLogs),
+    switchRow("FaceTime Video Logs", store::key::kUserDisablesFTVideoLogs),
+    switchRow("Third Party Apps", store::key::kUserDisablesTPPartyLogs),
 };
 
 constexpr PostSpec kPosts[] = {{Centre::Darwin, store::notification::kSettingsPhone}};
 
-constexpr PageDescription kPage{.dictionary = store::kPhoneDefaults, .rows = kRows, .posts = kPosts};
+constexpr PageDescription kPage{.className = "TKVelumoPhoneListController",
+                                .dictionary = store::kPhoneDefaults,
+                                .rows = kRows,
+                                .posts = kPosts};
 
 }  // namespace
 
-objc::ClassDefinition phonePageDefinition() {
-  return areaPageDefinition("TKVelumoPhoneListController", kPage, &makeAreaPage<kPage>);
+objc::ClassDefinition pages::phone() {
+  return areaPageDefinition<kPage>();
 }
 
 }  // namespace velumo

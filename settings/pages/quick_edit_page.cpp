@@ -1,5 +1,5 @@
 // Quick Edit Menu: the home screen's quick edit button and how icon labels look beside it.
-#include "settings/pages/plain_switch_pages.h"
+#include "settings/pages/page_list.h"
 #include "settings/shell/page_pattern.h"
 
 namespace velumo {
@@ -21,12 +21,15 @@ constexpr RowSpec kRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.dictionary = store::kQuickEditDefaults, .rows = kRows, .posts = kPosts};
+constexpr PageDescription kPage{.className = "TKVelumoQuickEditListController",
+                                .dictionary = store::kQuickEditDefaults,
+                                .rows = kRows,
+                                .posts = kPosts};
 
 }  // namespace
 
-objc::ClassDefinition quickEditPageDefinition() {
-  return areaPageDefinition("TKVelumoQuickEditListController", kPage, &makeAreaPage<kPage>);
+objc::ClassDefinition pages::quickEdit() {
+  return areaPageDefinition<kPage>();
 }
 
 }  // namespace velumo

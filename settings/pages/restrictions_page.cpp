@@ -1,7 +1,7 @@
 // Restrictions: the bundle's orientation rows with the orientation-lock switch second, then what
 // a person can keep the system from doing. Every change also tells the Settings app that its
 // capabilities may have changed.
-#include "settings/pages/plain_switch_pages.h"
+#include "settings/pages/page_list.h"
 #include "settings/shell/page_pattern.h"
 
 namespace velumo {
@@ -26,12 +26,15 @@ constexpr PostSpec kPosts[] = {
     {Centre::Local, store::notification::kSBPolicyAggregatorCapabilitiesChanged},
 };
 
-constexpr PageDescription kPage{.dictionary = store::kRestrictionDefaults, .rows = kRows, .posts = kPosts};
+constexpr PageDescription kPage{.className = "TKVelumoRestrictionsListController",
+                                .dictionary = store::kRestrictionDefaults,
+                                .rows = kRows,
+                                .posts = kPosts};
 
 }  // namespace
 
-objc::ClassDefinition restrictionsPageDefinition() {
-  return areaPageDefinition("TKVelumoRestrictionsListController", kPage, &makeAreaPage<kPage>);
+objc::ClassDefinition pages::restrictions() {
+  return areaPageDefinition<kPage>();
 }
 
 }  // namespace velumo

@@ -1,21 +1,19 @@
 // Weather: the temperature badge of the Weather app, which only phones have. Announced under the
 // Weather app's own name only.
 #include "platform/uikit/screen.h"
-#include "settings/pages/plain_switch_pages.h"
+#include "settings/pages/page_list.h"
 #include "settings/shell/page_pattern.h"
 
 namespace velumo {
 
 namespace {
 
-constexpr long kPadIdiom = 1;
-
 // A device that does not answer the idiom question counts as no pad.
 bool isPad() {
   Ref<objc::Object> device =
       objc::send<Ref<objc::Object>>(objc::objc_getClass("UIDevice"), "currentDevice"_sel);
   return objc::respondsToSelector(device, "userInterfaceIdiom"_sel) &&
-         objc::send<long>(device, "userInterfaceIdiom"_sel) == kPadIdiom;
+         objc::send<long>(device, "userInterfaceIdiom"_sel) == uikit::UIUserInterfaceIdiomPad;
 }
 bool isNotPad() {
   return !isPad();
@@ -32,12 +30,15 @@ constexpr RowSpec kRows[] = {
 
 constexpr PostSpec kPosts[] = {{Centre::Darwin, store::notification::kSettingsWeather}};
 
-constexpr PageDescription kPage{.dictionary = store::kWeatherDefaults, .rows = kRows, .posts = kPosts};
+constexpr PageDescription kPage{.className = "TKVelumoWeatherListController",
+                                .dictionary = store::kWeatherDefaults,
+                                .rows = kRows,
+                                .posts = kPosts};
 
 }  // namespace
 
-objc::ClassDefinition weatherPageDefinition() {
-  return areaPageDefinition("TKVelumoWeatherListController", kPage, &makeAreaPage<kPage>);
+objc::ClassDefinition pages::weather() {
+  return areaPageDefinition<kPage>();
 }
 
 }  // namespace velumo

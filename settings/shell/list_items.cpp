@@ -1,7 +1,8 @@
 #include "settings/shell/list_items.h"
 
 #include <span>
-#include <variant>
+
+#include "settings/shell/page_rows.h"
 
 namespace velumo {
 
@@ -12,50 +13,47 @@ using objc::Ref;
 
 namespace {
 
-// A stored value: integer or real, kept as the lists give it.
-using Value = std::variant<int, double>;
-
 struct Option {
   const char* title;
   const char* shortTitle;
-  Value value;
+  PropertyValue value;  // an integer or a real, kept as the lists give it
 };
 
 // The blur-style list; "Transparent" leads only when asked for. 16 stands twice on purpose: both
 // titles store the same style number.
 constexpr Option kBlurStyles[] = {
-    {"Transparent", nullptr, 0},
-    {"Very White Blur", nullptr, 9},
-    {"Less White Blur", nullptr, 16},
-    {"Normal", nullptr, 12},
-    {"Even Less White Blur", nullptr, 17},
-    {"Transparent White (No Blur)", nullptr, 15},
-    {"More Transparent White (No Blur)", nullptr, 16},
-    {"Transparent Black (No Blur)", nullptr, 19},
-    {"Saturated Blur", nullptr, 5},
-    {"Saturated Blur Medium", nullptr, 13},
-    {"Saturated Blur Strong", nullptr, 3},
-    {"Saturated Blur Stronger", nullptr, 4},
+    {"Transparent", nullptr, integer(0)},
+    {"Very White Blur", nullptr, integer(9)},
+    {"Less White Blur", nullptr, integer(16)},
+    {"Normal", nullptr, integer(12)},
+    {"Even Less White Blur", nullptr, integer(17)},
+    {"Transparent White (No Blur)", nullptr, integer(15)},
+    {"More Transparent White (No Blur)", nullptr, integer(16)},
+    {"Transparent Black (No Blur)", nullptr, integer(19)},
+    {"Saturated Blur", nullptr, integer(5)},
+    {"Saturated Blur Medium", nullptr, integer(13)},
+    {"Saturated Blur Strong", nullptr, integer(3)},
+    {"Saturated Blur Stronger", nullptr, integer(4)},
 };
 
 constexpr Option kBlurStrengths[] = {
-    {"None", "None", 0},
-    {"Small", "Small", 10},
-    {"Medium", "Medium", 20},
-    {"Large", "Large", 30},
-    {"Extra Large", "Extra Large", 60},
-    {"Extra Extra Large", "XX Large", 90},
-    {"Extra Extra Extra Large", "XXX Large", 100},
+    {"None", "None", integer(0)},
+    {"Small", "Small", integer(10)},
+    {"Medium", "Medium", integer(20)},
+    {"Large", "Large", integer(30)},
+    {"Extra Large", "Extra Large", integer(60)},
+    {"Extra Extra Large", "XX Large", integer(90)},
+    {"Extra Extra Extra Large", "XXX Large", integer(100)},
 };
 
 // Reals except "None" and "Extra Strong", which are stored as integers; 0.69999 and 1.39999 are
 // the stored amounts, not 0.7 and 1.4.
 constexpr Option kSaturationAmounts[] = {
-    {"Desaturate", nullptr, 0.0}, {"Desaturate Light", nullptr, 0.69999},
-    {"None", nullptr, 1},         {"Extra Light", nullptr, 1.2},
-    {"Light", nullptr, 1.3},      {"Medium Light", nullptr, 1.39999},
-    {"Medium", nullptr, 1.5},     {"Medium Strong", nullptr, 1.6},
-    {"Strong", nullptr, 1.8},     {"Extra Strong", nullptr, 2},
+    {"Desaturate", nullptr, real(0.0)}, {"Desaturate Light", nullptr, real(0.69999)},
+    {"None", nullptr, integer(1)},      {"Extra Light", nullptr, real(1.2)},
+    {"Light", nullptr, real(1.3)},      {"Medium Light", nullptr, real(1.39999)},
+    {"Medium", nullptr, real(1.5)},     {"Medium Strong", nullptr, real(1.6)},
+    {"Strong", nullptr, real(1.8)},     {"Extra Strong", nullptr, integer(2)},
 };
 
 std::span<const Option> blurStyles(bool includeTransparent) {
@@ -76,12 +74,7 @@ Ref<NSArray> shortTitles(std::span<const Option> options) {
 
 Ref<NSArray> values(std::span<const Option> options) {
   std::vector<Ref<objc::Object>> items;
-  for (const Option& option : options) {
-    if (auto* integer = std::get_if<int>(&option.value))
-      items.push_back(NSNumber::numberWithInt(*integer));
-    else
-      items.push_back(NSNumber::numberWithDouble(std::get<double>(option.value)));
-  }
+  for (const Option& option : options) items.push_back(option.value.make());
   return NSArray::make(std::move(items));
 }
 

@@ -146,9 +146,9 @@ const OptionalRows* TKVelumoAreaListController::controlling(std::string_view key
   return nullptr;
 }
 
-void TKVelumoAreaListController::postChange(const std::string& key, Object*, PSSpecifier*) {
+void TKVelumoAreaListController::postChange(const std::string& key, Object* value, PSSpecifier* row) {
   for (const PostSpec& spec : page_.posts)
-    if (spec.appliesTo(key)) post(spec);
+    if (spec.appliesTo(key)) post(spec, {value, row});
 }
 
 void TKVelumoAreaListController::setPreferenceValueImpl(Object* value, PSSpecifier* row) {

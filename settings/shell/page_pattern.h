@@ -1,11 +1,10 @@
 // TKVelumoAreaListController: what every area page does, written once. A page is a PageDescription
-// (its area dictionary, its rows as data, its posts, the rows its switches show and hide, and which
-// bar buttons and observers it has) registered under the page's class name:
+// (its class name, its area dictionary, its rows as data, its posts, the rows its switches show and
+// hide, and which bar buttons and observers it has) and one line in settings/pages/page_list.h:
 //
-//   constexpr PageDescription kFolders{.dictionary = store::kFoldersDefaults, .rows = kRows, ...};
-//   objc::ClassDefinition foldersPage() {
-//     return areaPageDefinition("TKVelumoFoldersListController", kFolders, &makeAreaPage<kFolders>);
-//   }
+//   constexpr PageDescription kPage{.className = "TKVelumoFoldersListController",
+//                                   .dictionary = store::kFoldersDefaults, .rows = kRows, ...};
+//   objc::ClassDefinition pages::folders() { return areaPageDefinition<kPage>(); }
 //
 // The page keeps a working copy of its area dictionary (`userDefaults`), loaded at `init`. Its
 // getter answers from that copy, never applying a row's `default`. Its setter stores one key
@@ -47,7 +46,8 @@ struct OptionalRows {
 };
 
 struct PageDescription {
-  std::string_view dictionary{};  // the area dictionary, e.g. store::kFoldersDefaults
+  const char* className = nullptr;  // the page's class, e.g. "TKVelumoFoldersListController"
+  std::string_view dictionary{};    // the area dictionary, e.g. store::kFoldersDefaults
   std::span<const RowSpec> rows{};
   std::span<const PostSpec> posts{};  // in order, after every stored change
   std::span<const OptionalRows> optionalRows = {};
@@ -78,9 +78,8 @@ class TKVelumoAreaListController : public TKVelumoListController {
   void createDynamicSpecs() { objc::send<void>(this, "createDynamicSpecs"_sel); }
 
  protected:
-  // Posts the description's notifications for a change of `key`. Pages whose posts depend on the
-  // value or the row override it and usually call it first.
-  virtual void postChange(const std::string& key, objc::Object* value, PSSpecifier* row);
+  // Posts the description's notifications for a change of `key` to `value` from `row`.
+  void postChange(const std::string& key, objc::Object* value, PSSpecifier* row);
 
   Ref<objc::Object> initImpl();
   Ref<foundation::NSArray> specifiersImpl();
@@ -131,6 +130,27 @@ objc::ClassDefinition areaPageDefinition(const char* className, const PageDescri
 template <const PageDescription& Page>
 objc::Object* makeAreaPage() {
   return new TKVelumoAreaListController(Page);
+}
+
+// Whether every row naming a key of the contract stores into the page's own dictionary.
+constexpr bool keysBelongToPage(const PageDescription& page) {
+  auto fits = [&](std::span<const RowSpec> rows) {
+    for (const RowSpec& row : rows)
+      if (row.keyDictionary && std::string_view(row.keyDictionary) != page.dictionary) return false;
+    return true;
+  };
+  if (!fits(page.rows)) return false;
+  for (const OptionalRows& optional : page.optionalRows)
+    if (!fits(optional.rows)) return false;
+  return true;
+}
+
+// The class definition of a page that is data only, under the class name its description gives.
+template <const PageDescription& Page>
+objc::ClassDefinition areaPageDefinition() {
+  static_assert(Page.className, "a page names its class");
+  static_assert(keysBelongToPage(Page), "a key of the contract is stored in its own dictionary");
+  return areaPageDefinition(Page.className, Page, &makeAreaPage<Page>);
 }
 
 }  // namespace velumo

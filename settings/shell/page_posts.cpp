@@ -13,17 +13,29 @@ using foundation::NSString;
 
 namespace {
 
-Ref<NSDictionary> userInfoOf(const PostSpec& spec) {
+Ref<objc::Object> valueOf(const InfoSource& source, const Change& change) {
+  switch (source.kind) {
+    case InfoSource::Kind::Constant:
+      return source.constant.make();
+    case InfoSource::Kind::ChangedValue:
+      return change.value;
+    case InfoSource::Kind::RowProperty:
+      return change.row ? change.row->property(source.property) : nullptr;
+  }
+  return nullptr;
+}
+
+Ref<NSDictionary> userInfoOf(const PostSpec& spec, const Change& change) {
   if (spec.userInfo.empty()) return nullptr;
   NSDictionary::Storage entries;
-  for (const NamedValue& entry : spec.userInfo) entries[entry.name] = entry.value.make();
+  for (const InfoEntry& entry : spec.userInfo)
+    if (Ref<objc::Object> value = valueOf(entry.value, change)) entries[entry.name] = value;
   return NSDictionary::make(std::move(entries));
 }
 
-void deliver(const PostSpec& spec) {
+void deliver(const PostSpec& spec, NSDictionary* userInfo) {
   Ref<NSString> name = NSString::make(spec.name);
   Ref<NSString> object = spec.object ? NSString::make(spec.object) : nullptr;
-  Ref<NSDictionary> userInfo = userInfoOf(spec);
   switch (spec.centre) {
     case Centre::Darwin:
       corefoundation::CFNotificationCenterPostNotification(
@@ -49,15 +61,17 @@ bool PostSpec::appliesTo(std::string_view key) const {
          std::any_of(onlyForKeys.begin(), onlyForKeys.end(), [&](const char* only) { return key == only; });
 }
 
-void post(const PostSpec& spec) {
+void post(const PostSpec& spec, const Change& change) {
+  Ref<NSDictionary> userInfo = userInfoOf(spec, change);
   if (spec.delay <= 0) {
-    deliver(spec);
+    deliver(spec, userInfo);
     return;
   }
   const auto delay = static_cast<std::int64_t>(spec.delay * dispatch::NSEC_PER_SEC);
-  // A copy: its names and user info are constant table data that outlive the block.
+  // A copy: its names are constant table data that outlive the block.
   dispatch::dispatch_after(dispatch::dispatch_time(dispatch::DISPATCH_TIME_NOW, delay),
-                           dispatch::dispatch_get_main_queue(), [spec] { deliver(spec); });
+                           dispatch::dispatch_get_main_queue(),
+                           [spec, userInfo] { deliver(spec, userInfo); });
 }
 
 }  // namespace velumo

@@ -15,6 +15,7 @@
 #include <span>
 
 #include "platform/preferences/list_controller.h"
+#include "store/keys.h"
 
 namespace velumo {
 
@@ -80,6 +81,7 @@ struct RowSpec {
   const char* title = "";
   Text text = Text::Localized;
   const char* key = nullptr;
+  const char* keyDictionary = nullptr;  // a key of the contract: the dictionary it belongs to
   PropertyValue defaultValue{};
   const char* footerText = nullptr;  // groups; localized unless footerShownAsWritten
   bool footerShownAsWritten = false;
@@ -162,6 +164,12 @@ constexpr RowSpec group(const char* title = "", Text text = Text::Raw) {
 // A switch with `default` 0 (`withDefault(integer(1))` where a page declares 1).
 constexpr RowSpec switchRow(const char* title, const char* key, Text text = Text::Localized) {
   return {.kind = RowKind::Switch, .title = title, .text = text, .key = key, .defaultValue = integer(0)};
+}
+// The same for a setting of the contract (store/keys.h): its page must store into its dictionary.
+constexpr RowSpec switchRow(const char* title, store::StoreKey setting, Text text = Text::Localized) {
+  RowSpec row = switchRow(title, setting.key, text);
+  row.keyDictionary = setting.dictionary;
+  return row;
 }
 constexpr RowSpec slider(const char* title, const char* key, double min, double max, double defaultValue,
                          Text text = Text::Localized) {

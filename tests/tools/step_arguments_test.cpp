@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "tools/scenario.h"
+
+namespace device_tool {
+namespace {
+
+Step parsed(const char* line) {
+  std::string error;
+  std::optional<Step> step = parseStep(line, 1, &error);
+  EXPECT_TRUE(step) << error;
+  return step.value_or(Step{});
+}
+
+// The message a step's arguments fail with, or "" when they pass.
+std::string failure(const char* line, const std::vector<ArgumentSpec>& specs) {
+  const Step step = parsed(line);
+  try {
+    Arguments::check(step, specs, usageOf(step.tokens[0].text.c_str(), specs));
+  } catch (const Scenario::Failure& failure) {
+    return failure.message;
+  }
+  return "";
+}
+
+TEST(StepArguments, UsageShowsEachArgumentAsDeclared) {
+  EXPECT_EQ(usageOf("type", {title(), title("TEXT")}), "type \"TITLE\" \"TEXT\"");
+  EXPECT_EQ(usageOf("launch", {word("phone|camera")}), "launch phone|camera");
+  EXPECT_EQ(usageOf("slide", {title(), number("VALUE")}), "slide \"TITLE\" VALUE");
+  EXPECT_EQ(usageOf("show", {}), "show");
+  EXPECT_EQ(usageOf("file", {title("PATH"), optional(any("{JSON}|absent"))}), "file \"PATH\" [{JSON}|absent]");
+  EXPECT_EQ(usageOf("accounts", {many(title("NAME"))}), "accounts \"NAME\" ...");
+}
+
+TEST(StepArguments, EachKindIsCheckedBeforeTheStepRuns) {
+  const std::vector<ArgumentSpec> toggle{title(), word("on|off")};
+  const std::vector<ArgumentSpec> slide{title(), number("VALUE")};
+  const std::vector<ArgumentSpec> mode{integer("N")};
+  const std::vector<ArgumentSpec> file{title("PATH"), optional(any("{JSON}|absent"))};
+  const std::vector<ArgumentSpec> accounts{many(title("NAME"))};
+  const struct {
+    const char* line;
+    const std::vector<ArgumentSpec>& specs;
+    const char* message;
+  } cases[] = {
+      {"toggle \"Enable\" on", toggle, ""},
+      {"toggle \"Enable\"", toggle, "expected: toggle \"TITLE\" on|off"},
+      {"toggle \"Enable\" on now", toggle, "expected: toggle \"TITLE\" on|off"},
+      {"toggle Enable on", toggle, "expected a title in double quotes: toggle \"TITLE\" on|off"},
+      {"toggle \"Enable\" maybe", toggle, "expected: toggle \"TITLE\" on|off"},
+      {"toggle \"Enable\" \"on\"", toggle, "expected: toggle \"TITLE\" on|off"},
+      {"toggle \"Enable\" o", toggle, "expected: toggle \"TITLE\" on|off"},
+      {"slide \"Speed\" 0.5", slide, ""},
+      {"slide \"Speed\" fast", slide, "expected a number: slide \"TITLE\" VALUE"},
+      {"slide \"Speed\" inf", slide, "expected a number: slide \"TITLE\" VALUE"},
+      {"slide \"Speed\" 1e999", slide, "expected a number: slide \"TITLE\" VALUE"},
+      {"mode 3", mode, ""},
+      {"mode 2.5", mode, "expected a whole number: mode N"},
+      {"mode \"3\"", mode, "expected a whole number: mode N"},
+      {"file \"/a\"", file, ""},
+      {"file \"/a\" absent", file, ""},
+      {"file", file, "expected: file \"PATH\" [{JSON}|absent]"},
+      {"file \"/a\" absent again", file, "expected: file \"PATH\" [{JSON}|absent]"},
+      {"accounts \"a\" \"b\" \"c\"", accounts, ""},
+      {"accounts", accounts, "expected: accounts \"NAME\" ..."},
+      {"accounts \"a\" b", accounts, "expected a title in double quotes: accounts \"NAME\" ..."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(failure(c.line, c.specs), c.message) << c.line;
+}
+
+TEST(StepArguments, ValuesAreReadyForTheStep) {
+  const Step step = parsed("mode 007");
+  const std::vector<ArgumentSpec> specs{integer("N")};
+  const Arguments arguments = Arguments::check(step, specs, usageOf("mode", specs));
+  EXPECT_EQ(arguments.integer(0), 7);
+  EXPECT_EQ(arguments.text(0), "7");  // a whole number is passed on written plainly
+  EXPECT_EQ(arguments.usage(), "mode N");
+}
+
+}  // namespace
+}  // namespace device_tool
