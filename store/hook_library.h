@@ -103,15 +103,17 @@ struct MemberOf<T C::*> {
 };
 }  // namespace detail
 
-// Hooks `className`'s `selector` with `Hook`; the replaced implementation goes to the state's `Slot`.
-template <auto Slot, auto Hook>
-InstallStep hookStep(const char* className, const char* selector, const char* onlyInHost = nullptr) {
+// Hooks `className`'s `message` with `Hook`; the replaced implementation goes to the state's `Slot`.
+// The hook and its slot have the message's implementation type, or the library does not compile.
+template <auto Slot, auto Hook, objc::MessageType M>
+requires objc::Implements<decltype(Hook), M> InstallStep hookStep(const char* className, M message,
+                                                                  const char* onlyInHost = nullptr) {
   using State = typename detail::MemberOf<decltype(Slot)>::Owner;
   static_assert(std::is_same_v<typename detail::MemberOf<decltype(Slot)>::Type, decltype(Hook)>,
                 "a hook and its slot have the same type");
   return {InstallStep::Kind::Hook,
           className,
-          selector,
+          message.name(),
           nullptr,
           [](objc::Class* cls, objc::SEL sel, const char*) {
             objc::MSHookMessageEx(cls, sel, Hook, &(hookState<State>().*Slot));
@@ -119,33 +121,20 @@ InstallStep hookStep(const char* className, const char* selector, const char* on
           onlyInHost};
 }
 
-// Adds `Method` to `className` as `selector` with the type string `types` (the host's own method,
-// if it has one, stays).
-template <auto Method>
-InstallStep addMethodStep(const char* className, const char* selector, const char* types,
-                          const char* onlyInHost = nullptr) {
+// Adds `Method` to `className` as `message` with the type string `types` (the host's own method,
+// if it has one, stays). `Method` has the message's implementation type.
+template <auto Method, objc::MessageType M>
+requires objc::Implements<decltype(Method), M> InstallStep addMethodStep(const char* className, M message,
+                                                                         const char* types,
+                                                                         const char* onlyInHost = nullptr) {
   return {InstallStep::Kind::AddMethod,
           className,
-          selector,
+          message.name(),
           types,
           [](objc::Class* cls, objc::SEL sel, const char* typeString) {
             objc::class_addMethod(cls, sel, Method, typeString);
           },
           onlyInHost};
-}
-
-// The same for declared messages: the hook, its slot and the added method have the message's
-// implementation type, or the library does not compile.
-template <auto Slot, auto Hook, objc::MessageType M>
-requires objc::Implements<decltype(Hook), M> InstallStep hookStep(const char* className, M message,
-                                                                  const char* onlyInHost = nullptr) {
-  return hookStep<Slot, Hook>(className, message.name(), onlyInHost);
-}
-template <auto Method, objc::MessageType M>
-requires objc::Implements<decltype(Method), M> InstallStep addMethodStep(const char* className, M message,
-                                                                         const char* types,
-                                                                         const char* onlyInHost = nullptr) {
-  return addMethodStep<Method>(className, message.name(), types, onlyInHost);
 }
 
 // Registers the reload observer at this point of the constructor.

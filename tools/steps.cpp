@@ -1,4 +1,7 @@
-// The scenario language: every step, its usage and what it does.
+// The scenario language: the step table at the end holds every step as one entry, its name, its
+// arguments (tools/step_arguments.h: what each is, which also makes the step's usage) and what it
+// does. Scenario::perform checks a step's arguments against its entry before the function runs, so
+// a new step is a function and one line of the table.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>

@@ -2,7 +2,7 @@
 // hooks replaced.
 #pragma once
 
-#include "platform/hosts/camera_messages.h"
+#include "platform/hosts/messages.h"
 #include "platform/objc/objc.h"
 #include "store/hook_library.h"
 

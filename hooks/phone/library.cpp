@@ -54,24 +54,24 @@ const std::array kFlags{
 };
 
 const std::array kSteps{
-    hookStep<&State::showTabs, &showTabs>(kTabBarController,
-                                          "showFavoritesTab:recentsTab:contactsTab:keypadTab:voicemailTab:"),
+    hookStep<&State::showTabs, &showTabs>(
+        kTabBarController, msg::showFavoritesTab_recentsTab_contactsTab_keypadTab_voicemailTab),
     hookStep<&State::showsPhoneVoicemail, &unlessHidden<&State::hideVoicemail, &State::showsPhoneVoicemail>>(
-        kApplication, "showsPhoneVoicemail"),
+        kApplication, msg::showsPhoneVoicemail),
     hookStep<&State::showsPhoneDialer, &unlessHidden<&State::hideKeypad, &State::showsPhoneDialer>>(
-        kApplication, "showsPhoneDialer"),
+        kApplication, msg::showsPhoneDialer),
     hookStep<&State::showsThirdPartyRecents,
              &unlessHidden<&State::hideThirdPartyCalls, &State::showsThirdPartyRecents>>(
-        kApplication, "showsThirdPartyRecents"),
+        kApplication, msg::showsThirdPartyRecents),
     hookStep<&State::showsFaceTimeVideoRecents,
              &unlessHidden<&State::hideFaceTimeVideoCalls, &State::showsFaceTimeVideoRecents>>(
-        kApplication, "showsFaceTimeVideoRecents"),
+        kApplication, msg::showsFaceTimeVideoRecents),
     hookStep<&State::showsFaceTimeAudioRecents,
              &unlessHidden<&State::hideFaceTimeAudioCalls, &State::showsFaceTimeAudioRecents>>(
-        kApplication, "showsFaceTimeAudioRecents"),
+        kApplication, msg::showsFaceTimeAudioRecents),
     hookStep<&State::showsTelephonyRecents,
              &unlessHidden<&State::hideCellularCalls, &State::showsTelephonyRecents>>(
-        kApplication, "showsTelephonyRecents"),
+        kApplication, msg::showsTelephonyRecents),
     store::reloadObserverStep(),
 };
 

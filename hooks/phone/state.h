@@ -1,6 +1,7 @@
 // Velumo_Phone's per-process state: its flags and the implementations its hooks replaced.
 #pragma once
 
+#include "platform/hosts/messages.h"
 #include "platform/objc/objc.h"
 #include "store/hook_library.h"
 
@@ -8,11 +9,15 @@ namespace velumo_phone {
 
 using objc::BOOL;
 using objc::id;
+using objc::ImpFor;
 using objc::SEL;
 
-using ShowTabsImp = void (*)(id, SEL, BOOL favorites, BOOL recents, BOOL contacts, BOOL keypad,
-                             BOOL voicemail);
-using AnswerImp = BOOL (*)(id, SEL);
+namespace msg {
+using namespace hosts::msg;
+}
+
+// Every `shows...` answer of the host has this type.
+using AnswerImp = ImpFor<msg::showsPhoneVoicemail>;
 
 struct State : store::HookLibraryState {
   bool hideFavorites = false;
@@ -25,7 +30,7 @@ struct State : store::HookLibraryState {
   bool hideFaceTimeVideoCalls = false;
   bool hideThirdPartyCalls = false;
 
-  ShowTabsImp showTabs = nullptr;
+  ImpFor<msg::showFavoritesTab_recentsTab_contactsTab_keypadTab_voicemailTab> showTabs = nullptr;
   AnswerImp showsPhoneVoicemail = nullptr;
   AnswerImp showsPhoneDialer = nullptr;
   AnswerImp showsThirdPartyRecents = nullptr;

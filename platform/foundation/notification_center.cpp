@@ -32,7 +32,7 @@ std::string NSNotification::describe() const {
 
 Ref<NSNotificationCenter> NSNotificationCenter::defaultCenter() {
   Class* cls = objc::classOf<NSNotificationCenter>();
-  return objc::send<Ref<NSNotificationCenter>>(cls, "defaultCenter"_sel);
+  return objc::send<Ref<NSNotificationCenter>>(cls, msg::defaultCenter);
 }
 
 Ref<Object> NSNotificationCenter::defaultCenterImpl() {
@@ -44,22 +44,22 @@ Ref<Object> NSNotificationCenter::defaultCenterImpl() {
 }
 
 void NSNotificationCenter::addObserver(Object* observer, SEL selector, const NSString* name, Object* object) {
-  objc::send<void>(this, "addObserver:selector:name:object:"_sel, observer, selector,
+  objc::send<void>(this, msg::addObserver_selector_name_object, observer, selector,
                    const_cast<NSString*>(name), object);
 }
 void NSNotificationCenter::removeObserver(Object* observer) {
-  objc::send<void>(this, "removeObserver:"_sel, observer);
+  objc::send<void>(this, msg::removeObserver, observer);
 }
 void NSNotificationCenter::removeObserver(Object* observer, const NSString* name, Object* object) {
-  objc::send<void>(this, "removeObserver:name:object:"_sel, observer, const_cast<NSString*>(name), object);
+  objc::send<void>(this, msg::removeObserver_name_object, observer, const_cast<NSString*>(name), object);
 }
 void NSNotificationCenter::postNotificationName(const NSString* name, Object* object,
                                                 const NSDictionary* userInfo) {
-  objc::send<void>(this, "postNotificationName:object:userInfo:"_sel, const_cast<NSString*>(name), object,
+  objc::send<void>(this, msg::postNotificationName_object_userInfo, const_cast<NSString*>(name), object,
                    const_cast<NSDictionary*>(userInfo));
 }
 void NSNotificationCenter::postNotification(NSNotification* notification) {
-  objc::send<void>(this, "postNotification:"_sel, notification);
+  objc::send<void>(this, msg::postNotification, notification);
 }
 
 void NSNotificationCenter::addObserverImpl(Object* observer, SEL selector, Object* name, Object* object) {

@@ -27,7 +27,7 @@ Ref<Object> NSObject::valueForKey(const NSString* key) {
 bool isEqual(const Object* a, const Object* b) {
   if (a == b) return true;
   if (!a || !b) return false;
-  return objc::send<bool>(const_cast<Object*>(a), "isEqual:"_sel, const_cast<Object*>(b));
+  return objc::send<bool>(const_cast<Object*>(a), msg::isEqual, const_cast<Object*>(b));
 }
 
 std::string describe(const Object* object) {
@@ -37,28 +37,28 @@ std::string describe(const Object* object) {
 }
 
 std::optional<bool> storedBool(Object* value) {
-  if (!objc::respondsToSelector(value, "boolValue"_sel)) return std::nullopt;
+  if (!objc::respondsToSelector(value, msg::boolValue)) return std::nullopt;
   return boolValue(value);
 }
 std::optional<float> storedFloat(Object* value) {
-  if (!objc::respondsToSelector(value, "floatValue"_sel)) return std::nullopt;
+  if (!objc::respondsToSelector(value, msg::floatValue)) return std::nullopt;
   return floatValue(value);
 }
 
 bool boolValue(Object* value) {
-  return objc::send<bool>(value, "boolValue"_sel);
+  return objc::send<bool>(value, msg::boolValue);
 }
 int intValue(Object* value) {
-  return objc::send<int>(value, "intValue"_sel);
+  return objc::send<int>(value, msg::intValue);
 }
 NSInteger integerValue(Object* value) {
-  return objc::send<NSInteger>(value, "integerValue"_sel);
+  return objc::send<NSInteger>(value, msg::integerValue);
 }
 float floatValue(Object* value) {
-  return objc::send<float>(value, "floatValue"_sel);
+  return objc::send<float>(value, msg::floatValue);
 }
 double doubleValue(Object* value) {
-  return objc::send<double>(value, "doubleValue"_sel);
+  return objc::send<double>(value, msg::doubleValue);
 }
 
 }  // namespace foundation

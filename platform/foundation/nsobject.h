@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/foundation/messages.h"
 #include "platform/objc/objc.h"
 
 namespace foundation {

@@ -25,7 +25,7 @@ dispatch::MainQueue* runningQueue(const char* what) {
 Ref<NSTimer> NSTimer::scheduledTimer(NSTimeInterval interval, Object* target, SEL selector, Object* userInfo,
                                      bool repeats) {
   return objc::send<Ref<NSTimer>>(objc::classOf<NSTimer>(),
-                                  "scheduledTimerWithTimeInterval:target:selector:userInfo:repeats:"_sel,
+                                  msg::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats,
                                   interval, target, selector, userInfo, repeats);
 }
 
@@ -102,22 +102,22 @@ std::vector<objc::ClassDefinition> runLoopClasses() {
        "NSObject",
        &objc::makeInstance<NSNotification>,
        {
-           method<&NSNotification::nameValue>("name"),
-           method<&NSNotification::objectValue>("object"),
-           method<&NSNotification::userInfoValue>("userInfo"),
+           method<&NSNotification::nameValue>(msg::name),
+           method<&NSNotification::objectValue>(msg::object),
+           method<&NSNotification::userInfoValue>(msg::userInfo),
        },
        {}},
       {"NSNotificationCenter",
        "NSObject",
        &objc::makeInstance<NSNotificationCenter>,
        {
-           classMethod<&NSNotificationCenter::defaultCenterImpl>("defaultCenter"),
-           method<&NSNotificationCenter::addObserverImpl>("addObserver:selector:name:object:"),
-           method<&NSNotificationCenter::removeObserverImpl>("removeObserver:"),
-           method<&NSNotificationCenter::removeObserverNameObjectImpl>("removeObserver:name:object:"),
-           method<&NSNotificationCenter::postNotificationImpl>("postNotification:"),
-           method<&NSNotificationCenter::postNotificationNameImpl>("postNotificationName:object:userInfo:"),
-           method<&NSNotificationCenter::postNotificationNameObjectImpl>("postNotificationName:object:"),
+           classMethod<&NSNotificationCenter::defaultCenterImpl>(msg::defaultCenter),
+           method<&NSNotificationCenter::addObserverImpl>(msg::addObserver_selector_name_object),
+           method<&NSNotificationCenter::removeObserverImpl>(msg::removeObserver),
+           method<&NSNotificationCenter::removeObserverNameObjectImpl>(msg::removeObserver_name_object),
+           method<&NSNotificationCenter::postNotificationImpl>(msg::postNotification),
+           method<&NSNotificationCenter::postNotificationNameImpl>(msg::postNotificationName_object_userInfo),
+           method<&NSNotificationCenter::postNotificationNameObjectImpl>(msg::postNotificationName_object),
        },
        {}},
       {"NSTimer",
@@ -125,12 +125,12 @@ std::vector<objc::ClassDefinition> runLoopClasses() {
        &objc::makeInstance<NSTimer>,
        {
            classMethod<&NSTimer::scheduledTimerImpl>(
-               "scheduledTimerWithTimeInterval:target:selector:userInfo:repeats:"),
-           method<&NSTimer::invalidateImpl>("invalidate"),
-           method<&NSTimer::isValid>("isValid"),
-           method<&NSTimer::timeInterval>("timeInterval"),
-           method<&NSTimer::userInfoValue>("userInfo"),
-           method<&NSTimer::fireImpl>("fire"),
+               msg::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats),
+           method<&NSTimer::invalidateImpl>(msg::invalidate),
+           method<&NSTimer::isValid>(msg::isValid),
+           method<&NSTimer::timeInterval>(msg::timeInterval),
+           method<&NSTimer::userInfoValue>(msg::userInfo),
+           method<&NSTimer::fireImpl>(msg::fire),
        },
        {}},
   };
@@ -139,7 +139,7 @@ std::vector<objc::ClassDefinition> runLoopClasses() {
 void registerRunLoopClasses(objc::Runtime& runtime) {
   objc::RuntimeScope scope(&runtime);
   runtime.addClasses(runLoopClasses());
-  objc::class_addMethod(runtime.classNamed("NSObject"), "performSelector:withObject:afterDelay:"_sel,
+  objc::class_addMethod(runtime.classNamed("NSObject"), msg::performSelector_withObject_afterDelay,
                         &objectPerformAfterDelay, "v@::@d");
 }
 

@@ -22,7 +22,7 @@ class NSTimer : public NSObject {
   static Ref<NSTimer> scheduledTimer(NSTimeInterval interval, Object* target, SEL selector, Object* userInfo,
                                      bool repeats);
 
-  void invalidate() { objc::send<void>(this, "invalidate"_sel); }
+  void invalidate() { objc::send<void>(this, msg::invalidate); }
   bool isValid() const { return valid_; }
   NSTimeInterval timeInterval() const { return interval_; }
   Object* userInfo() const { return userInfo_.get(); }

@@ -4,7 +4,7 @@
 // preview, bottom bar (mode dial, flip button) and HDR button.
 #pragma once
 
-#include "platform/hosts/camera_messages.h"
+#include "platform/hosts/messages.h"
 #include "platform/uikit/control.h"
 #include "platform/uikit/view_controller.h"
 

@@ -78,7 +78,7 @@ void setUpPhoneApp(device::Process&) {
 void phoneDidFinishLaunching(device::Process&) {
   PhoneApp& phone = app();
   phone.application = objc::ref_cast<MobilePhoneApplication>(
-      objc::send<Ref<objc::Object>>(objc::alloc<MobilePhoneApplication>(), "init"_sel));
+      objc::send<Ref<objc::Object>>(objc::alloc<MobilePhoneApplication>(), msg::init));
   phone.tabBar = uikit::UIViewController::makeOf<PhoneTabBarController>();
 }
 

@@ -15,12 +15,12 @@ objc::ClassDefinition MobilePhoneApplication::definition() {
           "UIResponder",
           &objc::makeInstance<MobilePhoneApplication>,
           {
-              method<&MobilePhoneApplication::showsPhoneVoicemailImpl>("showsPhoneVoicemail"),
-              method<&MobilePhoneApplication::offered>("showsPhoneDialer"),
-              method<&MobilePhoneApplication::offered>("showsThirdPartyRecents"),
-              method<&MobilePhoneApplication::offered>("showsFaceTimeVideoRecents"),
-              method<&MobilePhoneApplication::offered>("showsFaceTimeAudioRecents"),
-              method<&MobilePhoneApplication::offered>("showsTelephonyRecents"),
+              method<&MobilePhoneApplication::showsPhoneVoicemailImpl>(msg::showsPhoneVoicemail),
+              method<&MobilePhoneApplication::offered>(msg::showsPhoneDialer),
+              method<&MobilePhoneApplication::offered>(msg::showsThirdPartyRecents),
+              method<&MobilePhoneApplication::offered>(msg::showsFaceTimeVideoRecents),
+              method<&MobilePhoneApplication::offered>(msg::showsFaceTimeAudioRecents),
+              method<&MobilePhoneApplication::offered>(msg::showsTelephonyRecents),
           },
           {}};
 }
@@ -58,7 +58,7 @@ objc::ClassDefinition PhoneTabBarController::definition() {
           "UIViewController",
           &objc::makeInstance<PhoneTabBarController>,
           {method<&PhoneTabBarController::showTabsImpl>(
-              "showFavoritesTab:recentsTab:contactsTab:keypadTab:voicemailTab:")},
+              msg::showFavoritesTab_recentsTab_contactsTab_keypadTab_voicemailTab)},
           {}};
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hosts/messages.h"
 #include "platform/uikit/view_controller.h"
 
 namespace hosts {
@@ -18,12 +19,12 @@ class MobilePhoneApplication : public uikit::UIResponder {
   static constexpr const char* kClassName = "MobilePhoneApplication";
 
   // The host's answers, each asked through send so a hook takes effect.
-  BOOL showsPhoneVoicemail() { return objc::send<BOOL>(this, "showsPhoneVoicemail"_sel); }
-  BOOL showsPhoneDialer() { return objc::send<BOOL>(this, "showsPhoneDialer"_sel); }
-  BOOL showsThirdPartyRecents() { return objc::send<BOOL>(this, "showsThirdPartyRecents"_sel); }
-  BOOL showsFaceTimeVideoRecents() { return objc::send<BOOL>(this, "showsFaceTimeVideoRecents"_sel); }
-  BOOL showsFaceTimeAudioRecents() { return objc::send<BOOL>(this, "showsFaceTimeAudioRecents"_sel); }
-  BOOL showsTelephonyRecents() { return objc::send<BOOL>(this, "showsTelephonyRecents"_sel); }
+  BOOL showsPhoneVoicemail() { return objc::send<BOOL>(this, msg::showsPhoneVoicemail); }
+  BOOL showsPhoneDialer() { return objc::send<BOOL>(this, msg::showsPhoneDialer); }
+  BOOL showsThirdPartyRecents() { return objc::send<BOOL>(this, msg::showsThirdPartyRecents); }
+  BOOL showsFaceTimeVideoRecents() { return objc::send<BOOL>(this, msg::showsFaceTimeVideoRecents); }
+  BOOL showsFaceTimeAudioRecents() { return objc::send<BOOL>(this, msg::showsFaceTimeAudioRecents); }
+  BOOL showsTelephonyRecents() { return objc::send<BOOL>(this, msg::showsTelephonyRecents); }
 
   static objc::ClassDefinition definition();
 
@@ -42,7 +43,7 @@ class PhoneTabBarController : public uikit::UIViewController {
   static constexpr const char* kClassName = "PhoneTabBarController";
 
   void showTabs(BOOL favorites, BOOL recents, BOOL contacts, BOOL keypad, BOOL voicemail) {
-    objc::send<void>(this, "showFavoritesTab:recentsTab:contactsTab:keypadTab:voicemailTab:"_sel, favorites,
+    objc::send<void>(this, msg::showFavoritesTab_recentsTab_contactsTab_keypadTab_voicemailTab, favorites,
                      recents, contacts, keypad, voicemail);
   }
   // The tabs the last build put on the bar.

@@ -79,12 +79,12 @@ bool PSUIPrefsListController::openEntry(std::string_view label) {
     objc::Class* principal = bundle ? bundle->principalClass() : nullptr;
     if (!principal || !principal->isSubclassOf(objc::classOf<uikit::UIViewController>())) return false;
     auto page = objc::ref_cast<uikit::UIViewController>(
-        objc::send<Ref<objc::Object>>(principal->createInstance(), "init"_sel));
+        objc::send<Ref<objc::Object>>(principal->createInstance(), msg::init));
     // The page learns its entry as the row it was opened from, whose name is its title.
-    if (objc::respondsToSelector(page, "setSpecifier:"_sel)) {
+    if (objc::respondsToSelector(page, msg::setSpecifier)) {
       Ref<PSSpecifier> row = PSSpecifier::preferenceSpecifierNamed(
           NSString::make(entry.label), this, nullptr, nullptr, nullptr, preferences::PSLinkCell, nullptr);
-      objc::send<void>(page, "setSpecifier:"_sel, row);
+      objc::send<void>(page, msg::setSpecifier, row);
     }
     showViewController(page, this);
     return true;
@@ -99,7 +99,7 @@ void PSUIPrefsListController::didSelectRowImpl(uikit::UITableView* table, uikit:
     return;
   }
   objc::sendSuper<void>(objc::classOf<PSUIPrefsListController>(), this,
-                        "tableView:didSelectRowAtIndexPath:"_sel, table, indexPath);
+                        msg::tableView_didSelectRowAtIndexPath, table, indexPath);
 }
 
 objc::ClassDefinition PSUIPrefsListController::definition() {
@@ -108,8 +108,8 @@ objc::ClassDefinition PSUIPrefsListController::definition() {
           "PSListController",
           &objc::makeInstance<PSUIPrefsListController>,
           {
-              method<&PSUIPrefsListController::specifiersImpl>("specifiers"),
-              method<&PSUIPrefsListController::didSelectRowImpl>("tableView:didSelectRowAtIndexPath:"),
+              method<&PSUIPrefsListController::specifiersImpl>(msg::specifiers),
+              method<&PSUIPrefsListController::didSelectRowImpl>(msg::tableView_didSelectRowAtIndexPath),
           },
           {}};
 }

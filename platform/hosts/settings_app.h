@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/hosts/messages.h"
 #include "platform/preferences/list_controller.h"
 #include "platform/uikit/navigation_controller.h"
 

@@ -1,6 +1,8 @@
 // Method hooking and method adding, as libraries written against the platform use them.
 #pragma once
 
+#include <concepts>
+
 #include "platform/objc/class.h"
 #include "platform/objc/message.h"
 #include "platform/objc/runtime.h"
@@ -14,15 +16,15 @@ namespace objc {
 // signature must be the method's.
 void MSHookMessageEx(Class* cls, SEL selector, IMP hook, const Signature* signature, IMP* slot);
 
-template <Implementation F>
-void MSHookMessageEx(Class* cls, SEL selector, F hook, F* slot) {
+template <Implementation F, std::same_as<SEL> S>
+void MSHookMessageEx(Class* cls, S selector, F hook, F* slot) {
   MSHookMessageEx(cls, selector, reinterpret_cast<IMP>(hook), FunctionSignature<F>::get(),
                   reinterpret_cast<IMP*>(slot));
 }
 
 // Hooks a declared message; the hook and its slot have the message's implementation type.
 template <MessageType M, Implementation F>
-  requires Implements<F, M>
+requires Implements<F, M>
 void MSHookMessageEx(Class* cls, M message, F hook, F* slot) {
   MSHookMessageEx(cls, message.sel(), hook, slot);
 }
@@ -31,13 +33,13 @@ void MSHookMessageEx(Class* cls, M message, F hook, F* slot) {
 // answer is false). `types` is the runtime type encoding; it must describe `imp`.
 bool class_addMethod(Class* cls, SEL selector, IMP imp, const Signature* signature, const char* types);
 
-template <Implementation F>
-bool class_addMethod(Class* cls, SEL selector, F imp, const char* types) {
+template <Implementation F, std::same_as<SEL> S>
+bool class_addMethod(Class* cls, S selector, F imp, const char* types) {
   return class_addMethod(cls, selector, reinterpret_cast<IMP>(imp), FunctionSignature<F>::get(), types);
 }
 
 template <MessageType M, Implementation F>
-  requires Implements<F, M>
+requires Implements<F, M>
 bool class_addMethod(Class* cls, M message, F imp, const char* types) {
   return class_addMethod(cls, message.sel(), imp, types);
 }

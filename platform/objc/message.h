@@ -42,6 +42,8 @@ struct Message<Name, R(P...)> {
   using Returns = R;
   static constexpr const char* name() { return Name.text; }
   static SEL sel() { return selector<Name>(); }
+  // Where the platform takes a bare selector (a target's action, `respondsToSelector:`).
+  operator SEL() const { return sel(); }
 };
 
 template <class T>

@@ -12,5 +12,3 @@
 #include "platform/objc/selector.h"
 #include "platform/objc/send.h"
 #include "platform/objc/signature.h"
-
-using namespace objc::literals;

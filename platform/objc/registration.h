@@ -5,6 +5,7 @@
 //   {method<&UIView::setHiddenImpl>(msg::setHidden), classMethod<&UIColor::white>(msg::whiteColor)}
 #pragma once
 
+#include <concepts>
 #include <type_traits>
 
 #include "platform/objc/message.h"
@@ -50,28 +51,28 @@ struct Thunk<F, R (*)(id, SEL, A...)> {
   static Result<R> call(id self, SEL cmd, Arg<A>... a) { return F(self, cmd, fromArg<A>(a)...); }
 };
 
+namespace detail {
 template <auto F>
-MethodEntry method(const char* selector) {
+MethodEntry methodNamed(const char* selector) {
   auto imp = &Thunk<F>::call;
   return {selector, reinterpret_cast<IMP>(imp), FunctionSignature<decltype(imp)>::get(), false};
 }
-template <auto F>
-MethodEntry classMethod(const char* selector) {
-  MethodEntry entry = method<F>(selector);
-  entry.classMethod = true;
-  return entry;
+}  // namespace detail
+
+// A method whose name is built at run time (a holder's accessors named by a page's data).
+template <auto F, std::same_as<SEL> S>
+MethodEntry method(S selector) {
+  return detail::methodNamed<F>(sel_getName(selector));
 }
 
 // The method of a declared message: `F` takes and answers what the message declares, or the
 // table does not compile.
 template <auto F, MessageType M>
-  requires Implements<decltype(&Thunk<F>::call), M>
-MethodEntry method(M message) {
-  return method<F>(message.name());
+requires Implements<decltype(&Thunk<F>::call), M> MethodEntry method(M message) {
+  return detail::methodNamed<F>(message.name());
 }
 template <auto F, MessageType M>
-  requires Implements<decltype(&Thunk<F>::call), M>
-MethodEntry classMethod(M message) {
+requires Implements<decltype(&Thunk<F>::call), M> MethodEntry classMethod(M message) {
   MethodEntry entry = method<F>(message);
   entry.classMethod = true;
   return entry;

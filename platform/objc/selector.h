@@ -19,7 +19,8 @@ SEL sel_registerName(std::string_view name);
 inline const char* sel_getName(SEL sel) {
   return sel ? sel->name.c_str() : "(null)";
 }
-// Selector literal kept in a static, so a call site interns its selector once.
+// A selector name fixed at compile time, interned once and kept in a static: what a declared
+// message (platform/objc/message.h) carries.
 template <std::size_t N>
 struct SelectorLiteral {
   char text[N];
@@ -31,13 +32,5 @@ SEL selector() {
   static const SEL interned = sel_registerName(std::string_view(Name.text, sizeof(Name.text) - 1));
   return interned;
 }
-
-namespace literals {
-// "viewDidLoad"_sel: an interned selector, looked up once per call site.
-template <SelectorLiteral Name>
-SEL operator""_sel() {
-  return selector<Name>();
-}
-}  // namespace literals
 
 }  // namespace objc

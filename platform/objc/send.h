@@ -6,6 +6,7 @@
 //   send<void>(target, sel_registerName(name));     // a selector built at run time
 #pragma once
 
+#include <concepts>
 #include <type_traits>
 
 #include "platform/objc/class.h"
@@ -49,8 +50,9 @@ inline R invokeMethod(const Method* method, id self, SEL selector, A&&... args) 
     return fn(self, selector, toArg(std::forward<A>(args))...);
 }
 
-template <class R = void, class Receiver, class... A>
-inline R send(Receiver&& receiver, SEL selector, A&&... args) {
+// A selector built at run time (`sel_registerName`): its signature is checked when it is sent.
+template <class R = void, class Receiver, std::same_as<SEL> S, class... A>
+inline R send(Receiver&& receiver, S selector, A&&... args) {
   const id self = toArg(receiver);
   if (!self) return R{};
   return invokeMethod<R>(self->isa()->lookup(selector), self, selector, std::forward<A>(args)...);
@@ -58,8 +60,8 @@ inline R send(Receiver&& receiver, SEL selector, A&&... args) {
 
 // `[super selector]`: the implementation found from `cls`'s superclass up, whatever the receiver's
 // own class overrides. `cls` is the class whose method is calling on.
-template <class R = void, class Receiver, class... A>
-inline R sendSuper(Class* cls, Receiver&& receiver, SEL selector, A&&... args) {
+template <class R = void, class Receiver, std::same_as<SEL> S, class... A>
+inline R sendSuper(Class* cls, Receiver&& receiver, S selector, A&&... args) {
   const id self = toArg(receiver);
   if (!self) return R{};
   Class* from = cls->superclass();

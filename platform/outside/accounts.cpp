@@ -12,7 +12,7 @@ std::string ACAccount::describe() const {
 
 Ref<ACAccountStore> ACAccountStore::make() {
   return objc::ref_cast<ACAccountStore>(
-      objc::send<Ref<objc::Object>>(objc::alloc<ACAccountStore>(), "init"_sel));
+      objc::send<Ref<objc::Object>>(objc::alloc<ACAccountStore>(), msg::init));
 }
 
 Ref<ACAccountType> ACAccountStore::accountTypeWithAccountTypeIdentifier(const NSString* identifier) {
@@ -41,7 +41,7 @@ objc::ClassDefinition ACAccountType::definition() {
   return {kClassName,
           "NSObject",
           &objc::makeInstance<ACAccountType>,
-          {method<&ACAccountType::identifier>("identifier")},
+          {method<&ACAccountType::identifier>(msg::identifier)},
           {}};
 }
 
@@ -49,7 +49,7 @@ objc::ClassDefinition ACAccount::definition() {
   return {kClassName,
           "NSObject",
           &objc::makeInstance<ACAccount>,
-          {method<&ACAccount::username>("username"), method<&ACAccount::accountType>("accountType")},
+          {method<&ACAccount::username>(msg::username), method<&ACAccount::accountType>(msg::accountType)},
           {}};
 }
 
@@ -59,8 +59,8 @@ objc::ClassDefinition ACAccountStore::definition() {
           "NSObject",
           &objc::makeInstance<S>,
           {
-              method<&S::accountTypeWithAccountTypeIdentifier>("accountTypeWithAccountTypeIdentifier:"),
-              method<&S::accountsWithAccountType>("accountsWithAccountType:"),
+              method<&S::accountTypeWithAccountTypeIdentifier>(msg::accountTypeWithAccountTypeIdentifier),
+              method<&S::accountsWithAccountType>(msg::accountsWithAccountType),
           },
           {}};
 }

@@ -5,6 +5,7 @@
 
 #include "platform/device/process.h"
 #include "platform/foundation/foundation.h"
+#include "platform/outside/messages.h"
 
 namespace outside {
 

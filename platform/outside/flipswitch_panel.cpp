@@ -107,11 +107,11 @@ objc::ClassDefinition FSSwitchPanel::definition() {
   return {kClassName,
           "NSObject",
           &objc::makeInstance<FSSwitchPanel>,
-          {classMethod<&FSSwitchPanel::sharedPanel>("sharedPanel"),
-           method<&FSSwitchPanel::switchIdentifiers>("switchIdentifiers"),
-           method<&FSSwitchPanel::titleForSwitchIdentifier>("titleForSwitchIdentifier:"),
+          {classMethod<&FSSwitchPanel::sharedPanel>(msg::sharedPanel),
+           method<&FSSwitchPanel::switchIdentifiers>(msg::switchIdentifiers),
+           method<&FSSwitchPanel::titleForSwitchIdentifier>(msg::titleForSwitchIdentifier),
            method<&FSSwitchPanel::imageOfSwitchState>(
-               "imageOfSwitchState:controlState:scale:forSwitchIdentifier:usingTemplate:")},
+               msg::imageOfSwitchState_controlState_scale_forSwitchIdentifier_usingTemplate)},
           {}};
 }
 

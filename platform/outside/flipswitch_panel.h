@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/device/library_image.h"
+#include "platform/outside/messages.h"
 #include "platform/uikit/image.h"
 
 namespace outside {

@@ -10,18 +10,18 @@ PSControlTableCell::PSControlTableCell() = default;
 PSControlTableCell::~PSControlTableCell() = default;
 
 void PSControlTableCell::reportChanges(uikit::UIControl* control) {
-  control->addTarget(this, "controlChanged:"_sel, uikit::UIControlEventValueChanged);
+  control->addTarget(this, msg::controlChanged, uikit::UIControlEventValueChanged);
 }
 
 void PSControlTableCell::refreshImpl(PSSpecifier* row) {
   if (!control_) control_ = makeControl();  // the framework's initialiser refreshes first
-  objc::sendSuper<void>(objc::classOf<PSControlTableCell>(), this, "refreshCellContentsWithSpecifier:"_sel,
+  objc::sendSuper<void>(objc::classOf<PSControlTableCell>(), this, msg::refreshCellContentsWithSpecifier,
                         row);
   if (Ref<PSSpecifier> shown = specifier()) showValue(shown);
 }
 
 void PSControlTableCell::setCellEnabledImpl(bool enabled) {
-  objc::sendSuper<void>(objc::classOf<PSControlTableCell>(), this, "setCellEnabled:"_sel, enabled);
+  objc::sendSuper<void>(objc::classOf<PSControlTableCell>(), this, msg::setCellEnabled, enabled);
   if (control_) control_->setEnabled(enabled);
 }
 
@@ -34,10 +34,10 @@ objc::ClassDefinition PSControlTableCell::definition() {
           "PSTableCell",
           &objc::makeInstance<PSControlTableCell>,
           {
-              method<&PSControlTableCell::refreshImpl>("refreshCellContentsWithSpecifier:"),
-              method<&PSControlTableCell::controlImpl>("control"),
-              method<&PSControlTableCell::setCellEnabledImpl>("setCellEnabled:"),
-              method<&PSControlTableCell::controlChangedImpl>("controlChanged:"),
+              method<&PSControlTableCell::refreshImpl>(msg::refreshCellContentsWithSpecifier),
+              method<&PSControlTableCell::controlImpl>(msg::control),
+              method<&PSControlTableCell::setCellEnabledImpl>(msg::setCellEnabled),
+              method<&PSControlTableCell::controlChangedImpl>(msg::controlChanged),
           },
           {}};
 }

@@ -41,8 +41,8 @@ objc::ClassDefinition PSEditableTableCell::definition() {
           PSControlTableCell::kClassName,
           &objc::makeInstance<PSEditableTableCell>,
           {
-              method<&PSEditableTableCell::textFieldDidEndEditingImpl>("textFieldDidEndEditing:"),
-              method<&PSEditableTableCell::textFieldShouldReturnImpl>("textFieldShouldReturn:"),
+              method<&PSEditableTableCell::textFieldDidEndEditingImpl>(msg::textFieldDidEndEditing),
+              method<&PSEditableTableCell::textFieldShouldReturnImpl>(msg::textFieldShouldReturn),
           },
           {}};
 }

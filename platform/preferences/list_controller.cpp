@@ -213,7 +213,7 @@ void PSListController::loadViewImpl() {
 }
 
 void PSListController::viewWillAppearImpl(bool animated) {
-  objc::sendSuper<void>(objc::classOf<PSListController>(), this, "viewWillAppear:"_sel, animated);
+  objc::sendSuper<void>(objc::classOf<PSListController>(), this, msg::viewWillAppear, animated);
   // Values may have changed on a page opened from this one (a list choice): show them anew.
   tableChanged();
 }
@@ -259,8 +259,8 @@ Ref<UITableViewCell> PSListController::cellForRowImpl(UITableView*, NSIndexPath*
   if (!row) return UITableViewCell::make(uikit::UITableViewCellStyleDefault, nullptr);
   if (auto it = cells_.find(row.get()); it != cells_.end()) {
     Ref<UITableViewCell> cell = it->second.second;
-    if (objc::respondsToSelector(cell, "refreshCellContentsWithSpecifier:"_sel))
-      objc::send<void>(cell, "refreshCellContentsWithSpecifier:"_sel, row);
+    if (objc::respondsToSelector(cell, msg::refreshCellContentsWithSpecifier))
+      objc::send<void>(cell, msg::refreshCellContentsWithSpecifier, row);
     return cell;
   }
   Ref<UITableViewCell> cell = makeCell(row);
@@ -295,45 +295,45 @@ void PSListController::openDetail(PSSpecifier* row) {
   // Only a controller can be opened; a row naming anything else opens nothing.
   if (!detail || !detail->isSubclassOf(objc::classOf<uikit::UIViewController>())) return;
   auto page = objc::ref_dynamic_cast<uikit::UIViewController>(
-      objc::send<Ref<Object>>(detail->createInstance(), "init"_sel));
+      objc::send<Ref<Object>>(detail->createInstance(), msg::init));
   if (!page) return;
-  if (objc::respondsToSelector(page, "setSpecifier:"_sel)) objc::send<void>(page, "setSpecifier:"_sel, row);
+  if (objc::respondsToSelector(page, msg::setSpecifier)) objc::send<void>(page, msg::setSpecifier, row);
   showViewController(page, this);
 }
 
 objc::ClassDefinition PSListController::definition() {
   using C = PSListController;
-  return {
-      kClassName,
-      "UIViewController",
-      &objc::makeInstance<PSListController>,
-      {
-          method<&C::specifiersImpl>("specifiers"),
-          method<&C::readPreferenceValueImpl>("readPreferenceValue:"),
-          method<&C::setPreferenceValueImpl>("setPreferenceValue:specifier:"),
-          method<&C::loadSpecifiersFromPlistNameImpl>("loadSpecifiersFromPlistName:target:"),
-          method<&C::insertSpecifierImpl>("insertSpecifier:afterSpecifierID:animated:"),
-          method<&C::insertContiguousSpecifiersImpl>("insertContiguousSpecifiers:afterSpecifierID:animated:"),
-          method<&C::removeSpecifierImpl>("removeSpecifier:animated:"),
-          method<&C::removeContiguousSpecifiersImpl>("removeContiguousSpecifiers:animated:"),
-          method<&C::reloadSpecifierImpl>("reloadSpecifier:"),
-          method<&C::reloadSpecifiersImpl>("reloadSpecifiers"),
-          method<&C::reloadImpl>("reload"),
-          method<&C::specifierForIDImpl>("specifierForID:"),
-          method<&C::specifierImpl>("specifier"),
-          method<&C::setSpecifierImpl>("setSpecifier:"),
-          method<&C::table>("table"),
-          method<&C::loadViewImpl>("loadView"),
-          method<&C::viewWillAppearImpl>("viewWillAppear:"),
-          method<&C::numberOfSectionsImpl>("numberOfSectionsInTableView:"),
-          method<&C::numberOfRowsImpl>("tableView:numberOfRowsInSection:"),
-          method<&C::titleForHeaderImpl>("tableView:titleForHeaderInSection:"),
-          method<&C::titleForFooterImpl>("tableView:titleForFooterInSection:"),
-          method<&C::cellForRowImpl>("tableView:cellForRowAtIndexPath:"),
-          method<&C::willDisplayCellImpl>("tableView:willDisplayCell:forRowAtIndexPath:"),
-          method<&C::didSelectRowImpl>("tableView:didSelectRowAtIndexPath:"),
-      },
-      {ivar<&C::_specifiers>("_specifiers")}};
+  return {kClassName,
+          "UIViewController",
+          &objc::makeInstance<PSListController>,
+          {
+              method<&C::specifiersImpl>(msg::specifiers),
+              method<&C::readPreferenceValueImpl>(msg::readPreferenceValue),
+              method<&C::setPreferenceValueImpl>(msg::setPreferenceValue_specifier),
+              method<&C::loadSpecifiersFromPlistNameImpl>(msg::loadSpecifiersFromPlistName_target),
+              method<&C::insertSpecifierImpl>(msg::insertSpecifier_afterSpecifierID_animated),
+              method<&C::insertContiguousSpecifiersImpl>(
+                  msg::insertContiguousSpecifiers_afterSpecifierID_animated),
+              method<&C::removeSpecifierImpl>(msg::removeSpecifier_animated),
+              method<&C::removeContiguousSpecifiersImpl>(msg::removeContiguousSpecifiers_animated),
+              method<&C::reloadSpecifierImpl>(msg::reloadSpecifier),
+              method<&C::reloadSpecifiersImpl>(msg::reloadSpecifiers),
+              method<&C::reloadImpl>(msg::reload),
+              method<&C::specifierForIDImpl>(msg::specifierForID),
+              method<&C::specifierImpl>(msg::specifier),
+              method<&C::setSpecifierImpl>(msg::setSpecifier),
+              method<&C::table>(msg::table),
+              method<&C::loadViewImpl>(msg::loadView),
+              method<&C::viewWillAppearImpl>(msg::viewWillAppear),
+              method<&C::numberOfSectionsImpl>(msg::numberOfSectionsInTableView),
+              method<&C::numberOfRowsImpl>(msg::tableView_numberOfRowsInSection),
+              method<&C::titleForHeaderImpl>(msg::tableView_titleForHeaderInSection),
+              method<&C::titleForFooterImpl>(msg::tableView_titleForFooterInSection),
+              method<&C::cellForRowImpl>(msg::tableView_cellForRowAtIndexPath),
+              method<&C::willDisplayCellImpl>(msg::tableView_willDisplayCell_forRowAtIndexPath),
+              method<&C::didSelectRowImpl>(msg::tableView_didSelectRowAtIndexPath),
+          },
+          {ivar<&C::_specifiers>("_specifiers")}};
 }
 
 }  // namespace preferences

@@ -26,52 +26,52 @@ class PSListController : public uikit::UIViewController {
   static objc::ClassDefinition definition();
 
   // The rows shown: `_specifiers`, asking `specifiers` when it is empty.
-  Ref<NSArray> specifiers() { return objc::send<Ref<NSArray>>(this, "specifiers"_sel); }
+  Ref<NSArray> specifiers() { return objc::send<Ref<NSArray>>(this, msg::specifiers); }
 
   // The framework's own getter and setter (see row_values.h); pages override them.
   Ref<Object> readPreferenceValue(PSSpecifier* row) {
-    return objc::send<Ref<Object>>(this, "readPreferenceValue:"_sel, row);
+    return objc::send<Ref<Object>>(this, msg::readPreferenceValue, row);
   }
   void setPreferenceValue(Object* value, PSSpecifier* row) {
-    objc::send<void>(this, "setPreferenceValue:specifier:"_sel, value, row);
+    objc::send<void>(this, msg::setPreferenceValue_specifier, value, row);
   }
 
   // The rows of the row list "<name>.plist" in this page's bundle.
   Ref<NSMutableArray> loadSpecifiersFromPlistName(NSString* name, Object* target) {
-    return objc::send<Ref<NSMutableArray>>(this, "loadSpecifiersFromPlistName:target:"_sel, name, target);
+    return objc::send<Ref<NSMutableArray>>(this, msg::loadSpecifiersFromPlistName_target, name, target);
   }
 
   // Rows go directly after the shown row whose `key` is `anchorKey`; removal is by identity. A nil
   // row, a missing anchor or a row that is not shown changes nothing; a row already shown is not
   // shown twice.
   void insertSpecifier(PSSpecifier* row, NSString* anchorKey, bool animated) {
-    objc::send<void>(this, "insertSpecifier:afterSpecifierID:animated:"_sel, row, anchorKey, animated);
+    objc::send<void>(this, msg::insertSpecifier_afterSpecifierID_animated, row, anchorKey, animated);
   }
   void insertContiguousSpecifiers(NSArray* rows, NSString* anchorKey, bool animated) {
-    objc::send<void>(this, "insertContiguousSpecifiers:afterSpecifierID:animated:"_sel, rows, anchorKey,
+    objc::send<void>(this, msg::insertContiguousSpecifiers_afterSpecifierID_animated, rows, anchorKey,
                      animated);
   }
   void removeSpecifier(PSSpecifier* row, bool animated) {
-    objc::send<void>(this, "removeSpecifier:animated:"_sel, row, animated);
+    objc::send<void>(this, msg::removeSpecifier_animated, row, animated);
   }
   void removeContiguousSpecifiers(NSArray* rows, bool animated) {
-    objc::send<void>(this, "removeContiguousSpecifiers:animated:"_sel, rows, animated);
+    objc::send<void>(this, msg::removeContiguousSpecifiers_animated, rows, animated);
   }
 
   // Shows one row anew (its getter is asked again).
-  void reloadSpecifier(PSSpecifier* row) { objc::send<void>(this, "reloadSpecifier:"_sel, row); }
+  void reloadSpecifier(PSSpecifier* row) { objc::send<void>(this, msg::reloadSpecifier, row); }
   // Drops `_specifiers` and asks `specifiers` again.
-  void reloadSpecifiers() { objc::send<void>(this, "reloadSpecifiers"_sel); }
+  void reloadSpecifiers() { objc::send<void>(this, msg::reloadSpecifiers); }
   // Shows every row with a new cell.
-  void reload() { objc::send<void>(this, "reload"_sel); }
+  void reload() { objc::send<void>(this, msg::reload); }
 
   // The shown row whose identifier (`id`, else `key`, else name) is `identifier`, or nil.
   Ref<PSSpecifier> specifierForID(NSString* identifier) {
-    return objc::send<Ref<PSSpecifier>>(this, "specifierForID:"_sel, identifier);
+    return objc::send<Ref<PSSpecifier>>(this, msg::specifierForID, identifier);
   }
   // The row this page was opened from, or nil.
-  Ref<PSSpecifier> specifier() { return objc::send<Ref<PSSpecifier>>(this, "specifier"_sel); }
-  void setSpecifier(PSSpecifier* row) { objc::send<void>(this, "setSpecifier:"_sel, row); }
+  Ref<PSSpecifier> specifier() { return objc::send<Ref<PSSpecifier>>(this, msg::specifier); }
+  void setSpecifier(PSSpecifier* row) { objc::send<void>(this, msg::setSpecifier, row); }
 
   // The page's table (loads the view).
   Ref<UITableView> table();

@@ -45,7 +45,7 @@ Ref<NSArray> PSListItemsController::specifiersImpl() {
 
 Ref<UITableViewCell> PSListItemsController::cellForRowImpl(UITableView* table, NSIndexPath* indexPath) {
   auto cell = objc::sendSuper<Ref<UITableViewCell>>(objc::classOf<PSListItemsController>(), this,
-                                                    "tableView:cellForRowAtIndexPath:"_sel, table, indexPath);
+                                                    msg::tableView_cellForRowAtIndexPath, table, indexPath);
   const NSInteger index = itemIndex(specifierAtIndexPath(indexPath));
   if (cell && index >= 0)
     cell->setAccessoryType(index == checkedIndex() ? uikit::UITableViewCellAccessoryCheckmark
@@ -68,9 +68,9 @@ objc::ClassDefinition PSListItemsController::definition() {
           "PSListController",
           &objc::makeInstance<PSListItemsController>,
           {
-              method<&C::specifiersImpl>("specifiers"),
-              method<&C::cellForRowImpl>("tableView:cellForRowAtIndexPath:"),
-              method<&C::didSelectRowImpl>("tableView:didSelectRowAtIndexPath:"),
+              method<&C::specifiersImpl>(msg::specifiers),
+              method<&C::cellForRowImpl>(msg::tableView_cellForRowAtIndexPath),
+              method<&C::didSelectRowImpl>(msg::tableView_didSelectRowAtIndexPath),
           },
           {}};
 }

@@ -37,24 +37,23 @@ std::string text(const NSString* string) {
 }
 
 Ref<PSSpecifier> rowOf(UITableViewCell* cell) {
-  return objc::respondsToSelector(cell, "specifier"_sel) ? objc::send<Ref<PSSpecifier>>(cell, "specifier"_sel)
-                                                         : nullptr;
+  return objc::respondsToSelector(cell, msg::specifier) ? objc::send<Ref<PSSpecifier>>(cell, msg::specifier)
+                                                        : nullptr;
 }
 
 Ref<uikit::UILabel> titleLabelOf(UITableViewCell* cell) {
-  return objc::respondsToSelector(cell, "titleLabel"_sel)
-             ? objc::send<Ref<uikit::UILabel>>(cell, "titleLabel"_sel)
+  return objc::respondsToSelector(cell, msg::titleLabel)
+             ? objc::send<Ref<uikit::UILabel>>(cell, msg::titleLabel)
              : cell->textLabel();
 }
 
 Ref<uikit::UIControl> controlOf(UITableViewCell* cell) {
-  return objc::respondsToSelector(cell, "control"_sel)
-             ? objc::send<Ref<uikit::UIControl>>(cell, "control"_sel)
-             : nullptr;
+  return objc::respondsToSelector(cell, msg::control) ? objc::send<Ref<uikit::UIControl>>(cell, msg::control)
+                                                      : nullptr;
 }
 
 bool enabledOf(UITableViewCell* cell) {
-  return !objc::respondsToSelector(cell, "cellEnabled"_sel) || objc::send<bool>(cell, "cellEnabled"_sel);
+  return !objc::respondsToSelector(cell, msg::cellEnabled) || objc::send<bool>(cell, msg::cellEnabled);
 }
 
 ShownRow describeCell(UITableViewCell* cell) {

@@ -54,8 +54,8 @@ Ref<PSSpecifier> rowFromDictionary(const NSDictionary* row, Object* target) {
   SEL setter = selectorAt(row, "set");
   SEL getter = selectorAt(row, "get");
   Ref<PSSpecifier> spec = PSSpecifier::preferenceSpecifierNamed(
-      textAt(row, "label"), target, setter ? setter : "setPreferenceValue:specifier:"_sel,
-      getter ? getter : "readPreferenceValue:"_sel, classAt(row, "detail", "PSListController"), cellType,
+      textAt(row, "label"), target, setter ? setter : msg::setPreferenceValue_specifier,
+      getter ? getter : msg::readPreferenceValue, classAt(row, "detail", "PSListController"), cellType,
       nullptr);
   if (cellType == PSGroupCell) {
     spec->setSetter(nullptr);

@@ -26,7 +26,7 @@ std::vector<std::string> PSSegmentTableCell::segmentTitles() const {
 }
 
 void PSSegmentTableCell::refreshImpl(PSSpecifier* row) {
-  objc::sendSuper<void>(objc::classOf<PSSegmentTableCell>(), this, "refreshCellContentsWithSpecifier:"_sel,
+  objc::sendSuper<void>(objc::classOf<PSSegmentTableCell>(), this, msg::refreshCellContentsWithSpecifier,
                         row);
   Ref<PSSpecifier> shown = specifier();
   Ref<NSArray> values = shown ? shown->values() : nullptr;
@@ -49,8 +49,8 @@ objc::ClassDefinition PSSegmentTableCell::definition() {
           "PSTableCell",
           &objc::makeInstance<PSSegmentTableCell>,
           {
-              method<&PSSegmentTableCell::refreshImpl>("refreshCellContentsWithSpecifier:"),
-              method<&PSSegmentTableCell::chooseSegmentImpl>("chooseSegmentAtIndex:"),
+              method<&PSSegmentTableCell::refreshImpl>(msg::refreshCellContentsWithSpecifier),
+              method<&PSSegmentTableCell::chooseSegmentImpl>(msg::chooseSegmentAtIndex),
           },
           {}};
 }

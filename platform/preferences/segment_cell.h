@@ -16,7 +16,7 @@ class PSSegmentTableCell : public PSTableCell {
   static objc::ClassDefinition definition();
 
   // A person picks segment `index`: refused when the cell is disabled or the index is not a segment.
-  bool chooseSegment(NSInteger index) { return objc::send<bool>(this, "chooseSegmentAtIndex:"_sel, index); }
+  bool chooseSegment(NSInteger index) { return objc::send<bool>(this, msg::chooseSegmentAtIndex, index); }
   // The chosen segment, or -1 when the current value is none of the row's values.
   NSInteger selectedIndex() const { return selected_; }
   std::vector<std::string> segmentTitles() const;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/foundation/foundation.h"
+#include "platform/preferences/messages.h"
 
 namespace preferences {
 

@@ -28,14 +28,14 @@ Ref<PSTableCell> PSTableCell::makeOf(Class* cls, NSInteger style, NSString* reus
   Class* base = objc::classOf<PSTableCell>();
   if (!cls || !cls->isSubclassOf(base)) return nullptr;
   Ref<Object> made = objc::send<Ref<Object>>(
-      cls->createInstance(), "initWithStyle:reuseIdentifier:specifier:"_sel, style, reuseIdentifier, row);
+      cls->createInstance(), msg::initWithStyle_reuseIdentifier_specifier, style, reuseIdentifier, row);
   return objc::ref_dynamic_cast<PSTableCell>(made);
 }
 
 Ref<Object> PSTableCell::initWithStyleSpecifierImpl(NSInteger style, NSString* reuseIdentifier,
                                                     PSSpecifier* row) {
-  Ref<Object> self = objc::sendSuper<Ref<Object>>(
-      objc::classOf<PSTableCell>(), this, "initWithStyle:reuseIdentifier:"_sel, style, reuseIdentifier);
+  Ref<Object> self = objc::sendSuper<Ref<Object>>(objc::classOf<PSTableCell>(), this,
+                                                  msg::initWithStyle_reuseIdentifier, style, reuseIdentifier);
   if (!self) return nullptr;
   setSpecifier(row);
   refreshCellContentsWithSpecifier(row);
@@ -76,14 +76,14 @@ objc::ClassDefinition PSTableCell::definition() {
           "UITableViewCell",
           &objc::makeInstance<PSTableCell>,
           {
-              method<&PSTableCell::initWithStyleSpecifierImpl>("initWithStyle:reuseIdentifier:specifier:"),
-              method<&PSTableCell::specifierImpl>("specifier"),
-              method<&PSTableCell::setSpecifierImpl>("setSpecifier:"),
-              method<&PSTableCell::titleLabelImpl>("titleLabel"),
-              method<&PSTableCell::refreshImpl>("refreshCellContentsWithSpecifier:"),
-              method<&PSTableCell::controlImpl>("control"),
-              method<&PSTableCell::cellEnabledImpl>("cellEnabled"),
-              method<&PSTableCell::setCellEnabledImpl>("setCellEnabled:"),
+              method<&PSTableCell::initWithStyleSpecifierImpl>(msg::initWithStyle_reuseIdentifier_specifier),
+              method<&PSTableCell::specifierImpl>(msg::specifier),
+              method<&PSTableCell::setSpecifierImpl>(msg::setSpecifier),
+              method<&PSTableCell::titleLabelImpl>(msg::titleLabel),
+              method<&PSTableCell::refreshImpl>(msg::refreshCellContentsWithSpecifier),
+              method<&PSTableCell::controlImpl>(msg::control),
+              method<&PSTableCell::cellEnabledImpl>(msg::cellEnabled),
+              method<&PSTableCell::setCellEnabledImpl>(msg::setCellEnabled),
           },
           {}};
 }

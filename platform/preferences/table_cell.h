@@ -22,18 +22,18 @@ class PSTableCell : public uikit::UITableViewCell {
   // `[[cls alloc] initWithStyle:reuseIdentifier:specifier:]` for a PSTableCell class.
   static Ref<PSTableCell> makeOf(Class* cls, NSInteger style, NSString* reuseIdentifier, PSSpecifier* row);
 
-  Ref<PSSpecifier> specifier() { return objc::send<Ref<PSSpecifier>>(this, "specifier"_sel); }
-  void setSpecifier(PSSpecifier* row) { objc::send<void>(this, "setSpecifier:"_sel, row); }
+  Ref<PSSpecifier> specifier() { return objc::send<Ref<PSSpecifier>>(this, msg::specifier); }
+  void setSpecifier(PSSpecifier* row) { objc::send<void>(this, msg::setSpecifier, row); }
   // The row's title label (the cell's text label).
-  Ref<uikit::UILabel> titleLabel() { return objc::send<Ref<uikit::UILabel>>(this, "titleLabel"_sel); }
+  Ref<uikit::UILabel> titleLabel() { return objc::send<Ref<uikit::UILabel>>(this, msg::titleLabel); }
   // Shows the row anew: title, icon, value and enabled state.
   void refreshCellContentsWithSpecifier(PSSpecifier* row) {
-    objc::send<void>(this, "refreshCellContentsWithSpecifier:"_sel, row);
+    objc::send<void>(this, msg::refreshCellContentsWithSpecifier, row);
   }
   // The control that changes the value (switch, slider, text field), or nil.
-  Ref<uikit::UIControl> control() { return objc::send<Ref<uikit::UIControl>>(this, "control"_sel); }
-  bool cellEnabled() { return objc::send<bool>(this, "cellEnabled"_sel); }
-  void setCellEnabled(bool enabled) { objc::send<void>(this, "setCellEnabled:"_sel, enabled); }
+  Ref<uikit::UIControl> control() { return objc::send<Ref<uikit::UIControl>>(this, msg::control); }
+  bool cellEnabled() { return objc::send<bool>(this, msg::cellEnabled); }
+  void setCellEnabled(bool enabled) { objc::send<void>(this, msg::setCellEnabled, enabled); }
 
   PSTableCell();
   ~PSTableCell() override;

@@ -12,7 +12,7 @@ using objc::method;
 
 Ref<UIAlertAction> UIAlertAction::actionWithTitle(const NSString* title, UIAlertActionStyle style,
                                                   UIAlertActionHandler handler) {
-  return objc::send<Ref<UIAlertAction>>(objc::classOf<UIAlertAction>(), "actionWithTitle:style:handler:"_sel,
+  return objc::send<Ref<UIAlertAction>>(objc::classOf<UIAlertAction>(), msg::actionWithTitle_style_handler,
                                         sendable(title), NSInteger{style}, std::move(handler));
 }
 
@@ -41,10 +41,10 @@ objc::ClassDefinition UIAlertAction::definition() {
           "NSObject",
           &objc::makeInstance<UIAlertAction>,
           {
-              classMethod<&UIAlertAction::actionWithTitleImpl>("actionWithTitle:style:handler:"),
-              method<&UIAlertAction::title>("title"),
-              method<&UIAlertAction::isEnabled>("isEnabled"),
-              method<&UIAlertAction::setEnabled>("setEnabled:"),
+              classMethod<&UIAlertAction::actionWithTitleImpl>(msg::actionWithTitle_style_handler),
+              method<&UIAlertAction::title>(msg::title),
+              method<&UIAlertAction::isEnabled>(msg::isEnabled),
+              method<&UIAlertAction::setEnabled>(msg::setEnabled),
           },
           {}};
 }
@@ -56,7 +56,7 @@ Ref<UIAlertController> UIAlertController::alertControllerWithTitle(const NSStrin
                                                                    const NSString* message,
                                                                    UIAlertControllerStyle style) {
   return objc::send<Ref<UIAlertController>>(objc::classOf<UIAlertController>(),
-                                            "alertControllerWithTitle:message:preferredStyle:"_sel,
+                                            msg::alertControllerWithTitle_message_preferredStyle,
                                             sendable(title), sendable(message), NSInteger{style});
 }
 
@@ -106,10 +106,10 @@ objc::ClassDefinition UIAlertController::definition() {
           &objc::makeInstance<UIAlertController>,
           {
               classMethod<&UIAlertController::alertControllerWithTitleImpl>(
-                  "alertControllerWithTitle:message:preferredStyle:"),
-              method<&UIAlertController::addActionImpl>("addAction:"),
-              method<&UIAlertController::actionsArray>("actions"),
-              method<&UIAlertController::message>("message"),
+                  msg::alertControllerWithTitle_message_preferredStyle),
+              method<&UIAlertController::addActionImpl>(msg::addAction),
+              method<&UIAlertController::actionsArray>(msg::actions),
+              method<&UIAlertController::message>(msg::message),
           },
           {}};
 }
@@ -126,19 +126,20 @@ void UIPopoverPresentationController::setBarButtonItem(UIBarButtonItem* item) {
 }
 
 objc::ClassDefinition UIPopoverPresentationController::definition() {
-  return {kClassName,
-          "NSObject",
-          &objc::makeInstance<UIPopoverPresentationController>,
-          {
-              method<&UIPopoverPresentationController::barButtonItem>("barButtonItem"),
-              method<&UIPopoverPresentationController::setBarButtonItem>("setBarButtonItem:"),
-              method<&UIPopoverPresentationController::sourceView>("sourceView"),
-              method<&UIPopoverPresentationController::setSourceView>("setSourceView:"),
-              method<&UIPopoverPresentationController::permittedArrowDirections>("permittedArrowDirections"),
-              method<&UIPopoverPresentationController::setPermittedArrowDirections>(
-                  "setPermittedArrowDirections:"),
-          },
-          {}};
+  return {
+      kClassName,
+      "NSObject",
+      &objc::makeInstance<UIPopoverPresentationController>,
+      {
+          method<&UIPopoverPresentationController::barButtonItem>(msg::barButtonItem),
+          method<&UIPopoverPresentationController::setBarButtonItem>(msg::setBarButtonItem),
+          method<&UIPopoverPresentationController::sourceView>(msg::sourceView),
+          method<&UIPopoverPresentationController::setSourceView>(msg::setSourceView),
+          method<&UIPopoverPresentationController::permittedArrowDirections>(msg::permittedArrowDirections),
+          method<&UIPopoverPresentationController::setPermittedArrowDirections>(
+              msg::setPermittedArrowDirections),
+      },
+      {}};
 }
 
 }  // namespace uikit

@@ -65,7 +65,7 @@ class UIAlertController : public UIViewController {
 
   Ref<NSString> message() const { return message_; }
   UIAlertControllerStyle preferredStyle() const { return style_; }
-  void addAction(UIAlertAction* action) { objc::send<void>(this, "addAction:"_sel, action); }
+  void addAction(UIAlertAction* action) { objc::send<void>(this, msg::addAction, action); }
   const std::vector<Ref<UIAlertAction>>& actions() const { return actions_; }
 
   // A person presses the enabled action with this title: the alert is dismissed, then the

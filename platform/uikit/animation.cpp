@@ -127,10 +127,10 @@ void animateWithDurationDelayOptions(NSTimeInterval duration, NSTimeInterval del
 
 std::vector<objc::MethodEntry> animationClassMethods() {
   using objc::classMethod;
-  return {classMethod<&animateWithDuration>("animateWithDuration:animations:"),
-          classMethod<&animateWithDurationCompletion>("animateWithDuration:animations:completion:"),
+  return {classMethod<&animateWithDuration>(msg::animateWithDuration_animations),
+          classMethod<&animateWithDurationCompletion>(msg::animateWithDuration_animations_completion),
           classMethod<&animateWithDurationDelayOptions>(
-              "animateWithDuration:delay:options:animations:completion:")};
+              msg::animateWithDuration_delay_options_animations_completion)};
 }
 
 void noteAnimatableChange(UIView* view, const char* property, std::vector<double> from,

@@ -103,17 +103,17 @@ Ref<Object> appearanceValue(UIView* view, std::string_view property) {
 }
 
 std::vector<objc::MethodEntry> appearanceClassMethods() {
-  return {classMethod<&appearanceImpl>("appearance"),
-          classMethod<&appearanceWhenContainedInImpl>("appearanceWhenContainedIn:"),
+  return {classMethod<&appearanceImpl>(msg::appearance),
+          classMethod<&appearanceWhenContainedInImpl>(msg::appearanceWhenContainedIn),
           classMethod<&appearanceWhenContainedInInstancesOfClassesImpl>(
-              "appearanceWhenContainedInInstancesOfClasses:")};
+              msg::appearanceWhenContainedInInstancesOfClasses)};
 }
 
 objc::ClassDefinition UIAppearance::definition() {
   return {kClassName,
           "NSObject",
           &objc::makeInstance<UIAppearance>,
-          {method<&setOnTintColorImpl>("setOnTintColor:"), method<&setTintColorImpl>("setTintColor:")},
+          {method<&setOnTintColorImpl>(msg::setOnTintColor), method<&setTintColorImpl>(msg::setTintColor)},
           {}};
 }
 

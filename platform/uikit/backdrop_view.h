@@ -15,8 +15,8 @@ class _UIBackdropView : public UIView {
   static Ref<_UIBackdropView> make(CGRect frame, NSInteger style);
 
   NSInteger style() const { return style_; }
-  void transitionToStyle(NSInteger style) { objc::send<void>(this, "transitionToStyle:"_sel, style); }
-  Ref<UIView> contentView() { return objc::send<Ref<UIView>>(this, "contentView"_sel); }
+  void transitionToStyle(NSInteger style) { objc::send<void>(this, msg::transitionToStyle, style); }
+  Ref<UIView> contentView() { return objc::send<Ref<UIView>>(this, msg::contentView); }
 
   _UIBackdropView();
   ~_UIBackdropView() override;

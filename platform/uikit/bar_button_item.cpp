@@ -9,7 +9,7 @@ using objc::method;
 Ref<UIBarButtonItem> UIBarButtonItem::withTitle(const NSString* title, UIBarButtonItemStyle style,
                                                 Object* target, SEL action) {
   return objc::send<Ref<UIBarButtonItem>>(objc::alloc<UIBarButtonItem>(),
-                                          "initWithTitle:style:target:action:"_sel, sendable(title),
+                                          msg::initWithTitle_style_target_action, sendable(title),
                                           NSInteger{style}, target, action);
 }
 
@@ -44,16 +44,16 @@ objc::ClassDefinition UIBarButtonItem::definition() {
           "NSObject",
           &objc::makeInstance<UIBarButtonItem>,
           {
-              method<&UIBarButtonItem::initWithTitleImpl>("initWithTitle:style:target:action:"),
-              method<&UIBarButtonItem::title>("title"),
-              method<&UIBarButtonItem::setTitle>("setTitle:"),
-              method<&UIBarButtonItem::styleValue>("style"),
-              method<&UIBarButtonItem::target>("target"),
-              method<&UIBarButtonItem::setTarget>("setTarget:"),
-              method<&UIBarButtonItem::action>("action"),
-              method<&UIBarButtonItem::setAction>("setAction:"),
-              method<&UIBarButtonItem::isEnabled>("isEnabled"),
-              method<&UIBarButtonItem::setEnabled>("setEnabled:"),
+              method<&UIBarButtonItem::initWithTitleImpl>(msg::initWithTitle_style_target_action),
+              method<&UIBarButtonItem::title>(msg::title),
+              method<&UIBarButtonItem::setTitle>(msg::setTitle),
+              method<&UIBarButtonItem::styleValue>(msg::style),
+              method<&UIBarButtonItem::target>(msg::target),
+              method<&UIBarButtonItem::setTarget>(msg::setTarget),
+              method<&UIBarButtonItem::action>(msg::action),
+              method<&UIBarButtonItem::setAction>(msg::setAction),
+              method<&UIBarButtonItem::isEnabled>(msg::isEnabled),
+              method<&UIBarButtonItem::setEnabled>(msg::setEnabled),
           },
           {}};
 }

@@ -27,14 +27,14 @@ objc::ClassDefinition UICollectionViewFlowLayout::definition() {
           UICollectionViewLayout::kClassName,
           &objc::makeInstance<L>,
           {
-              method<&L::scrollDirectionValue>("scrollDirection"),
-              method<&L::setScrollDirectionValue>("setScrollDirection:"),
-              method<&L::minimumInteritemSpacing>("minimumInteritemSpacing"),
-              method<&L::setMinimumInteritemSpacing>("setMinimumInteritemSpacing:"),
-              method<&L::minimumLineSpacing>("minimumLineSpacing"),
-              method<&L::setMinimumLineSpacing>("setMinimumLineSpacing:"),
-              method<&L::itemSize>("itemSize"),
-              method<&L::setItemSize>("setItemSize:"),
+              method<&L::scrollDirectionValue>(msg::scrollDirection),
+              method<&L::setScrollDirectionValue>(msg::setScrollDirection),
+              method<&L::minimumInteritemSpacing>(msg::minimumInteritemSpacing),
+              method<&L::setMinimumInteritemSpacing>(msg::setMinimumInteritemSpacing),
+              method<&L::minimumLineSpacing>(msg::minimumLineSpacing),
+              method<&L::setMinimumLineSpacing>(msg::setMinimumLineSpacing),
+              method<&L::itemSize>(msg::itemSize),
+              method<&L::setItemSize>(msg::setItemSize),
           },
           {}};
 }
@@ -46,7 +46,7 @@ UICollectionViewCell::~UICollectionViewCell() = default;
 
 Ref<Object> UICollectionViewCell::initWithFrameImpl(CGRect frame) {
   Ref<Object> self =
-      objc::sendSuper<Ref<Object>>(objc::classOf<UICollectionViewCell>(), this, "initWithFrame:"_sel, frame);
+      objc::sendSuper<Ref<Object>>(objc::classOf<UICollectionViewCell>(), this, msg::initWithFrame, frame);
   if (!self) return nullptr;
   contentView_ = UIView::make({{0, 0}, frame.size});
   addSubview(contentView_);
@@ -54,7 +54,7 @@ Ref<Object> UICollectionViewCell::initWithFrameImpl(CGRect frame) {
 }
 
 void UICollectionViewCell::setFrameImpl(CGRect frame) {
-  objc::sendSuper<void>(objc::classOf<UICollectionViewCell>(), this, "setFrame:"_sel, frame);
+  objc::sendSuper<void>(objc::classOf<UICollectionViewCell>(), this, msg::setFrame, frame);
   if (contentView_) contentView_->setFrame({{0, 0}, frame.size});
 }
 
@@ -64,11 +64,11 @@ objc::ClassDefinition UICollectionViewCell::definition() {
           UIView::kClassName,
           &objc::makeInstance<C>,
           {
-              method<&C::initWithFrameImpl>("initWithFrame:"),
-              method<&C::setFrameImpl>("setFrame:"),
-              method<&C::contentViewImpl>("contentView"),
-              method<&C::reuseIdentifier>("reuseIdentifier"),
-              method<&C::prepareForReuseImpl>("prepareForReuse"),
+              method<&C::initWithFrameImpl>(msg::initWithFrame),
+              method<&C::setFrameImpl>(msg::setFrame),
+              method<&C::contentViewImpl>(msg::contentView),
+              method<&C::reuseIdentifier>(msg::reuseIdentifier),
+              method<&C::prepareForReuseImpl>(msg::prepareForReuse),
           },
           {}};
 }
@@ -80,11 +80,11 @@ UICollectionView::~UICollectionView() = default;
 
 Ref<UICollectionView> UICollectionView::make(CGRect frame, UICollectionViewLayout* layout) {
   return objc::send<Ref<UICollectionView>>(objc::alloc<UICollectionView>(),
-                                           "initWithFrame:collectionViewLayout:"_sel, frame, layout);
+                                           msg::initWithFrame_collectionViewLayout, frame, layout);
 }
 
 Ref<Object> UICollectionView::initWithFrameLayoutImpl(CGRect frame, UICollectionViewLayout* layout) {
-  Ref<Object> self = objc::send<Ref<Object>>(this, "initWithFrame:"_sel, frame);
+  Ref<Object> self = objc::send<Ref<Object>>(this, msg::initWithFrame, frame);
   if (self) layout_ = layout;
   return self;
 }
@@ -110,14 +110,14 @@ Ref<UICollectionViewCell> UICollectionView::dequeueImpl(const NSString* identifi
         "-[UICollectionView dequeueReusableCellWithReuseIdentifier:forIndexPath:]: no class "
         "is registered for the identifier \"" +
         name + "\"");
-  auto cell = objc::ref_cast<UICollectionViewCell>(objc::send<Ref<Object>>(
-      found->second->createInstance(), "initWithFrame:"_sel, coregraphics::CGRectZero));
+  auto cell = objc::ref_cast<UICollectionViewCell>(
+      objc::send<Ref<Object>>(found->second->createInstance(), msg::initWithFrame, coregraphics::CGRectZero));
   if (cell) cell->reuseIdentifier_ = NSString::make(name);
   return cell;
 }
 
 void UICollectionView::setFrameImpl(CGRect frame) {
-  objc::sendSuper<void>(objc::classOf<UICollectionView>(), this, "setFrame:"_sel, frame);
+  objc::sendSuper<void>(objc::classOf<UICollectionView>(), this, msg::setFrame, frame);
   needsReload_ = true;  // the items flow anew in the new width
 }
 
@@ -132,15 +132,15 @@ void UICollectionView::layoutSubviewsImpl() {
 NSInteger UICollectionView::numberOfSections() {
   Ref<Object> source = dataSource();
   if (!source) return 0;
-  if (!objc::respondsToSelector(source, "numberOfSectionsInCollectionView:"_sel)) return 1;
-  return std::max<NSInteger>(0, objc::send<NSInteger>(source, "numberOfSectionsInCollectionView:"_sel, this));
+  if (!objc::respondsToSelector(source, msg::numberOfSectionsInCollectionView)) return 1;
+  return std::max<NSInteger>(0, objc::send<NSInteger>(source, msg::numberOfSectionsInCollectionView, this));
 }
 
 NSInteger UICollectionView::numberOfItemsInSection(NSInteger section) {
   Ref<Object> source = dataSource();
   if (!source) return 0;
   return std::max<NSInteger>(
-      0, objc::send<NSInteger>(source, "collectionView:numberOfItemsInSection:"_sel, this, section));
+      0, objc::send<NSInteger>(source, msg::collectionView_numberOfItemsInSection, this, section));
 }
 
 void UICollectionView::computeFrames() {
@@ -152,7 +152,7 @@ void UICollectionView::computeFrames() {
   const CGSize bounds = frameImpl().size;
   Ref<Object> listener = delegate();
   const bool asksSizes =
-      objc::respondsToSelector(listener, "collectionView:layout:sizeForItemAtIndexPath:"_sel);
+      objc::respondsToSelector(listener, msg::collectionView_layout_sizeForItemAtIndexPath);
   // Lay out along x for vertical scrolling; a horizontal layout is the same with the axes swapped.
   auto along = [vertical](CGSize s) { return vertical ? s.width : s.height; };
   auto across = [vertical](CGSize s) { return vertical ? s.height : s.width; };
@@ -172,7 +172,7 @@ void UICollectionView::computeFrames() {
       Ref<NSIndexPath> indexPath = NSIndexPath::indexPathForRow(i, s);
       CGSize size = flow ? flow->itemSize() : CGSize{};
       if (asksSizes)
-        size = objc::send<CGSize>(listener, "collectionView:layout:sizeForItemAtIndexPath:"_sel, this,
+        size = objc::send<CGSize>(listener, msg::collectionView_layout_sizeForItemAtIndexPath, this,
                                   layout_.get(), indexPath.get());
       size = {std::max<CGFloat>(0, size.width), std::max<CGFloat>(0, size.height)};
       if (!lineEmpty && position + interitem + along(size) > lineEnd) {  // a new line
@@ -213,7 +213,7 @@ void UICollectionView::showVisibleCells() {
   }
   for (Item& item : items_) {
     if (item.cell || !intersects(item.frame, visible)) continue;
-    Ref<Object> answer = objc::send<Ref<Object>>(source, "collectionView:cellForItemAtIndexPath:"_sel, this,
+    Ref<Object> answer = objc::send<Ref<Object>>(source, msg::collectionView_cellForItemAtIndexPath, this,
                                                  item.indexPath.get());
     auto* cell = dynamic_cast<UICollectionViewCell*>(answer.get());
     if (!cell)
@@ -310,8 +310,8 @@ void UICollectionView::simulateSelectItem(NSIndexPath* indexPath) {
   if (!itemAt(indexPath)) return;
   Ref<UICollectionView> keep(this);
   Ref<Object> listener = delegate();
-  if (objc::respondsToSelector(listener, "collectionView:didSelectItemAtIndexPath:"_sel))
-    objc::send<void>(listener, "collectionView:didSelectItemAtIndexPath:"_sel, this, indexPath);
+  if (objc::respondsToSelector(listener, msg::collectionView_didSelectItemAtIndexPath))
+    objc::send<void>(listener, msg::collectionView_didSelectItemAtIndexPath, this, indexPath);
 }
 
 objc::ClassDefinition UICollectionView::definition() {
@@ -320,20 +320,20 @@ objc::ClassDefinition UICollectionView::definition() {
           UIView::kClassName,
           &objc::makeInstance<V>,
           {
-              method<&V::initWithFrameLayoutImpl>("initWithFrame:collectionViewLayout:"),
-              method<&V::collectionViewLayout>("collectionViewLayout"),
-              method<&V::delegate>("delegate"),
-              method<&V::setDelegateImpl>("setDelegate:"),
-              method<&V::dataSource>("dataSource"),
-              method<&V::setDataSourceImpl>("setDataSource:"),
-              method<&V::registerClassImpl>("registerClass:forCellWithReuseIdentifier:"),
-              method<&V::dequeueImpl>("dequeueReusableCellWithReuseIdentifier:forIndexPath:"),
-              method<&V::setFrameImpl>("setFrame:"),
-              method<&V::reloadDataImpl>("reloadData"),
-              method<&V::layoutSubviewsImpl>("layoutSubviews"),
-              method<&V::cellForItemImpl>("cellForItemAtIndexPath:"),
-              method<&V::numberOfSections>("numberOfSections"),
-              method<&V::numberOfItemsInSection>("numberOfItemsInSection:"),
+              method<&V::initWithFrameLayoutImpl>(msg::initWithFrame_collectionViewLayout),
+              method<&V::collectionViewLayout>(msg::collectionViewLayout),
+              method<&V::delegate>(msg::delegate),
+              method<&V::setDelegateImpl>(msg::setDelegate),
+              method<&V::dataSource>(msg::dataSource),
+              method<&V::setDataSourceImpl>(msg::setDataSource),
+              method<&V::registerClassImpl>(msg::registerClass_forCellWithReuseIdentifier),
+              method<&V::dequeueImpl>(msg::dequeueReusableCellWithReuseIdentifier_forIndexPath),
+              method<&V::setFrameImpl>(msg::setFrame),
+              method<&V::reloadDataImpl>(msg::reloadData),
+              method<&V::layoutSubviewsImpl>(msg::layoutSubviews),
+              method<&V::cellForItemImpl>(msg::cellForItemAtIndexPath),
+              method<&V::numberOfSections>(msg::numberOfSections),
+              method<&V::numberOfItemsInSection>(msg::numberOfItemsInSection),
           },
           {}};
 }

@@ -51,7 +51,7 @@ class UICollectionViewFlowLayout : public UICollectionViewLayout {
   static constexpr const char* kClassName = "UICollectionViewFlowLayout";
   static Ref<UICollectionViewFlowLayout> make() {
     return objc::ref_cast<UICollectionViewFlowLayout>(
-        objc::send<Ref<Object>>(objc::alloc<UICollectionViewFlowLayout>(), "init"_sel));
+        objc::send<Ref<Object>>(objc::alloc<UICollectionViewFlowLayout>(), msg::init));
   }
 
   UICollectionViewScrollDirection scrollDirection() const { return scrollDirection_; }
@@ -85,10 +85,10 @@ class UICollectionViewCell : public UIView {
   static constexpr const char* kClassName = "UICollectionViewCell";
 
   // The view a cell's content goes in, filling the cell; made at initialisation.
-  Ref<UIView> contentView() { return objc::send<Ref<UIView>>(this, "contentView"_sel); }
+  Ref<UIView> contentView() { return objc::send<Ref<UIView>>(this, msg::contentView); }
   Ref<NSString> reuseIdentifier() const { return reuseIdentifier_; }
   // Sent when the collection view hands the cell out again from its reuse pool.
-  void prepareForReuse() { objc::send<void>(this, "prepareForReuse"_sel); }
+  void prepareForReuse() { objc::send<void>(this, msg::prepareForReuse); }
 
   UICollectionViewCell();
   ~UICollectionViewCell() override;
@@ -115,24 +115,24 @@ class UICollectionView : public UIView {
 
   Ref<UICollectionViewLayout> collectionViewLayout() const { return layout_; }
   Ref<Object> delegate() const { return delegate_.lock(); }
-  void setDelegate(Object* delegate) { objc::send<void>(this, "setDelegate:"_sel, delegate); }
+  void setDelegate(Object* delegate) { objc::send<void>(this, msg::setDelegate, delegate); }
   Ref<Object> dataSource() const { return dataSource_.lock(); }
-  void setDataSource(Object* dataSource) { objc::send<void>(this, "setDataSource:"_sel, dataSource); }
+  void setDataSource(Object* dataSource) { objc::send<void>(this, msg::setDataSource, dataSource); }
 
   // `registerClass:forCellWithReuseIdentifier:`; a class that is not a UICollectionViewCell is refused.
   void registerClass(Class* cellClass, const NSString* identifier) {
-    objc::send<void>(this, "registerClass:forCellWithReuseIdentifier:"_sel, cellClass, sendable(identifier));
+    objc::send<void>(this, msg::registerClass_forCellWithReuseIdentifier, cellClass, sendable(identifier));
   }
   // A pooled cell of that identifier (after `prepareForReuse`), else a new one of the registered
   // class; asking for an identifier never registered stops, as the platform raises.
   Ref<UICollectionViewCell> dequeueReusableCell(const NSString* identifier, const NSIndexPath* indexPath) {
     return objc::send<Ref<UICollectionViewCell>>(this,
-                                                 "dequeueReusableCellWithReuseIdentifier:forIndexPath:"_sel,
+                                                 msg::dequeueReusableCellWithReuseIdentifier_forIndexPath,
                                                  sendable(identifier), sendable(indexPath));
   }
 
   // Marks every item for asking again at the next layout.
-  void reloadData() { objc::send<void>(this, "reloadData"_sel); }
+  void reloadData() { objc::send<void>(this, msg::reloadData); }
   NSInteger numberOfSections();
   NSInteger numberOfItemsInSection(NSInteger section);
 
@@ -140,7 +140,7 @@ class UICollectionView : public UIView {
   void layoutItems();
   // The laid-out cell of an item while it is visible, else nil (`cellForItemAtIndexPath:`).
   Ref<UICollectionViewCell> cellForItemAtIndexPath(const NSIndexPath* indexPath) {
-    return objc::send<Ref<UICollectionViewCell>>(this, "cellForItemAtIndexPath:"_sel, sendable(indexPath));
+    return objc::send<Ref<UICollectionViewCell>>(this, msg::cellForItemAtIndexPath, sendable(indexPath));
   }
   // The visible cells, in item order.
   std::vector<Ref<UICollectionViewCell>> visibleCells();

@@ -76,12 +76,12 @@ objc::ClassDefinition UIFont::definition() {
           "NSObject",
           &objc::makeInstance<UIFont>,
           {
-              classMethod<&UIFont::systemFontOfSize>("systemFontOfSize:"),
-              classMethod<&UIFont::boldSystemFontOfSize>("boldSystemFontOfSize:"),
-              classMethod<&UIFont::systemFontOfSizeWeight>("systemFontOfSize:weight:"),
-              classMethod<&UIFont::preferredFontForTextStyle>("preferredFontForTextStyle:"),
-              method<&UIFont::pointSize>("pointSize"),
-              method<&UIFont::fontName>("fontName"),
+              classMethod<&UIFont::systemFontOfSize>(msg::systemFontOfSize),
+              classMethod<&UIFont::boldSystemFontOfSize>(msg::boldSystemFontOfSize),
+              classMethod<&UIFont::systemFontOfSizeWeight>(msg::systemFontOfSize_weight),
+              classMethod<&UIFont::preferredFontForTextStyle>(msg::preferredFontForTextStyle),
+              method<&UIFont::pointSize>(msg::pointSize),
+              method<&UIFont::fontName>(msg::fontName),
           },
           {}};
 }

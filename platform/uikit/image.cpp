@@ -87,7 +87,7 @@ Ref<UIImage> UIImage::imageWithContentsOfFile(const NSString* path) {
 }
 
 Ref<UIImage> UIImage::allocInitWithContentsOfFile(const NSString* path) {
-  return objc::send<Ref<UIImage>>(objc::alloc<UIImage>(), "initWithContentsOfFile:"_sel, sendable(path));
+  return objc::send<Ref<UIImage>>(objc::alloc<UIImage>(), msg::initWithContentsOfFile, sendable(path));
 }
 
 Ref<UIImage> UIImage::imageWithContentsOfCPBitmapFile(const NSString* path, NSInteger) {
@@ -163,16 +163,16 @@ objc::ClassDefinition UIImage::definition() {
       "NSObject",
       &objc::makeInstance<UIImage>,
       {
-          classMethod<&UIImage::imageWithContentsOfFile>("imageWithContentsOfFile:"),
-          classMethod<&UIImage::imageNamed>("imageNamed:"),
-          classMethod<&UIImage::imageWithContentsOfCPBitmapFile>("imageWithContentsOfCPBitmapFile:flags:"),
-          classMethod<&UIImage::imageNamedInBundle>("imageNamed:inBundle:"),
-          method<&UIImage::initWithContentsOfFileImpl>("initWithContentsOfFile:"),
-          method<&UIImage::size>("size"),
-          method<&UIImage::scale>("scale"),
-          method<&UIImage::renderingModeValue>("renderingMode"),
-          method<&UIImage::imageWithRenderingModeValue>("imageWithRenderingMode:"),
-          method<&UIImage::flatImageWithColor>("_flatImageWithColor:"),
+          classMethod<&UIImage::imageWithContentsOfFile>(msg::imageWithContentsOfFile),
+          classMethod<&UIImage::imageNamed>(msg::imageNamed),
+          classMethod<&UIImage::imageWithContentsOfCPBitmapFile>(msg::imageWithContentsOfCPBitmapFile_flags),
+          classMethod<&UIImage::imageNamedInBundle>(msg::imageNamed_inBundle),
+          method<&UIImage::initWithContentsOfFileImpl>(msg::initWithContentsOfFile),
+          method<&UIImage::size>(msg::size),
+          method<&UIImage::scale>(msg::scale),
+          method<&UIImage::renderingModeValue>(msg::renderingMode),
+          method<&UIImage::imageWithRenderingModeValue>(msg::imageWithRenderingMode),
+          method<&UIImage::flatImageWithColor>(msg::_flatImageWithColor),
       },
       {}};
 }

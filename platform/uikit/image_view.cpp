@@ -6,12 +6,12 @@ UIImageView::UIImageView() = default;
 UIImageView::~UIImageView() = default;
 
 Ref<UIImageView> UIImageView::withImage(UIImage* image) {
-  return objc::send<Ref<UIImageView>>(objc::alloc<UIImageView>(), "initWithImage:"_sel, image);
+  return objc::send<Ref<UIImageView>>(objc::alloc<UIImageView>(), msg::initWithImage, image);
 }
 
 Ref<Object> UIImageView::initWithImageImpl(UIImage* image) {
   const CGSize size = image ? image->size() : CGSize{};
-  Ref<Object> self = objc::send<Ref<Object>>(this, "initWithFrame:"_sel, CGRect{{0, 0}, size});
+  Ref<Object> self = objc::send<Ref<Object>>(this, msg::initWithFrame, CGRect{{0, 0}, size});
   if (self) setImage(image);
   return self;
 }
@@ -34,9 +34,9 @@ objc::ClassDefinition UIImageView::definition() {
           "UIView",
           &objc::makeInstance<UIImageView>,
           {
-              method<&UIImageView::initWithImageImpl>("initWithImage:"),
-              method<&UIImageView::imageImpl>("image"),
-              method<&UIImageView::setImageImpl>("setImage:"),
+              method<&UIImageView::initWithImageImpl>(msg::initWithImage),
+              method<&UIImageView::imageImpl>(msg::image),
+              method<&UIImageView::setImageImpl>(msg::setImage),
           },
           {}};
 }

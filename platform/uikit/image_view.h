@@ -16,8 +16,8 @@ class UIImageView : public UIView {
     return makeView<UIImageView>(frame);
   }
 
-  Ref<UIImage> image() { return objc::send<Ref<UIImage>>(this, "image"_sel); }
-  void setImage(UIImage* image) { objc::send<void>(this, "setImage:"_sel, image); }
+  Ref<UIImage> image() { return objc::send<Ref<UIImage>>(this, msg::image); }
+  void setImage(UIImage* image) { objc::send<void>(this, msg::setImage, image); }
 
   UIImageView();
   ~UIImageView() override;

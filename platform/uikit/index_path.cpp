@@ -31,9 +31,9 @@ objc::ClassDefinition NSIndexPath::definition() {
           "NSObject",
           &objc::makeInstance<NSIndexPath>,
           {
-              classMethod<&NSIndexPath::indexPathForRow>("indexPathForRow:inSection:"),
-              method<&NSIndexPath::section>("section"),
-              method<&NSIndexPath::row>("row"),
+              classMethod<&NSIndexPath::indexPathForRow>(msg::indexPathForRow_inSection),
+              method<&NSIndexPath::section>(msg::section),
+              method<&NSIndexPath::row>(msg::row),
           },
           {}};
 }

@@ -26,19 +26,17 @@ class UILabel : public UIView {
 
   static Ref<UILabel> make(CGRect frame = coregraphics::CGRectZero) { return makeView<UILabel>(frame); }
 
-  Ref<NSString> text() { return objc::send<Ref<NSString>>(this, "text"_sel); }
-  void setText(const NSString* text) { objc::send<void>(this, "setText:"_sel, sendable(text)); }
+  Ref<NSString> text() { return objc::send<Ref<NSString>>(this, msg::text); }
+  void setText(const NSString* text) { objc::send<void>(this, msg::setText, sendable(text)); }
   // Black unless set.
-  Ref<UIColor> textColor() { return objc::send<Ref<UIColor>>(this, "textColor"_sel); }
-  void setTextColor(UIColor* color) { objc::send<void>(this, "setTextColor:"_sel, color); }
+  Ref<UIColor> textColor() { return objc::send<Ref<UIColor>>(this, msg::textColor); }
+  void setTextColor(UIColor* color) { objc::send<void>(this, msg::setTextColor, color); }
   // The 17-point system font unless set.
-  Ref<UIFont> font() { return objc::send<Ref<UIFont>>(this, "font"_sel); }
-  void setFont(UIFont* font) { objc::send<void>(this, "setFont:"_sel, font); }
-  NSTextAlignment textAlignment() {
-    return NSTextAlignment(objc::send<NSInteger>(this, "textAlignment"_sel));
-  }
+  Ref<UIFont> font() { return objc::send<Ref<UIFont>>(this, msg::font); }
+  void setFont(UIFont* font) { objc::send<void>(this, msg::setFont, font); }
+  NSTextAlignment textAlignment() { return NSTextAlignment(objc::send<NSInteger>(this, msg::textAlignment)); }
   void setTextAlignment(NSTextAlignment alignment) {
-    objc::send<void>(this, "setTextAlignment:"_sel, NSInteger{alignment});
+    objc::send<void>(this, msg::setTextAlignment, NSInteger{alignment});
   }
 
   NSInteger numberOfLines() const { return numberOfLines_; }

@@ -4,14 +4,14 @@ namespace uikit {
 
 objc::ClassDefinition CALayer::definition() {
   using objc::method;
-  return {
-      kClassName,
-      "NSObject",
-      &objc::makeInstance<CALayer>,
-      {method<&CALayer::cornerRadius>("cornerRadius"), method<&CALayer::setCornerRadius>("setCornerRadius:"),
-       method<&CALayer::masksToBounds>("masksToBounds"),
-       method<&CALayer::setMasksToBounds>("setMasksToBounds:")},
-      {}};
+  return {kClassName,
+          "NSObject",
+          &objc::makeInstance<CALayer>,
+          {method<&CALayer::cornerRadius>(msg::cornerRadius),
+           method<&CALayer::setCornerRadius>(msg::setCornerRadius),
+           method<&CALayer::masksToBounds>(msg::masksToBounds),
+           method<&CALayer::setMasksToBounds>(msg::setMasksToBounds)},
+          {}};
 }
 
 }  // namespace uikit

@@ -15,12 +15,12 @@ UINavigationController::~UINavigationController() {
 
 Ref<UINavigationController> UINavigationController::withRoot(UIViewController* root) {
   return objc::send<Ref<UINavigationController>>(objc::alloc<UINavigationController>(),
-                                                 "initWithRootViewController:"_sel, root);
+                                                 msg::initWithRootViewController, root);
 }
 
 Ref<Object> UINavigationController::initWithRootImpl(UIViewController* root) {
-  Ref<Object> self = objc::send<Ref<Object>>(this, "initWithNibName:bundle:"_sel,
-                                             static_cast<Object*>(nullptr), static_cast<Object*>(nullptr));
+  Ref<Object> self = objc::send<Ref<Object>>(this, msg::initWithNibName_bundle, static_cast<Object*>(nullptr),
+                                             static_cast<Object*>(nullptr));
   if (self && root) {
     stack_.push_back(Ref<UIViewController>(root));
     root->setNavigationController(this);
@@ -59,7 +59,7 @@ Ref<UIViewController> UINavigationController::popImpl(bool animated) {
 }
 
 void UINavigationController::viewWillAppearImpl(bool animated) {
-  objc::sendSuper<void>(objc::classOf<UINavigationController>(), this, "viewWillAppear:"_sel, animated);
+  objc::sendSuper<void>(objc::classOf<UINavigationController>(), this, msg::viewWillAppear, animated);
   if (Ref<UIViewController> top = topViewController()) {
     top->view();
     top->viewWillAppear(animated);
@@ -67,7 +67,7 @@ void UINavigationController::viewWillAppearImpl(bool animated) {
 }
 
 void UINavigationController::viewWillDisappearImpl(bool animated) {
-  objc::sendSuper<void>(objc::classOf<UINavigationController>(), this, "viewWillDisappear:"_sel, animated);
+  objc::sendSuper<void>(objc::classOf<UINavigationController>(), this, msg::viewWillDisappear, animated);
   if (Ref<UIViewController> top = topViewController()) top->viewWillDisappear(animated);
 }
 
@@ -90,14 +90,14 @@ objc::ClassDefinition UINavigationController::definition() {
           "UIViewController",
           &objc::makeInstance<UINavigationController>,
           {
-              method<&UINavigationController::initWithRootImpl>("initWithRootViewController:"),
-              method<&UINavigationController::pushImpl>("pushViewController:animated:"),
-              method<&UINavigationController::popImpl>("popViewControllerAnimated:"),
-              method<&UINavigationController::viewWillAppearImpl>("viewWillAppear:"),
-              method<&UINavigationController::viewWillDisappearImpl>("viewWillDisappear:"),
-              method<&UINavigationController::viewControllers>("viewControllers"),
-              method<&UINavigationController::topViewController>("topViewController"),
-              method<&UINavigationController::visibleViewController>("visibleViewController"),
+              method<&UINavigationController::initWithRootImpl>(msg::initWithRootViewController),
+              method<&UINavigationController::pushImpl>(msg::pushViewController_animated),
+              method<&UINavigationController::popImpl>(msg::popViewControllerAnimated),
+              method<&UINavigationController::viewWillAppearImpl>(msg::viewWillAppear),
+              method<&UINavigationController::viewWillDisappearImpl>(msg::viewWillDisappear),
+              method<&UINavigationController::viewControllers>(msg::viewControllers),
+              method<&UINavigationController::topViewController>(msg::topViewController),
+              method<&UINavigationController::visibleViewController>(msg::visibleViewController),
           },
           {}};
 }

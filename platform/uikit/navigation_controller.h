@@ -17,11 +17,11 @@ class UINavigationController : public UIViewController {
   static Ref<UINavigationController> withRoot(UIViewController* root);
 
   void pushViewController(UIViewController* controller, bool animated) {
-    objc::send<void>(this, "pushViewController:animated:"_sel, controller, animated);
+    objc::send<void>(this, msg::pushViewController_animated, controller, animated);
   }
   // The popped controller, or nil when only the root is left.
   Ref<UIViewController> popViewControllerAnimated(bool animated) {
-    return objc::send<Ref<UIViewController>>(this, "popViewControllerAnimated:"_sel, animated);
+    return objc::send<Ref<UIViewController>>(this, msg::popViewControllerAnimated, animated);
   }
   Ref<NSArray> viewControllers() const;
   Ref<UIViewController> topViewController() const;

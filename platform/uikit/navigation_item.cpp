@@ -20,31 +20,31 @@ void UINavigationItem::setTitle(const NSString* title) {
 }
 
 Ref<UIView> UINavigationItem::titleView() {
-  return objc::send<Ref<UIView>>(this, "titleView"_sel);
+  return objc::send<Ref<UIView>>(this, msg::titleView);
 }
 void UINavigationItem::setTitleView(UIView* view) {
-  objc::send<void>(this, "setTitleView:"_sel, view);
+  objc::send<void>(this, msg::setTitleView, view);
 }
 Ref<UIBarButtonItem> UINavigationItem::rightBarButtonItem() {
-  return objc::send<Ref<UIBarButtonItem>>(this, "rightBarButtonItem"_sel);
+  return objc::send<Ref<UIBarButtonItem>>(this, msg::rightBarButtonItem);
 }
 void UINavigationItem::setRightBarButtonItem(UIBarButtonItem* item) {
-  objc::send<void>(this, "setRightBarButtonItem:"_sel, item);
+  objc::send<void>(this, msg::setRightBarButtonItem, item);
 }
 void UINavigationItem::setRightBarButtonItemAnimated(UIBarButtonItem* item, bool animated) {
-  objc::send<void>(this, "setRightBarButtonItem:animated:"_sel, item, animated);
+  objc::send<void>(this, msg::setRightBarButtonItem_animated, item, animated);
 }
 Ref<UIBarButtonItem> UINavigationItem::leftBarButtonItem() {
-  return objc::send<Ref<UIBarButtonItem>>(this, "leftBarButtonItem"_sel);
+  return objc::send<Ref<UIBarButtonItem>>(this, msg::leftBarButtonItem);
 }
 void UINavigationItem::setLeftBarButtonItem(UIBarButtonItem* item) {
-  objc::send<void>(this, "setLeftBarButtonItem:"_sel, item);
+  objc::send<void>(this, msg::setLeftBarButtonItem, item);
 }
 Ref<UIBarButtonItem> UINavigationItem::backBarButtonItem() {
-  return objc::send<Ref<UIBarButtonItem>>(this, "backBarButtonItem"_sel);
+  return objc::send<Ref<UIBarButtonItem>>(this, msg::backBarButtonItem);
 }
 void UINavigationItem::setBackBarButtonItem(UIBarButtonItem* item) {
-  objc::send<void>(this, "setBackBarButtonItem:"_sel, item);
+  objc::send<void>(this, msg::setBackBarButtonItem, item);
 }
 
 Ref<UIView> UINavigationItem::titleViewImpl() const {
@@ -85,17 +85,17 @@ objc::ClassDefinition UINavigationItem::definition() {
           "NSObject",
           &objc::makeInstance<UINavigationItem>,
           {
-              method<&UINavigationItem::title>("title"),
-              method<&UINavigationItem::setTitle>("setTitle:"),
-              method<&UINavigationItem::titleViewImpl>("titleView"),
-              method<&UINavigationItem::setTitleViewImpl>("setTitleView:"),
-              method<&UINavigationItem::rightImpl>("rightBarButtonItem"),
-              method<&UINavigationItem::setRightImpl>("setRightBarButtonItem:"),
-              method<&UINavigationItem::setRightAnimatedImpl>("setRightBarButtonItem:animated:"),
-              method<&UINavigationItem::leftImpl>("leftBarButtonItem"),
-              method<&UINavigationItem::setLeftImpl>("setLeftBarButtonItem:"),
-              method<&UINavigationItem::backImpl>("backBarButtonItem"),
-              method<&UINavigationItem::setBackImpl>("setBackBarButtonItem:"),
+              method<&UINavigationItem::title>(msg::title),
+              method<&UINavigationItem::setTitle>(msg::setTitle),
+              method<&UINavigationItem::titleViewImpl>(msg::titleView),
+              method<&UINavigationItem::setTitleViewImpl>(msg::setTitleView),
+              method<&UINavigationItem::rightImpl>(msg::rightBarButtonItem),
+              method<&UINavigationItem::setRightImpl>(msg::setRightBarButtonItem),
+              method<&UINavigationItem::setRightAnimatedImpl>(msg::setRightBarButtonItem_animated),
+              method<&UINavigationItem::leftImpl>(msg::leftBarButtonItem),
+              method<&UINavigationItem::setLeftImpl>(msg::setLeftBarButtonItem),
+              method<&UINavigationItem::backImpl>(msg::backBarButtonItem),
+              method<&UINavigationItem::setBackImpl>(msg::setBackBarButtonItem),
           },
           {}};
 }

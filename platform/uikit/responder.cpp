@@ -48,10 +48,10 @@ objc::ClassDefinition UIResponder::definition() {
   return {kClassName,
           "NSObject",
           &objc::makeInstance<UIResponder>,
-          {method<&UIResponder::becomeFirstResponderImpl>("becomeFirstResponder"),
-           method<&UIResponder::resignFirstResponderImpl>("resignFirstResponder"),
-           method<&UIResponder::canBecomeFirstResponderImpl>("canBecomeFirstResponder"),
-           method<&UIResponder::isFirstResponder>("isFirstResponder")},
+          {method<&UIResponder::becomeFirstResponderImpl>(msg::becomeFirstResponder),
+           method<&UIResponder::resignFirstResponderImpl>(msg::resignFirstResponder),
+           method<&UIResponder::canBecomeFirstResponderImpl>(msg::canBecomeFirstResponder),
+           method<&UIResponder::isFirstResponder>(msg::isFirstResponder)},
           {}};
 }
 

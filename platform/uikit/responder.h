@@ -10,9 +10,9 @@ class UIResponder : public NSObject {
  public:
   static constexpr const char* kClassName = "UIResponder";
 
-  bool becomeFirstResponder() { return objc::send<bool>(this, "becomeFirstResponder"_sel); }
-  bool resignFirstResponder() { return objc::send<bool>(this, "resignFirstResponder"_sel); }
-  bool canBecomeFirstResponder() { return objc::send<bool>(this, "canBecomeFirstResponder"_sel); }
+  bool becomeFirstResponder() { return objc::send<bool>(this, msg::becomeFirstResponder); }
+  bool resignFirstResponder() { return objc::send<bool>(this, msg::resignFirstResponder); }
+  bool canBecomeFirstResponder() { return objc::send<bool>(this, msg::canBecomeFirstResponder); }
   bool isFirstResponder() const;
 
   // The process's first responder, or null.

@@ -50,8 +50,8 @@ objc::ClassDefinition UIScreen::definition() {
   return {kClassName,
           "NSObject",
           &objc::makeInstance<UIScreen>,
-          {classMethod<&UIScreen::mainScreen>("mainScreen"), method<&UIScreen::bounds>("bounds"),
-           method<&UIScreen::scale>("scale"), method<&UIScreen::scale>("nativeScale")},
+          {classMethod<&UIScreen::mainScreen>(msg::mainScreen), method<&UIScreen::bounds>(msg::bounds),
+           method<&UIScreen::scale>(msg::scale), method<&UIScreen::scale>(msg::nativeScale)},
           {}};
 }
 
@@ -70,8 +70,8 @@ objc::ClassDefinition UIDevice::definition() {
   return {kClassName,
           "NSObject",
           &objc::makeInstance<UIDevice>,
-          {classMethod<&UIDevice::currentDevice>("currentDevice"),
-           method<&UIDevice::userInterfaceIdiomValue>("userInterfaceIdiom")},
+          {classMethod<&UIDevice::currentDevice>(msg::currentDevice),
+           method<&UIDevice::userInterfaceIdiomValue>(msg::userInterfaceIdiom)},
           {}};
 }
 

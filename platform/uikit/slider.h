@@ -12,10 +12,10 @@ class UISlider : public UIControl {
 
   static Ref<UISlider> make(CGRect frame = coregraphics::CGRectZero) { return makeView<UISlider>(frame); }
 
-  float value() { return objc::send<float>(this, "value"_sel); }
-  void setValue(float value) { objc::send<void>(this, "setValue:"_sel, value); }
+  float value() { return objc::send<float>(this, msg::value); }
+  void setValue(float value) { objc::send<void>(this, msg::setValue, value); }
   void setValueAnimated(float value, bool animated) {
-    objc::send<void>(this, "setValue:animated:"_sel, value, animated);
+    objc::send<void>(this, msg::setValue_animated, value, animated);
   }
   float minimumValue() const { return range_.minimum(); }
   // Changing the range clamps the value into it.

@@ -13,9 +13,9 @@ class UIStepper : public UIControl {
 
   static Ref<UIStepper> make(CGRect frame = coregraphics::CGRectZero) { return makeView<UIStepper>(frame); }
 
-  double value() { return objc::send<double>(this, "value"_sel); }
+  double value() { return objc::send<double>(this, msg::UIStepper_value); }
   // Clamped into [minimumValue, maximumValue].
-  void setValue(double value) { objc::send<void>(this, "setValue:"_sel, value); }
+  void setValue(double value) { objc::send<void>(this, msg::UIStepper_setValue, value); }
   double minimumValue() const { return range_.minimum(); }
   void setMinimumValue(double minimum);
   double maximumValue() const { return range_.maximum(); }

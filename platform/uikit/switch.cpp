@@ -32,11 +32,11 @@ objc::ClassDefinition UISwitch::definition() {
           "UIControl",
           &objc::makeInstance<UISwitch>,
           {
-              method<&UISwitch::isOnImpl>("isOn"),
-              method<&UISwitch::setOnImpl>("setOn:"),
-              method<&UISwitch::setOnAnimatedImpl>("setOn:animated:"),
-              method<&UISwitch::onTintColorImpl>("onTintColor"),
-              method<&UISwitch::setOnTintColorImpl>("setOnTintColor:"),
+              method<&UISwitch::isOnImpl>(msg::isOn),
+              method<&UISwitch::setOnImpl>(msg::setOn),
+              method<&UISwitch::setOnAnimatedImpl>(msg::setOn_animated),
+              method<&UISwitch::onTintColorImpl>(msg::onTintColor),
+              method<&UISwitch::setOnTintColorImpl>(msg::setOnTintColor),
           },
           {}};
 }

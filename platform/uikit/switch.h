@@ -11,13 +11,13 @@ class UISwitch : public UIControl {
 
   static Ref<UISwitch> make(CGRect frame = coregraphics::CGRectZero) { return makeView<UISwitch>(frame); }
 
-  bool isOn() { return objc::send<bool>(this, "isOn"_sel); }
-  void setOn(bool on) { objc::send<void>(this, "setOn:"_sel, on); }
-  void setOnAnimated(bool on, bool animated) { objc::send<void>(this, "setOn:animated:"_sel, on, animated); }
+  bool isOn() { return objc::send<bool>(this, msg::isOn); }
+  void setOn(bool on) { objc::send<void>(this, msg::setOn, on); }
+  void setOnAnimated(bool on, bool animated) { objc::send<void>(this, msg::setOn_animated, on, animated); }
   // The tint shown when on: the switch's own, else the appearance rule that applies where the
   // switch is shown, else nil (the platform's green).
-  Ref<UIColor> onTintColor() { return objc::send<Ref<UIColor>>(this, "onTintColor"_sel); }
-  void setOnTintColor(UIColor* color) { objc::send<void>(this, "setOnTintColor:"_sel, color); }
+  Ref<UIColor> onTintColor() { return objc::send<Ref<UIColor>>(this, msg::onTintColor); }
+  void setOnTintColor(UIColor* color) { objc::send<void>(this, msg::setOnTintColor, color); }
 
   // A person flips the switch: when it is enabled, sets the other state and sends ValueChanged.
   void simulateToggle();

@@ -24,12 +24,12 @@ UITableView::UITableView() = default;
 UITableView::~UITableView() = default;
 
 Ref<UITableView> UITableView::make(CGRect frame, UITableViewStyle style) {
-  return objc::send<Ref<UITableView>>(objc::alloc<UITableView>(), "initWithFrame:style:"_sel, frame,
+  return objc::send<Ref<UITableView>>(objc::alloc<UITableView>(), msg::initWithFrame_style, frame,
                                       NSInteger{style});
 }
 
 Ref<Object> UITableView::initWithFrameStyleImpl(CGRect frame, NSInteger style) {
-  Ref<Object> self = objc::send<Ref<Object>>(this, "initWithFrame:"_sel, frame);
+  Ref<Object> self = objc::send<Ref<Object>>(this, msg::initWithFrame, frame);
   if (self) style_ = UITableViewStyle(style);
   return self;
 }
@@ -49,15 +49,15 @@ void UITableView::layoutSubviewsImpl() {
 NSInteger UITableView::numberOfSections() {
   Ref<Object> source = dataSource();
   if (!source) return 0;
-  if (!objc::respondsToSelector(source, "numberOfSectionsInTableView:"_sel)) return 1;
-  return std::max<NSInteger>(0, objc::send<NSInteger>(source, "numberOfSectionsInTableView:"_sel, this));
+  if (!objc::respondsToSelector(source, msg::numberOfSectionsInTableView)) return 1;
+  return std::max<NSInteger>(0, objc::send<NSInteger>(source, msg::numberOfSectionsInTableView, this));
 }
 
 NSInteger UITableView::numberOfRowsInSection(NSInteger section) {
   Ref<Object> source = dataSource();
   if (!source) return 0;
   return std::max<NSInteger>(
-      0, objc::send<NSInteger>(source, "tableView:numberOfRowsInSection:"_sel, this, section));
+      0, objc::send<NSInteger>(source, msg::tableView_numberOfRowsInSection, this, section));
 }
 
 void UITableView::recycleShownCells() {
@@ -85,22 +85,22 @@ const std::vector<TableSection>& UITableView::layoutRows() {
   const NSInteger sectionCount = numberOfSections();
   for (NSInteger s = 0; s < sectionCount; ++s) {
     TableSection section;
-    if (objc::respondsToSelector(source, "tableView:titleForHeaderInSection:"_sel))
-      section.header = objc::send<Ref<NSString>>(source, "tableView:titleForHeaderInSection:"_sel, this, s);
-    if (objc::respondsToSelector(source, "tableView:titleForFooterInSection:"_sel))
-      section.footer = objc::send<Ref<NSString>>(source, "tableView:titleForFooterInSection:"_sel, this, s);
+    if (objc::respondsToSelector(source, msg::tableView_titleForHeaderInSection))
+      section.header = objc::send<Ref<NSString>>(source, msg::tableView_titleForHeaderInSection, this, s);
+    if (objc::respondsToSelector(source, msg::tableView_titleForFooterInSection))
+      section.footer = objc::send<Ref<NSString>>(source, msg::tableView_titleForFooterInSection, this, s);
     const NSInteger rowCount = numberOfRowsInSection(s);
     for (NSInteger r = 0; r < rowCount; ++r) {
       Ref<NSIndexPath> indexPath = NSIndexPath::indexPathForRow(r, s);
       Ref<UITableViewCell> cell = checkedCell(
-          source, objc::send<Ref<Object>>(source, "tableView:cellForRowAtIndexPath:"_sel, this, indexPath),
+          source, objc::send<Ref<Object>>(source, msg::tableView_cellForRowAtIndexPath, this, indexPath),
           indexPath);
       cell->setFrame({{0, y}, {width, rowHeight_}});
       y += rowHeight_;
       addSubview(cell);
       cell->setSeparatorHidden(separatorsHidden);
-      if (objc::respondsToSelector(listener, "tableView:willDisplayCell:forRowAtIndexPath:"_sel))
-        objc::send<void>(listener, "tableView:willDisplayCell:forRowAtIndexPath:"_sel, this, cell, indexPath);
+      if (objc::respondsToSelector(listener, msg::tableView_willDisplayCell_forRowAtIndexPath))
+        objc::send<void>(listener, msg::tableView_willDisplayCell_forRowAtIndexPath, this, cell, indexPath);
       cell->layoutIfNeeded();
       section.cells.push_back(cell);
     }
@@ -132,7 +132,7 @@ Ref<UITableViewCell> UITableView::cellForRowImpl(const NSIndexPath* indexPath) {
 }
 
 Ref<UITableViewCell> UITableView::cellForRowAtIndexPath(const NSIndexPath* indexPath) {
-  return objc::send<Ref<UITableViewCell>>(this, "cellForRowAtIndexPath:"_sel, sendable(indexPath));
+  return objc::send<Ref<UITableViewCell>>(this, msg::cellForRowAtIndexPath, sendable(indexPath));
 }
 
 Ref<NSIndexPath> UITableView::indexPathForCell(const UITableViewCell* cell) {
@@ -159,8 +159,8 @@ void UITableView::simulateSelectRow(NSIndexPath* indexPath) {
   Ref<UITableView> keep(this);
   selected_ = indexPath;
   Ref<Object> listener = delegate();
-  if (objc::respondsToSelector(listener, "tableView:didSelectRowAtIndexPath:"_sel))
-    objc::send<void>(listener, "tableView:didSelectRowAtIndexPath:"_sel, this, indexPath);
+  if (objc::respondsToSelector(listener, msg::tableView_didSelectRowAtIndexPath))
+    objc::send<void>(listener, msg::tableView_didSelectRowAtIndexPath, this, indexPath);
 }
 
 void UITableView::deselectImpl(const NSIndexPath* indexPath, bool) {
@@ -179,30 +179,30 @@ objc::ClassDefinition UITableView::definition() {
           "UIView",
           &objc::makeInstance<UITableView>,
           {
-              method<&UITableView::initWithFrameStyleImpl>("initWithFrame:style:"),
-              method<&UITableView::delegate>("delegate"),
-              method<&UITableView::setDelegateImpl>("setDelegate:"),
-              method<&UITableView::dataSource>("dataSource"),
-              method<&UITableView::setDataSourceImpl>("setDataSource:"),
-              method<&UITableView::separatorStyleImpl>("separatorStyle"),
-              method<&UITableView::setSeparatorStyleImpl>("setSeparatorStyle:"),
-              method<&UITableView::reloadDataImpl>("reloadData"),
-              method<&UITableView::rowsChangedImpl>("insertRowsAtIndexPaths:withRowAnimation:"),
-              method<&UITableView::rowsChangedImpl>("deleteRowsAtIndexPaths:withRowAnimation:"),
-              method<&UITableView::rowsChangedImpl>("reloadRowsAtIndexPaths:withRowAnimation:"),
-              method<&UITableView::beginUpdates>("beginUpdates"),
-              method<&UITableView::endUpdates>("endUpdates"),
-              method<&UITableView::layoutSubviewsImpl>("layoutSubviews"),
-              method<&UITableView::cellForRowImpl>("cellForRowAtIndexPath:"),
-              method<&UITableView::dequeueImpl>("dequeueReusableCellWithIdentifier:"),
-              method<&UITableView::deselectImpl>("deselectRowAtIndexPath:animated:"),
-              method<&UITableView::indexPathForSelectedRow>("indexPathForSelectedRow"),
-              method<&UITableView::numberOfSections>("numberOfSections"),
-              method<&UITableView::numberOfRowsInSection>("numberOfRowsInSection:"),
-              method<&UITableView::rowHeight>("rowHeight"),
-              method<&UITableView::setRowHeight>("setRowHeight:"),
-              method<&UITableView::estimatedRowHeight>("estimatedRowHeight"),
-              method<&UITableView::setEstimatedRowHeight>("setEstimatedRowHeight:"),
+              method<&UITableView::initWithFrameStyleImpl>(msg::initWithFrame_style),
+              method<&UITableView::delegate>(msg::delegate),
+              method<&UITableView::setDelegateImpl>(msg::setDelegate),
+              method<&UITableView::dataSource>(msg::dataSource),
+              method<&UITableView::setDataSourceImpl>(msg::setDataSource),
+              method<&UITableView::separatorStyleImpl>(msg::separatorStyle),
+              method<&UITableView::setSeparatorStyleImpl>(msg::setSeparatorStyle),
+              method<&UITableView::reloadDataImpl>(msg::reloadData),
+              method<&UITableView::rowsChangedImpl>(msg::insertRowsAtIndexPaths_withRowAnimation),
+              method<&UITableView::rowsChangedImpl>(msg::deleteRowsAtIndexPaths_withRowAnimation),
+              method<&UITableView::rowsChangedImpl>(msg::reloadRowsAtIndexPaths_withRowAnimation),
+              method<&UITableView::beginUpdates>(msg::beginUpdates),
+              method<&UITableView::endUpdates>(msg::endUpdates),
+              method<&UITableView::layoutSubviewsImpl>(msg::layoutSubviews),
+              method<&UITableView::cellForRowImpl>(msg::cellForRowAtIndexPath),
+              method<&UITableView::dequeueImpl>(msg::dequeueReusableCellWithIdentifier),
+              method<&UITableView::deselectImpl>(msg::deselectRowAtIndexPath_animated),
+              method<&UITableView::indexPathForSelectedRow>(msg::indexPathForSelectedRow),
+              method<&UITableView::numberOfSections>(msg::numberOfSections),
+              method<&UITableView::numberOfRowsInSection>(msg::numberOfRowsInSection),
+              method<&UITableView::rowHeight>(msg::rowHeight),
+              method<&UITableView::setRowHeight>(msg::setRowHeight),
+              method<&UITableView::estimatedRowHeight>(msg::estimatedRowHeight),
+              method<&UITableView::setEstimatedRowHeight>(msg::setEstimatedRowHeight),
           },
           {}};
 }

@@ -57,9 +57,9 @@ class UITableView : public UIView {
 
   UITableViewStyle style() const { return style_; }
   Ref<Object> delegate() const { return delegate_.lock(); }
-  void setDelegate(Object* delegate) { objc::send<void>(this, "setDelegate:"_sel, delegate); }
+  void setDelegate(Object* delegate) { objc::send<void>(this, msg::setDelegate, delegate); }
   Ref<Object> dataSource() const { return dataSource_.lock(); }
-  void setDataSource(Object* dataSource) { objc::send<void>(this, "setDataSource:"_sel, dataSource); }
+  void setDataSource(Object* dataSource) { objc::send<void>(this, msg::setDataSource, dataSource); }
   CGFloat rowHeight() const { return rowHeight_; }
   void setRowHeight(CGFloat height) { rowHeight_ = height; }
   CGFloat estimatedRowHeight() const { return estimatedRowHeight_; }
@@ -67,23 +67,23 @@ class UITableView : public UIView {
 
   // Registered as `NSInteger ()` and `void (NSInteger)`: the signatures a hook must have.
   UITableViewCellSeparatorStyle separatorStyle() {
-    return UITableViewCellSeparatorStyle(objc::send<NSInteger>(this, "separatorStyle"_sel));
+    return UITableViewCellSeparatorStyle(objc::send<NSInteger>(this, msg::separatorStyle));
   }
   void setSeparatorStyle(UITableViewCellSeparatorStyle style) {
-    objc::send<void>(this, "setSeparatorStyle:"_sel, NSInteger{style});
+    objc::send<void>(this, msg::setSeparatorStyle, NSInteger{style});
   }
 
   // Marks every row for asking again at the next layout; the cells shown go to the reuse pool.
-  void reloadData() { objc::send<void>(this, "reloadData"_sel); }
+  void reloadData() { objc::send<void>(this, msg::reloadData); }
   // Row and section changes: the table asks its data source again at the next layout.
   void insertRowsAtIndexPaths(NSArray* indexPaths, UITableViewRowAnimation animation) {
-    objc::send<void>(this, "insertRowsAtIndexPaths:withRowAnimation:"_sel, indexPaths, NSInteger{animation});
+    objc::send<void>(this, msg::insertRowsAtIndexPaths_withRowAnimation, indexPaths, NSInteger{animation});
   }
   void deleteRowsAtIndexPaths(NSArray* indexPaths, UITableViewRowAnimation animation) {
-    objc::send<void>(this, "deleteRowsAtIndexPaths:withRowAnimation:"_sel, indexPaths, NSInteger{animation});
+    objc::send<void>(this, msg::deleteRowsAtIndexPaths_withRowAnimation, indexPaths, NSInteger{animation});
   }
   void reloadRowsAtIndexPaths(NSArray* indexPaths, UITableViewRowAnimation animation) {
-    objc::send<void>(this, "reloadRowsAtIndexPaths:withRowAnimation:"_sel, indexPaths, NSInteger{animation});
+    objc::send<void>(this, msg::reloadRowsAtIndexPaths_withRowAnimation, indexPaths, NSInteger{animation});
   }
   void beginUpdates() {}
   void endUpdates() { reloadData(); }
@@ -101,7 +101,7 @@ class UITableView : public UIView {
   Ref<NSIndexPath> indexPathForCell(const UITableViewCell* cell);
   // A cell of that reuse identifier from the pool (after `prepareForReuse`), or nil.
   Ref<UITableViewCell> dequeueReusableCellWithIdentifier(const NSString* identifier) {
-    return objc::send<Ref<UITableViewCell>>(this, "dequeueReusableCellWithIdentifier:"_sel,
+    return objc::send<Ref<UITableViewCell>>(this, msg::dequeueReusableCellWithIdentifier,
                                             sendable(identifier));
   }
 
@@ -110,7 +110,7 @@ class UITableView : public UIView {
   void simulateSelectRow(NSIndexPath* indexPath);
   Ref<NSIndexPath> indexPathForSelectedRow() const { return selected_; }
   void deselectRowAtIndexPath(const NSIndexPath* indexPath, bool animated) {
-    objc::send<void>(this, "deselectRowAtIndexPath:animated:"_sel, sendable(indexPath), animated);
+    objc::send<void>(this, msg::deselectRowAtIndexPath_animated, sendable(indexPath), animated);
   }
 
   UITableView();

@@ -14,15 +14,14 @@ UITableViewCell::UITableViewCell() = default;
 UITableViewCell::~UITableViewCell() = default;
 
 Ref<UITableViewCell> UITableViewCell::make(UITableViewCellStyle style, const NSString* reuseIdentifier) {
-  return objc::send<Ref<UITableViewCell>>(objc::alloc<UITableViewCell>(),
-                                          "initWithStyle:reuseIdentifier:"_sel, NSInteger{style},
-                                          sendable(reuseIdentifier));
+  return objc::send<Ref<UITableViewCell>>(objc::alloc<UITableViewCell>(), msg::initWithStyle_reuseIdentifier,
+                                          NSInteger{style}, sendable(reuseIdentifier));
 }
 
 Ref<Object> UITableViewCell::initWithStyleImpl(NSInteger style, const NSString* reuseIdentifier) {
   // The view's own initializer: a cell's initWithFrame: comes back here.
-  Ref<Object> self = objc::sendSuper<Ref<Object>>(objc::classOf<UITableViewCell>(), this,
-                                                  "initWithFrame:"_sel, kDefaultCellFrame);
+  Ref<Object> self = objc::sendSuper<Ref<Object>>(objc::classOf<UITableViewCell>(), this, msg::initWithFrame,
+                                                  kDefaultCellFrame);
   if (!self) return nullptr;
   style_ = UITableViewCellStyle(style);
   reuseIdentifier_ = sendable(reuseIdentifier);
@@ -31,7 +30,7 @@ Ref<Object> UITableViewCell::initWithStyleImpl(NSInteger style, const NSString* 
 
 Ref<Object> UITableViewCell::initWithFrameImpl(CGRect frame) {
   Ref<Object> self =
-      objc::send<Ref<Object>>(this, "initWithStyle:reuseIdentifier:"_sel,
+      objc::send<Ref<Object>>(this, msg::initWithStyle_reuseIdentifier,
                               NSInteger{UITableViewCellStyleDefault}, static_cast<Object*>(nullptr));
   if (self) setFrame(frame);
   return self;
@@ -90,20 +89,20 @@ objc::ClassDefinition UITableViewCell::definition() {
           "UIView",
           &objc::makeInstance<UITableViewCell>,
           {
-              method<&UITableViewCell::initWithStyleImpl>("initWithStyle:reuseIdentifier:"),
-              method<&UITableViewCell::initWithFrameImpl>("initWithFrame:"),
-              method<&UITableViewCell::reuseIdentifier>("reuseIdentifier"),
-              method<&UITableViewCell::contentViewImpl>("contentView"),
-              method<&UITableViewCell::textLabelImpl>("textLabel"),
-              method<&UITableViewCell::detailTextLabelImpl>("detailTextLabel"),
-              method<&UITableViewCell::imageViewImpl>("imageView"),
-              method<&UITableViewCell::accessoryViewImpl>("accessoryView"),
-              method<&UITableViewCell::setAccessoryViewImpl>("setAccessoryView:"),
-              method<&UITableViewCell::accessoryTypeImpl>("accessoryType"),
-              method<&UITableViewCell::setAccessoryTypeImpl>("setAccessoryType:"),
-              method<&UITableViewCell::separatorHiddenImpl>("_separatorHidden"),
-              method<&UITableViewCell::setSeparatorHiddenImpl>("_setSeparatorHidden:"),
-              method<&UITableViewCell::prepareForReuseImpl>("prepareForReuse"),
+              method<&UITableViewCell::initWithStyleImpl>(msg::initWithStyle_reuseIdentifier),
+              method<&UITableViewCell::initWithFrameImpl>(msg::initWithFrame),
+              method<&UITableViewCell::reuseIdentifier>(msg::reuseIdentifier),
+              method<&UITableViewCell::contentViewImpl>(msg::contentView),
+              method<&UITableViewCell::textLabelImpl>(msg::textLabel),
+              method<&UITableViewCell::detailTextLabelImpl>(msg::detailTextLabel),
+              method<&UITableViewCell::imageViewImpl>(msg::imageView),
+              method<&UITableViewCell::accessoryViewImpl>(msg::accessoryView),
+              method<&UITableViewCell::setAccessoryViewImpl>(msg::setAccessoryView),
+              method<&UITableViewCell::accessoryTypeImpl>(msg::accessoryType),
+              method<&UITableViewCell::setAccessoryTypeImpl>(msg::setAccessoryType),
+              method<&UITableViewCell::separatorHiddenImpl>(msg::_separatorHidden),
+              method<&UITableViewCell::setSeparatorHiddenImpl>(msg::_setSeparatorHidden),
+              method<&UITableViewCell::prepareForReuseImpl>(msg::prepareForReuse),
           },
           {}};
 }

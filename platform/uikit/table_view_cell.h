@@ -39,28 +39,28 @@ class UITableViewCell : public UIView {
 
   UITableViewCellStyle style() const { return style_; }
   Ref<NSString> reuseIdentifier() const { return reuseIdentifier_; }
-  Ref<UIView> contentView() { return objc::send<Ref<UIView>>(this, "contentView"_sel); }
-  Ref<UILabel> textLabel() { return objc::send<Ref<UILabel>>(this, "textLabel"_sel); }
+  Ref<UIView> contentView() { return objc::send<Ref<UIView>>(this, msg::contentView); }
+  Ref<UILabel> textLabel() { return objc::send<Ref<UILabel>>(this, msg::textLabel); }
   // Nil for the default style.
-  Ref<UILabel> detailTextLabel() { return objc::send<Ref<UILabel>>(this, "detailTextLabel"_sel); }
-  Ref<UIImageView> imageView() { return objc::send<Ref<UIImageView>>(this, "imageView"_sel); }
-  Ref<UIView> accessoryView() { return objc::send<Ref<UIView>>(this, "accessoryView"_sel); }
-  void setAccessoryView(UIView* view) { objc::send<void>(this, "setAccessoryView:"_sel, view); }
+  Ref<UILabel> detailTextLabel() { return objc::send<Ref<UILabel>>(this, msg::detailTextLabel); }
+  Ref<UIImageView> imageView() { return objc::send<Ref<UIImageView>>(this, msg::imageView); }
+  Ref<UIView> accessoryView() { return objc::send<Ref<UIView>>(this, msg::accessoryView); }
+  void setAccessoryView(UIView* view) { objc::send<void>(this, msg::setAccessoryView, view); }
   UITableViewCellAccessoryType accessoryType() {
-    return UITableViewCellAccessoryType(objc::send<NSInteger>(this, "accessoryType"_sel));
+    return UITableViewCellAccessoryType(objc::send<NSInteger>(this, msg::accessoryType));
   }
   void setAccessoryType(UITableViewCellAccessoryType type) {
-    objc::send<void>(this, "setAccessoryType:"_sel, NSInteger{type});
+    objc::send<void>(this, msg::setAccessoryType, NSInteger{type});
   }
   UITableViewCellSelectionStyle selectionStyle() const { return selectionStyle_; }
   void setSelectionStyle(UITableViewCellSelectionStyle style) { selectionStyle_ = style; }
 
   // The private separator state the table sets on each cell it lays out.
-  bool separatorHidden() { return objc::send<bool>(this, "_separatorHidden"_sel); }
-  void setSeparatorHidden(bool hidden) { objc::send<void>(this, "_setSeparatorHidden:"_sel, hidden); }
+  bool separatorHidden() { return objc::send<bool>(this, msg::_separatorHidden); }
+  void setSeparatorHidden(bool hidden) { objc::send<void>(this, msg::_setSeparatorHidden, hidden); }
 
   // Sent when the table hands the cell out again from its reuse pool.
-  void prepareForReuse() { objc::send<void>(this, "prepareForReuse"_sel); }
+  void prepareForReuse() { objc::send<void>(this, msg::prepareForReuse); }
 
   UITableViewCell();
   ~UITableViewCell() override;

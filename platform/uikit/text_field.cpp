@@ -42,14 +42,14 @@ bool UITextField::becomeFirstResponderImpl() {
   if (auto* field = dynamic_cast<UITextField*>(previous)) {
     setCurrentFirstResponder(nullptr);
     field->sendActionsForControlEvents(UIControlEventEditingDidEnd);
-    tellDelegate(field, "textFieldDidEndEditing:"_sel);
+    tellDelegate(field, msg::textFieldDidEndEditing);
   } else if (previous) {
     previous->resignFirstResponder();
   }
   setCurrentFirstResponder(this);
   postKeyboardNotification(UIKeyboardWillShowNotification, this);
   sendActionsForControlEvents(UIControlEventEditingDidBegin);
-  tellDelegate(this, "textFieldDidBeginEditing:"_sel);
+  tellDelegate(this, msg::textFieldDidBeginEditing);
   return true;
 }
 
@@ -59,7 +59,7 @@ bool UITextField::resignFirstResponderImpl() {
   setCurrentFirstResponder(nullptr);
   postKeyboardNotification(UIKeyboardWillHideNotification, this);
   sendActionsForControlEvents(UIControlEventEditingDidEnd);
-  tellDelegate(this, "textFieldDidEndEditing:"_sel);
+  tellDelegate(this, msg::textFieldDidEndEditing);
   return true;
 }
 
@@ -81,17 +81,17 @@ objc::ClassDefinition UITextField::definition() {
           "UIControl",
           &objc::makeInstance<UITextField>,
           {
-              method<&UITextField::textImpl>("text"),
-              method<&UITextField::setTextImpl>("setText:"),
-              method<&UITextField::placeholder>("placeholder"),
-              method<&UITextField::setPlaceholder>("setPlaceholder:"),
-              method<&UITextField::delegate>("delegate"),
-              method<&UITextField::setDelegate>("setDelegate:"),
-              method<&UITextField::keyboardTypeValue>("keyboardType"),
-              method<&UITextField::setKeyboardTypeValue>("setKeyboardType:"),
-              method<&UITextField::canBecomeFirstResponderImpl>("canBecomeFirstResponder"),
-              method<&UITextField::becomeFirstResponderImpl>("becomeFirstResponder"),
-              method<&UITextField::resignFirstResponderImpl>("resignFirstResponder"),
+              method<&UITextField::textImpl>(msg::text),
+              method<&UITextField::setTextImpl>(msg::setText),
+              method<&UITextField::placeholder>(msg::placeholder),
+              method<&UITextField::setPlaceholder>(msg::setPlaceholder),
+              method<&UITextField::delegate>(msg::delegate),
+              method<&UITextField::setDelegate>(msg::setDelegate),
+              method<&UITextField::keyboardTypeValue>(msg::keyboardType),
+              method<&UITextField::setKeyboardTypeValue>(msg::setKeyboardType),
+              method<&UITextField::canBecomeFirstResponderImpl>(msg::canBecomeFirstResponder),
+              method<&UITextField::becomeFirstResponderImpl>(msg::becomeFirstResponder),
+              method<&UITextField::resignFirstResponderImpl>(msg::resignFirstResponder),
           },
           {}};
 }

@@ -25,8 +25,8 @@ class UITextField : public UIControl {
     return makeView<UITextField>(frame);
   }
 
-  Ref<NSString> text() { return objc::send<Ref<NSString>>(this, "text"_sel); }
-  void setText(const NSString* text) { objc::send<void>(this, "setText:"_sel, sendable(text)); }
+  Ref<NSString> text() { return objc::send<Ref<NSString>>(this, msg::text); }
+  void setText(const NSString* text) { objc::send<void>(this, msg::setText, sendable(text)); }
   Ref<NSString> placeholder() const { return placeholder_; }
   void setPlaceholder(const NSString* placeholder);
   Ref<Object> delegate() const { return delegate_.lock(); }

@@ -37,7 +37,7 @@ Ref<Object> UIView::initWithFrameImpl(CGRect frame) {
 }
 
 Ref<Object> UIView::initImpl() {
-  return objc::send<Ref<Object>>(this, "initWithFrame:"_sel, coregraphics::CGRectZero);
+  return objc::send<Ref<Object>>(this, msg::initWithFrame, coregraphics::CGRectZero);
 }
 
 void UIView::setFrameImpl(CGRect frame) {
@@ -211,7 +211,7 @@ CGFloat UIView::presentedAlphaAt(std::int64_t when) const {
 
 void UIView::animate(NSTimeInterval duration, AnimationBlock animations, AnimationCompletion completion,
                      NSTimeInterval delay, NSUInteger options) {
-  objc::send<void>(objc::classOf<UIView>(), "animateWithDuration:delay:options:animations:completion:"_sel,
+  objc::send<void>(objc::classOf<UIView>(), msg::animateWithDuration_delay_options_animations_completion,
                    duration, delay, options, std::move(animations), std::move(completion));
 }
 
@@ -225,44 +225,44 @@ std::string UIView::describe() const {
 
 objc::ClassDefinition UIView::definition() {
   std::vector<objc::MethodEntry> methods = {
-      method<&UIView::initWithFrameImpl>("initWithFrame:"),
+      method<&UIView::initWithFrameImpl>(msg::initWithFrame),
       method<&UIView::initImpl>(msg::init),
-      method<&UIView::frameImpl>("frame"),
-      method<&UIView::setFrameImpl>("setFrame:"),
-      method<&UIView::boundsImpl>("bounds"),
-      method<&UIView::setBoundsImpl>("setBounds:"),
-      method<&UIView::center>("center"),
-      method<&UIView::setCenter>("setCenter:"),
-      method<&UIView::transform>("transform"),
-      method<&UIView::setTransformImpl>("setTransform:"),
-      method<&UIView::isHiddenImpl>("isHidden"),
-      method<&UIView::setHiddenImpl>("setHidden:"),
-      method<&UIView::alphaImpl>("alpha"),
-      method<&UIView::setAlphaImpl>("setAlpha:"),
-      method<&UIView::backgroundColor>("backgroundColor"),
-      method<&UIView::setBackgroundColorImpl>("setBackgroundColor:"),
-      method<&UIView::tintColor>("tintColor"),
-      method<&UIView::setTintColor>("setTintColor:"),
-      method<&UIView::tag>("tag"),
-      method<&UIView::setTag>("setTag:"),
-      method<&UIView::clipsToBounds>("clipsToBounds"),
-      method<&UIView::setClipsToBounds>("setClipsToBounds:"),
-      method<&UIView::layer>("layer"),
-      method<&UIView::addSubviewImpl>("addSubview:"),
-      method<&UIView::removeFromSuperviewImpl>("removeFromSuperview"),
-      method<&UIView::bringSubviewToFront>("bringSubviewToFront:"),
-      method<&UIView::isDescendantOfView>("isDescendantOfView:"),
-      method<&UIView::superview>("superview"),
-      method<&UIView::subviewsArray>("subviews"),
-      method<&UIView::viewWithTag>("viewWithTag:"),
-      method<&UIView::layoutSubviewsImpl>("layoutSubviews"),
-      method<&UIView::setNeedsLayout>("setNeedsLayout"),
-      method<&UIView::layoutIfNeeded>("layoutIfNeeded"),
-      method<&UIView::sizeToFitImpl>("sizeToFit"),
-      method<&UIView::sizeThatFitsImpl>("sizeThatFits:"),
-      method<&UIView::endEditingImpl>("endEditing:"),
+      method<&UIView::frameImpl>(msg::frame),
+      method<&UIView::setFrameImpl>(msg::setFrame),
+      method<&UIView::boundsImpl>(msg::bounds),
+      method<&UIView::setBoundsImpl>(msg::setBounds),
+      method<&UIView::center>(msg::center),
+      method<&UIView::setCenter>(msg::setCenter),
+      method<&UIView::transform>(msg::transform),
+      method<&UIView::setTransformImpl>(msg::setTransform),
+      method<&UIView::isHiddenImpl>(msg::isHidden),
+      method<&UIView::setHiddenImpl>(msg::setHidden),
+      method<&UIView::alphaImpl>(msg::alpha),
+      method<&UIView::setAlphaImpl>(msg::setAlpha),
+      method<&UIView::backgroundColor>(msg::backgroundColor),
+      method<&UIView::setBackgroundColorImpl>(msg::setBackgroundColor),
+      method<&UIView::tintColor>(msg::tintColor),
+      method<&UIView::setTintColor>(msg::setTintColor),
+      method<&UIView::tag>(msg::tag),
+      method<&UIView::setTag>(msg::setTag),
+      method<&UIView::clipsToBounds>(msg::clipsToBounds),
+      method<&UIView::setClipsToBounds>(msg::setClipsToBounds),
+      method<&UIView::layer>(msg::layer),
+      method<&UIView::addSubviewImpl>(msg::addSubview),
+      method<&UIView::removeFromSuperviewImpl>(msg::removeFromSuperview),
+      method<&UIView::bringSubviewToFront>(msg::bringSubviewToFront),
+      method<&UIView::isDescendantOfView>(msg::isDescendantOfView),
+      method<&UIView::superview>(msg::superview),
+      method<&UIView::subviewsArray>(msg::subviews),
+      method<&UIView::viewWithTag>(msg::viewWithTag),
+      method<&UIView::layoutSubviewsImpl>(msg::layoutSubviews),
+      method<&UIView::setNeedsLayout>(msg::setNeedsLayout),
+      method<&UIView::layoutIfNeeded>(msg::layoutIfNeeded),
+      method<&UIView::sizeToFitImpl>(msg::sizeToFit),
+      method<&UIView::sizeThatFitsImpl>(msg::sizeThatFits),
+      method<&UIView::endEditingImpl>(msg::endEditing),
       method<&UIView::addGestureRecognizer>(msg::addGestureRecognizer),
-      method<&UIView::removeGestureRecognizer>("removeGestureRecognizer:"),
+      method<&UIView::removeGestureRecognizer>(msg::removeGestureRecognizer),
   };
   for (objc::MethodEntry& entry : animationClassMethods()) methods.push_back(entry);
   for (objc::MethodEntry& entry : appearanceClassMethods()) methods.push_back(entry);

@@ -42,22 +42,22 @@ class UIView : public UIResponder {
   static Ref<UIView> make(CGRect frame = coregraphics::CGRectZero);
 
   // Geometry. The bounds keep the frame's size with origin zero.
-  CGRect frame() { return objc::send<CGRect>(this, "frame"_sel); }
-  void setFrame(CGRect frame) { objc::send<void>(this, "setFrame:"_sel, frame); }
-  CGRect bounds() { return objc::send<CGRect>(this, "bounds"_sel); }
-  void setBounds(CGRect bounds) { objc::send<void>(this, "setBounds:"_sel, bounds); }
+  CGRect frame() { return objc::send<CGRect>(this, msg::frame); }
+  void setFrame(CGRect frame) { objc::send<void>(this, msg::setFrame, frame); }
+  CGRect bounds() { return objc::send<CGRect>(this, msg::bounds); }
+  void setBounds(CGRect bounds) { objc::send<void>(this, msg::setBounds, bounds); }
   CGPoint center() const;
   void setCenter(CGPoint center);
   CGAffineTransform transform() const { return transform_; }
-  void setTransform(CGAffineTransform transform) { objc::send<void>(this, "setTransform:"_sel, transform); }
+  void setTransform(CGAffineTransform transform) { objc::send<void>(this, msg::setTransform, transform); }
 
   // Appearance.
-  bool isHidden() { return objc::send<bool>(this, "isHidden"_sel); }
-  void setHidden(bool hidden) { objc::send<void>(this, "setHidden:"_sel, hidden); }
-  CGFloat alpha() { return objc::send<CGFloat>(this, "alpha"_sel); }
-  void setAlpha(CGFloat alpha) { objc::send<void>(this, "setAlpha:"_sel, alpha); }
+  bool isHidden() { return objc::send<bool>(this, msg::isHidden); }
+  void setHidden(bool hidden) { objc::send<void>(this, msg::setHidden, hidden); }
+  CGFloat alpha() { return objc::send<CGFloat>(this, msg::alpha); }
+  void setAlpha(CGFloat alpha) { objc::send<void>(this, msg::setAlpha, alpha); }
   Ref<UIColor> backgroundColor() const;
-  void setBackgroundColor(UIColor* color) { objc::send<void>(this, "setBackgroundColor:"_sel, color); }
+  void setBackgroundColor(UIColor* color) { objc::send<void>(this, msg::setBackgroundColor, color); }
   Ref<UIColor> tintColor() const;
   void setTintColor(UIColor* color);
   NSInteger tag() const { return tag_; }
@@ -75,9 +75,9 @@ class UIView : public UIResponder {
   Ref<CALayer> layer();
 
   // The tree.
-  void addSubview(UIView* view) { objc::send<void>(this, "addSubview:"_sel, view); }
+  void addSubview(UIView* view) { objc::send<void>(this, msg::addSubview, view); }
   void insertSubviewAtIndex(UIView* view, NSInteger index);
-  void removeFromSuperview() { objc::send<void>(this, "removeFromSuperview"_sel); }
+  void removeFromSuperview() { objc::send<void>(this, msg::removeFromSuperview); }
   void bringSubviewToFront(UIView* view);
   bool isDescendantOfView(const UIView* view) const;
   Ref<UIView> superview() const { return superview_.lock(); }
@@ -90,15 +90,15 @@ class UIView : public UIResponder {
   Ref<UIViewController> enclosingViewController() const;
 
   // Layout: `layoutIfNeeded` sends layoutSubviews to this view and then to its subtree.
-  void layoutSubviews() { objc::send<void>(this, "layoutSubviews"_sel); }
+  void layoutSubviews() { objc::send<void>(this, msg::layoutSubviews); }
   void setNeedsLayout() {}
   void layoutIfNeeded();
-  void sizeToFit() { objc::send<void>(this, "sizeToFit"_sel); }
-  CGSize sizeThatFits(CGSize size) { return objc::send<CGSize>(this, "sizeThatFits:"_sel, size); }
+  void sizeToFit() { objc::send<void>(this, msg::sizeToFit); }
+  CGSize sizeThatFits(CGSize size) { return objc::send<CGSize>(this, msg::sizeThatFits, size); }
 
   // Resigns the first responder found in this subtree; true when one resigned (`force` is
   // accepted for the platform's signature and always honoured).
-  bool endEditing(bool force) { return objc::send<bool>(this, "endEditing:"_sel, force); }
+  bool endEditing(bool force) { return objc::send<bool>(this, msg::endEditing, force); }
 
   // Gesture recognizers, kept in order of addition.
   void addGestureRecognizer(UIGestureRecognizer* recognizer);
@@ -175,7 +175,7 @@ class UIView : public UIResponder {
 // `[[T alloc] initWithFrame:]` for any view class of the current process.
 template <class T>
 Ref<T> makeView(CGRect frame = coregraphics::CGRectZero) {
-  return objc::ref_cast<T>(objc::send<Ref<Object>>(objc::alloc<T>(), "initWithFrame:"_sel, frame));
+  return objc::ref_cast<T>(objc::send<Ref<Object>>(objc::alloc<T>(), msg::initWithFrame, frame));
 }
 
 inline Ref<UIView> UIView::make(CGRect frame) {

@@ -24,7 +24,7 @@ constexpr double kEstimatedRowHeight = 68;
 
 Ref<Object> sharedPrefManager() {
   objc::Class* manager = objc::objc_getClass(kPrefManagerClass);
-  return manager ? objc::send<Ref<Object>>(manager, "sharedPrefs"_sel) : nullptr;
+  return manager ? objc::send<Ref<Object>>(manager, msg::sharedPrefs) : nullptr;
 }
 
 VelumoQuickEditPage::VelumoQuickEditPage(const QuickEditPageDescription& page) : page_(page) {}
@@ -52,7 +52,7 @@ bool VelumoQuickEditPage::storedState(const QuickEditRow& row) const {
 }
 
 void VelumoQuickEditPage::viewDidLoadImpl() {
-  objc::sendSuper<void>(objc::classForName(page_.className), this, "viewDidLoad"_sel);
+  objc::sendSuper<void>(objc::classForName(page_.className), this, msg::viewDidLoad);
   setTitle(NSString::make(page_.title));
   prefManager_ = sharedPrefManager();
   rootTableView_ = UITableView::make(coregraphics::CGRectZero, uikit::UITableViewStyleGrouped);
@@ -106,12 +106,12 @@ Ref<UITableViewCell> VelumoQuickEditPage::cellForRowImpl(UITableView*, NSIndexPa
     return cell;
   }
   Ref<UITableViewCell> cell =
-      objc::ref_cast<UITableViewCell>(objc::send<Ref<Object>>(objc::alloc<UITableViewCell>(), "init"_sel));
+      objc::ref_cast<UITableViewCell>(objc::send<Ref<Object>>(objc::alloc<UITableViewCell>(), msg::init));
   if (!row) return cell;
   Ref<UISwitch> toggle =
-      objc::ref_cast<UISwitch>(objc::send<Ref<Object>>(objc::alloc<UISwitch>(), "init"_sel));
+      objc::ref_cast<UISwitch>(objc::send<Ref<Object>>(objc::alloc<UISwitch>(), msg::init));
   toggle->setOn(storedState(*row));
-  toggle->addTarget(this, "handleEnableSwitch:"_sel, uikit::UIControlEventValueChanged);
+  toggle->addTarget(this, msg::handleEnableSwitch, uikit::UIControlEventValueChanged);
   toggle->setTag(row->tag);
   cell->setAccessoryView(toggle);
   cell->textLabel()->setText(NSString::make(row->title));
@@ -126,7 +126,7 @@ void VelumoQuickEditPage::didSelectRowImpl(UITableView* tableView, NSIndexPath* 
   const QuickEditRow* row = indexPath ? rowAt(indexPath->section(), indexPath->row()) : nullptr;
   if (!row || !row->isLink()) return;
   objc::Class* opens = objc::objc_getClass(row->opens);
-  Ref<Object> controller = opens ? objc::send<Ref<Object>>(opens->createInstance(), "init"_sel) : nullptr;
+  Ref<Object> controller = opens ? objc::send<Ref<Object>>(opens->createInstance(), msg::init) : nullptr;
   if (auto* shown = dynamic_cast<uikit::UIViewController*>(controller.get())) showViewController(shown, this);
 }
 
@@ -138,17 +138,17 @@ objc::ClassDefinition quickEditPageDefinition(const QuickEditPageDescription& pa
           uikit::UIViewController::kClassName,
           factory,
           {
-              method<&C::viewDidLoadImpl>("viewDidLoad"),
-              method<&C::handleEnableSwitchImpl>("handleEnableSwitch:"),
-              method<&C::numberOfSectionsImpl>("numberOfSectionsInTableView:"),
-              method<&C::numberOfRowsImpl>("tableView:numberOfRowsInSection:"),
-              method<&C::titleForHeaderImpl>("tableView:titleForHeaderInSection:"),
-              method<&C::cellForRowImpl>("tableView:cellForRowAtIndexPath:"),
-              method<&C::didSelectRowImpl>("tableView:didSelectRowAtIndexPath:"),
-              method<&C::rootTableViewImpl>("rootTableView"),
-              method<&C::setRootTableViewImpl>("setRootTableView:"),
-              method<&C::prefManagerImpl>("prefManager"),
-              method<&C::setPrefManagerImpl>("setPrefManager:"),
+              method<&C::viewDidLoadImpl>(msg::viewDidLoad),
+              method<&C::handleEnableSwitchImpl>(msg::handleEnableSwitch),
+              method<&C::numberOfSectionsImpl>(msg::numberOfSectionsInTableView),
+              method<&C::numberOfRowsImpl>(msg::tableView_numberOfRowsInSection),
+              method<&C::titleForHeaderImpl>(msg::tableView_titleForHeaderInSection),
+              method<&C::cellForRowImpl>(msg::tableView_cellForRowAtIndexPath),
+              method<&C::didSelectRowImpl>(msg::tableView_didSelectRowAtIndexPath),
+              method<&C::rootTableViewImpl>(msg::rootTableView),
+              method<&C::setRootTableViewImpl>(msg::setRootTableView),
+              method<&C::prefManagerImpl>(msg::prefManager),
+              method<&C::setPrefManagerImpl>(msg::setPrefManager),
           },
           {}};
 }

@@ -20,6 +20,7 @@
 #include "platform/uikit/table_view.h"
 #include "platform/uikit/view_controller.h"
 #include "quickedit/pages/further_posts.h"
+#include "quickedit/pages/messages.h"
 #include "store/keys.h"
 
 namespace velumo_qe {

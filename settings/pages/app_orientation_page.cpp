@@ -26,7 +26,7 @@ objc::ClassDefinition pages::appOrientation() {
   return {C::kClassName,
           TKVelumoListController::kClassName,
           &objc::makeInstance<C>,
-          {objc::method<&C::specifiersImpl>("specifiers")},
+          {objc::method<&C::specifiersImpl>(msg::specifiers)},
           {}};
 }
 

@@ -74,25 +74,25 @@ class TKVelumoCustomCCTimersListController : public TKVelumoAreaListController {
     return areaPageDefinition(
         kClassName, kPage, &objc::makeInstance<C>,
         {
-            method<&C::viewWillDisappearImpl>("viewWillDisappear:"),
-            method<&C::loadViewImpl>("loadView"),
-            method<&C::setPreferenceValueImpl>("setPreferenceValue:specifier:"),
-            method<&C::refreshTableForOrderChangeImpl>("refreshTableForOrderChange"),
-            method<&C::refreshTableCellForTimerImpl>("refreshTableCellForTimerWithKey:"),
+            method<&C::viewWillDisappearImpl>(msg::viewWillDisappear),
+            method<&C::loadViewImpl>(msg::loadView),
+            method<&C::setPreferenceValueImpl>(msg::setPreferenceValue_specifier),
+            method<&C::refreshTableForOrderChangeImpl>(msg::refreshTableForOrderChange),
+            method<&C::refreshTableCellForTimerImpl>(msg::refreshTableCellForTimerWithKey),
         });
   }
 
  private:
   void viewWillDisappearImpl(bool animated) {
-    objc::sendSuper<void>(objc::classOf<C>(), this, "viewWillDisappear:"_sel, animated);
+    objc::sendSuper<void>(objc::classOf<C>(), this, msg::viewWillDisappear, animated);
     NSNotificationCenter::defaultCenter()->removeObserver(this);
   }
 
   void loadViewImpl() {
-    objc::sendSuper<void>(objc::classOf<C>(), this, "loadView"_sel);
+    objc::sendSuper<void>(objc::classOf<C>(), this, msg::loadView);
     NSNotificationCenter::defaultCenter()->addObserver(
-        this, "refreshTableCellForTimerWithKey:"_sel,
-        NSString::make(store::notification::kStepperValueChanged), nullptr);
+        this, msg::refreshTableCellForTimerWithKey, NSString::make(store::notification::kStepperValueChanged),
+        nullptr);
   }
 
   // The order switch rebuilds the rows from the working copy with its new value before the
@@ -100,9 +100,9 @@ class TKVelumoCustomCCTimersListController : public TKVelumoAreaListController {
   void setPreferenceValueImpl(objc::Object* value, PSSpecifier* row) {
     if (row && value && row->key() == kReversesKey) {
       userDefaults()->setObject(value, std::string_view(kReversesKey));
-      objc::send<void>(this, "refreshTableForOrderChange"_sel);
+      objc::send<void>(this, msg::refreshTableForOrderChange);
     }
-    objc::sendSuper<void>(objc::classOf<C>(), this, "setPreferenceValue:specifier:"_sel, value, row);
+    objc::sendSuper<void>(objc::classOf<C>(), this, msg::setPreferenceValue_specifier, value, row);
   }
 
   void refreshTableForOrderChangeImpl() { reloadSpecifiers(); }

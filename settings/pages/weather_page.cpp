@@ -11,9 +11,9 @@ namespace {
 // A device that does not answer the idiom question counts as no pad.
 bool isPad() {
   Ref<objc::Object> device =
-      objc::send<Ref<objc::Object>>(objc::objc_getClass("UIDevice"), "currentDevice"_sel);
-  return objc::respondsToSelector(device, "userInterfaceIdiom"_sel) &&
-         objc::send<long>(device, "userInterfaceIdiom"_sel) == uikit::UIUserInterfaceIdiomPad;
+      objc::send<Ref<objc::Object>>(objc::objc_getClass("UIDevice"), msg::currentDevice);
+  return objc::respondsToSelector(device, msg::userInterfaceIdiom) &&
+         objc::send<long>(device, msg::userInterfaceIdiom) == uikit::UIUserInterfaceIdiomPad;
 }
 bool isNotPad() {
   return !isPad();

@@ -8,25 +8,24 @@ namespace velumo {
 using objc::Ref;
 
 void TKVelumoListController::viewWillAppearImpl(bool animated) {
-  objc::sendSuper<void>(objc::classOf<TKVelumoListController>(), this, "viewWillAppear:"_sel, animated);
+  objc::sendSuper<void>(objc::classOf<TKVelumoListController>(), this, msg::viewWillAppear, animated);
   // Each page class tints the switches shown inside pages of its own class, on every appearance.
   Ref<objc::Object> proxy =
-      objc::send<Ref<objc::Object>>(objc::objc_getClass("UISwitch"), "appearanceWhenContainedIn:"_sel, isa());
-  objc::send<void>(proxy, "setOnTintColor:"_sel, switchTintColor());
+      objc::send<Ref<objc::Object>>(objc::objc_getClass("UISwitch"), msg::appearanceWhenContainedIn, isa());
+  objc::send<void>(proxy, msg::setOnTintColor, switchTintColor());
 }
 
 void TKVelumoListController::viewWillDisappearImpl(bool animated) {
-  objc::sendSuper<void>(objc::classOf<TKVelumoListController>(), this, "viewWillDisappear:"_sel, animated);
+  objc::sendSuper<void>(objc::classOf<TKVelumoListController>(), this, msg::viewWillDisappear, animated);
 }
 
 Ref<uikit::UITableViewCell> TKVelumoListController::cellForRowImpl(uikit::UITableView* table,
                                                                    uikit::NSIndexPath* indexPath) {
-  Ref<uikit::UITableViewCell> cell =
-      objc::sendSuper<Ref<uikit::UITableViewCell>>(objc::classOf<TKVelumoListController>(), this,
-                                                   "tableView:cellForRowAtIndexPath:"_sel, table, indexPath);
+  Ref<uikit::UITableViewCell> cell = objc::sendSuper<Ref<uikit::UITableViewCell>>(
+      objc::classOf<TKVelumoListController>(), this, msg::tableView_cellForRowAtIndexPath, table, indexPath);
   // Applied on every request, after the framework configured the cell, so reused cells keep it.
-  if (objc::respondsToSelector(cell, "titleLabel"_sel)) {
-    Ref<uikit::UILabel> title = objc::send<Ref<uikit::UILabel>>(cell, "titleLabel"_sel);
+  if (objc::respondsToSelector(cell, msg::titleLabel)) {
+    Ref<uikit::UILabel> title = objc::send<Ref<uikit::UILabel>>(cell, msg::titleLabel);
     if (title) title->setTextColor(rowTitleColor());
   }
   return cell;
@@ -38,9 +37,9 @@ objc::ClassDefinition TKVelumoListController::definition() {
           "PSListController",
           nullptr,
           {
-              method<&TKVelumoListController::viewWillAppearImpl>("viewWillAppear:"),
-              method<&TKVelumoListController::viewWillDisappearImpl>("viewWillDisappear:"),
-              method<&TKVelumoListController::cellForRowImpl>("tableView:cellForRowAtIndexPath:"),
+              method<&TKVelumoListController::viewWillAppearImpl>(msg::viewWillAppear),
+              method<&TKVelumoListController::viewWillDisappearImpl>(msg::viewWillDisappear),
+              method<&TKVelumoListController::cellForRowImpl>(msg::tableView_cellForRowAtIndexPath),
           },
           {}};
 }

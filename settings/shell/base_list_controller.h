@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/preferences/list_controller.h"
+#include "settings/shell/messages.h"
 
 namespace velumo {
 

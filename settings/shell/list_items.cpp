@@ -1,4 +1,5 @@
 #include "settings/shell/list_items.h"
+#include "settings/shell/messages.h"
 
 #include <span>
 
@@ -108,13 +109,13 @@ objc::ClassDefinition TKVLUListItems::definition() {
           "NSObject",
           nullptr,
           {
-              classMethod<&visualEffectTitlesIncludeTransparent>("visualEffectTitlesIncludeTransparent:"),
-              classMethod<&visualEffectValuesIncludeTransparent>("visualEffectValuesIncludeTransparent:"),
-              classMethod<&visualEffectBlurStrengthTitles>("visualEffectBlurStrengthTitles"),
-              classMethod<&visualEffectBlurStrengthShortTitles>("visualEffectBlurStrengthShortTitles"),
-              classMethod<&visualEffectBlurStrengthValues>("visualEffectBlurStrengthValues"),
-              classMethod<&visualEffectSaturationAmountValues>("visualEffectSaturationAmountValues"),
-              classMethod<&visualEffectSaturationAmountTitles>("visualEffectSaturationAmountTitles"),
+              classMethod<&visualEffectTitlesIncludeTransparent>(msg::visualEffectTitlesIncludeTransparent),
+              classMethod<&visualEffectValuesIncludeTransparent>(msg::visualEffectValuesIncludeTransparent),
+              classMethod<&visualEffectBlurStrengthTitles>(msg::visualEffectBlurStrengthTitles),
+              classMethod<&visualEffectBlurStrengthShortTitles>(msg::visualEffectBlurStrengthShortTitles),
+              classMethod<&visualEffectBlurStrengthValues>(msg::visualEffectBlurStrengthValues),
+              classMethod<&visualEffectSaturationAmountValues>(msg::visualEffectSaturationAmountValues),
+              classMethod<&visualEffectSaturationAmountTitles>(msg::visualEffectSaturationAmountTitles),
           },
           {}};
 }

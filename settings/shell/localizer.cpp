@@ -1,4 +1,5 @@
 #include "settings/shell/localizer.h"
+#include "settings/shell/messages.h"
 
 #include "platform/dispatch/dispatch.h"
 
@@ -22,7 +23,7 @@ Ref<TKVelumoLocalizer> TKVelumoLocalizer::sharedLocalizer() {
   SharedLocalizer& shared = objc::Runtime::current()->local<SharedLocalizer>();
   dispatch::dispatch_once(&once, [&] {
     shared.localizer = objc::ref_cast<TKVelumoLocalizer>(
-        objc::send<Ref<objc::Object>>(objc::alloc<TKVelumoLocalizer>(), "init"_sel));
+        objc::send<Ref<objc::Object>>(objc::alloc<TKVelumoLocalizer>(), msg::init));
   });
   return shared.localizer;
 }
@@ -96,15 +97,15 @@ objc::ClassDefinition TKVelumoLocalizer::definition() {
       "NSObject",
       &objc::makeInstance<TKVelumoLocalizer>,
       {
-          method<&TKVelumoLocalizer::localizationBundle>("localizationBundle"),
-          method<&TKVelumoLocalizer::localizedStringForKeyInTable>("localizedStringForKey:inTable:"),
-          method<&TKVelumoLocalizer::localizedStringForKey>("localizedStringForKey:"),
+          method<&TKVelumoLocalizer::localizationBundle>(msg::localizationBundle),
+          method<&TKVelumoLocalizer::localizedStringForKeyInTable>(msg::localizedStringForKey_inTable),
+          method<&TKVelumoLocalizer::localizedStringForKey>(msg::localizedStringForKey),
           method<&TKVelumoLocalizer::loadLocalizedSpecifiersForSpecifiers>(
-              "loadLocalizedSpecifiersForSpecifiers:intoArray:"),
+              msg::loadLocalizedSpecifiersForSpecifiers_intoArray),
           method<&TKVelumoLocalizer::localizedSpecifiersForSpecifiersInTable>(
-              "localizedSpecifiersForSpecifiers:inTable:"),
-          method<&TKVelumoLocalizer::localizedSpecifiersForSpecifiers>("localizedSpecifiersForSpecifiers:"),
-          objc::classMethod<&classSharedLocalizer>("sharedLocalizer"),
+              msg::localizedSpecifiersForSpecifiers_inTable),
+          method<&TKVelumoLocalizer::localizedSpecifiersForSpecifiers>(msg::localizedSpecifiersForSpecifiers),
+          objc::classMethod<&classSharedLocalizer>(msg::sharedLocalizer),
       },
       {}};
 }

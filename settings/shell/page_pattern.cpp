@@ -68,11 +68,11 @@ Ref<Object> TKVelumoAreaListController::holder(std::string_view name) const {
 
 Ref<Object> TKVelumoAreaListController::initImpl() {
   Ref<Object> self =
-      objc::sendSuper<Ref<Object>>(objc::classOf<TKVelumoAreaListController>(), this, "init"_sel);
+      objc::sendSuper<Ref<Object>>(objc::classOf<TKVelumoAreaListController>(), this, msg::init);
   if (!self) return nullptr;
   // A fresh copy of the stored dictionary; empty when the store has none.
   userDefaults_ = store::readDictionary(page_.dictionary)->mutableCopy();
-  if (objc::respondsToSelector(this, "createDynamicSpecs"_sel)) createDynamicSpecs();
+  if (objc::respondsToSelector(this, msg::createDynamicSpecs)) createDynamicSpecs();
   return self;
 }
 
@@ -211,30 +211,30 @@ void TKVelumoAreaListController::holderSetter(objc::id self, objc::SEL cmd, Obje
 // Bar buttons and observers
 
 void TKVelumoAreaListController::loadViewImpl() {
-  objc::sendSuper<void>(objc::classOf<TKVelumoAreaListController>(), this, "loadView"_sel);
+  objc::sendSuper<void>(objc::classOf<TKVelumoAreaListController>(), this, msg::loadView);
   // The centre holds the page weakly: the registrations end when the page goes.
   Ref<NSNotificationCenter> centre = NSNotificationCenter::defaultCenter();
   if (page_.keyboardSaveButton) {
-    centre->addObserver(this, "keyboardWillShow:"_sel, NSString::make(uikit::UIKeyboardWillShowNotification),
+    centre->addObserver(this, msg::keyboardWillShow, NSString::make(uikit::UIKeyboardWillShowNotification),
                         nullptr);
-    centre->addObserver(this, "keyboardWillHide:"_sel, NSString::make(uikit::UIKeyboardWillHideNotification),
+    centre->addObserver(this, msg::keyboardWillHide, NSString::make(uikit::UIKeyboardWillHideNotification),
                         nullptr);
   }
   if (page_.savesTypedSliderValues)
-    centre->addObserver(this, "handleSavingSliderValueForChanges:"_sel,
+    centre->addObserver(this, msg::handleSavingSliderValueForChanges,
                         NSString::make(store::notification::kSliderValueChanged), nullptr);
   if (page_.respringButton) {
-    barButton_ = doneButton("Respring", this, "respring:"_sel);
+    barButton_ = doneButton("Respring", this, msg::respring);
     navigationItem()->setRightBarButtonItem(barButton_);
   }
 }
 
 void TKVelumoAreaListController::keyboardWillShowImpl(NSNotification*) {
-  navigationItem()->setRightBarButtonItem(doneButton("Save", this, "Save"_sel));
+  navigationItem()->setRightBarButtonItem(doneButton("Save", this, msg::Save));
 }
 
 void TKVelumoAreaListController::keyboardWillHideImpl(NSNotification*) {
-  navigationItem()->setRightBarButtonItem(page_.respringButton ? doneButton("Respring", this, "respring:"_sel)
+  navigationItem()->setRightBarButtonItem(page_.respringButton ? doneButton("Respring", this, msg::respring)
                                                                : nullptr);
 }
 
@@ -271,13 +271,13 @@ objc::ClassDefinition TKVelumoAreaListController::definition() {
           TKVelumoListController::kClassName,
           &objc::makeInstance<C>,
           {
-              method<&C::initImpl>("init"),
-              method<&C::specifiersImpl>("specifiers"),
-              method<&C::readPreferenceValueImpl>("readPreferenceValue:"),
-              method<&C::setPreferenceValueImpl>("setPreferenceValue:specifier:"),
-              method<&C::loadViewImpl>("loadView"),
-              method<&C::userDefaultsImpl>("userDefaults"),
-              method<&C::setUserDefaultsImpl>("setUserDefaults:"),
+              method<&C::initImpl>(msg::init),
+              method<&C::specifiersImpl>(msg::specifiers),
+              method<&C::readPreferenceValueImpl>(msg::readPreferenceValue),
+              method<&C::setPreferenceValueImpl>(msg::setPreferenceValue_specifier),
+              method<&C::loadViewImpl>(msg::loadView),
+              method<&C::userDefaultsImpl>(msg::userDefaults),
+              method<&C::setUserDefaultsImpl>(msg::setUserDefaults),
           },
           {objc::ivar<&C::userDefaults_>("_userDefaults")}};
 }
@@ -291,25 +291,26 @@ objc::ClassDefinition areaPageDefinition(const char* className, const PageDescri
     objc::runtimeFailure(std::string(className) +
                          ": a page with optional rows needs createDynamicSpecs and a row-update operation");
   std::vector<objc::MethodEntry> methods;
-  if (page.createsDynamicSpecs) methods.push_back(method<&C::createDynamicSpecsImpl>("createDynamicSpecs"));
+  if (page.createsDynamicSpecs)
+    methods.push_back(method<&C::createDynamicSpecsImpl>(msg::createDynamicSpecs));
   if (page.updateSelector)
-    methods.push_back(
-        method<&C::updateSpecifiersImpl>(objc::sel_getName(objc::sel_registerName(page.updateSelector))));
+    methods.push_back(method<&C::updateSpecifiersImpl>(objc::sel_registerName(page.updateSelector)));
+  // Names the page's data gives, so they are built at run time.
   for (const OptionalRows& optional : page.optionalRows) {
-    methods.push_back(method<&C::holderGetter>(optional.holder));
-    methods.push_back(method<&C::holderSetter>(setterName(optional.holder)));
+    methods.push_back(method<&C::holderGetter>(objc::sel_registerName(optional.holder)));
+    methods.push_back(method<&C::holderSetter>(objc::sel_registerName(setterName(optional.holder))));
   }
   if (page.keyboardSaveButton) {
-    methods.push_back(method<&C::keyboardWillShowImpl>("keyboardWillShow:"));
-    methods.push_back(method<&C::keyboardWillHideImpl>("keyboardWillHide:"));
-    methods.push_back(method<&C::saveImpl>("Save"));
+    methods.push_back(method<&C::keyboardWillShowImpl>(msg::keyboardWillShow));
+    methods.push_back(method<&C::keyboardWillHideImpl>(msg::keyboardWillHide));
+    methods.push_back(method<&C::saveImpl>(msg::Save));
   }
   if (page.respringButton) {
-    methods.push_back(method<&C::respringImpl>("respring:"));
-    methods.push_back(method<&C::barButtonImpl>("barButton"));
+    methods.push_back(method<&C::respringImpl>(msg::respring));
+    methods.push_back(method<&C::barButtonImpl>(msg::barButton));
   }
   if (page.savesTypedSliderValues)
-    methods.push_back(method<&C::handleSavingSliderValueImpl>("handleSavingSliderValueForChanges:"));
+    methods.push_back(method<&C::handleSavingSliderValueImpl>(msg::handleSavingSliderValueForChanges));
   methods.insert(methods.end(), std::make_move_iterator(ownMethods.begin()),
                  std::make_move_iterator(ownMethods.end()));
   return {className, superclass, factory, std::move(methods), {}};

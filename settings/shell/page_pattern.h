@@ -75,7 +75,7 @@ class TKVelumoAreaListController : public TKVelumoListController {
   Ref<objc::Object> holder(std::string_view holder) const;
   Ref<uikit::UIBarButtonItem> barButton() const { return barButton_; }
 
-  void createDynamicSpecs() { objc::send<void>(this, "createDynamicSpecs"_sel); }
+  void createDynamicSpecs() { objc::send<void>(this, msg::createDynamicSpecs); }
 
  protected:
   // Posts the description's notifications for a change of `key` to `value` from `row`.

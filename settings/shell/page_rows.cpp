@@ -54,9 +54,9 @@ void setChoices(const RowSpec& spec, PSSpecifier* row) {
 
 Ref<PSSpecifier> makeValueRow(const RowSpec& spec, TKVelumoListController* page) {
   objc::Class* detail = spec.detail ? objc::objc_getClass(spec.detail) : nullptr;
-  Ref<PSSpecifier> row = PSSpecifier::preferenceSpecifierNamed(
-      rowTitle(spec), page, "setPreferenceValue:specifier:"_sel, "readPreferenceValue:"_sel, detail,
-      cellTypeOf(spec.kind), nullptr);
+  Ref<PSSpecifier> row =
+      PSSpecifier::preferenceSpecifierNamed(rowTitle(spec), page, msg::setPreferenceValue_specifier,
+                                            msg::readPreferenceValue, detail, cellTypeOf(spec.kind), nullptr);
   if (spec.key) row->setProperty(NSString::make(spec.key), preferences::property::kKey);
   if (spec.defaultValue.isSet()) row->setProperty(spec.defaultValue.make(), preferences::property::kDefault);
   if (spec.cellClass)

@@ -84,8 +84,8 @@ Ref<foundation::NSArray> VelumoListController::specifiersImpl() {
         // The framework's own getter and setter store the switch under `key` in the `defaults`
         // domain and post nothing.
         specifier = PSSpecifier::preferenceSpecifierNamed(
-            localized(row.title), this, "setPreferenceValue:specifier:"_sel, "readPreferenceValue:"_sel,
-            nullptr, preferences::PSSwitchCell, nullptr);
+            localized(row.title), this, msg::setPreferenceValue_specifier, msg::readPreferenceValue, nullptr,
+            preferences::PSSwitchCell, nullptr);
         specifier->setProperty(NSString::make(store::kEnableKey), "key");
         specifier->setProperty(NSString::make(store::kDomain), "defaults");
         break;
@@ -106,9 +106,9 @@ Ref<foundation::NSArray> VelumoListController::specifiersImpl() {
 }
 
 void VelumoListController::loadViewImpl() {
-  objc::sendSuper<void>(objc::classOf<VelumoListController>(), this, "loadView"_sel);
+  objc::sendSuper<void>(objc::classOf<VelumoListController>(), this, msg::loadView);
   barButton_ = uikit::UIBarButtonItem::withTitle(localized("Respring"), uikit::UIBarButtonItemStyleDone, this,
-                                                 "respring:"_sel);
+                                                 msg::respring);
   navigationItem()->setRightBarButtonItem(barButton_);
 }
 
@@ -121,8 +121,8 @@ void VelumoListController::viewDidLoadImpl() {
   Ref<uikit::UIImageView> titleView = uikit::UIImageView::withImage(templateLogo);
   navigationItem()->setTitleView(titleView);
   titleView->setAlpha(0);
-  objc::sendSuper<void>(objc::classOf<VelumoListController>(), this, "viewDidLoad"_sel);
-  foundation::NSTimer::scheduledTimer(0.5, this, "increaseAlpha"_sel, nullptr, false);
+  objc::sendSuper<void>(objc::classOf<VelumoListController>(), this, msg::viewDidLoad);
+  foundation::NSTimer::scheduledTimer(0.5, this, msg::increaseAlpha, nullptr, false);
 }
 
 void VelumoListController::increaseAlpha() {
@@ -142,11 +142,11 @@ objc::ClassDefinition VelumoListController::definition() {
           "TKVelumoListController",
           &objc::makeInstance<VelumoListController>,
           {
-              method<&VelumoListController::specifiersImpl>("specifiers"),
-              method<&VelumoListController::loadViewImpl>("loadView"),
-              method<&VelumoListController::viewDidLoadImpl>("viewDidLoad"),
-              method<&VelumoListController::increaseAlpha>("increaseAlpha"),
-              method<&VelumoListController::respring>("respring:"),
+              method<&VelumoListController::specifiersImpl>(msg::specifiers),
+              method<&VelumoListController::loadViewImpl>(msg::loadView),
+              method<&VelumoListController::viewDidLoadImpl>(msg::viewDidLoad),
+              method<&VelumoListController::increaseAlpha>(msg::increaseAlpha),
+              method<&VelumoListController::respring>(msg::respring),
           },
           {}};
 }

@@ -18,6 +18,13 @@
 #include "tests/support/temp_folder.h"
 
 namespace devicetest {
+namespace msg {
+using namespace foundation::msg;
+inline constexpr objc::Message<"tick", void()> tick;
+inline constexpr objc::Message<"tickWith:", void(Object*)> tickWith;
+inline constexpr objc::Message<"setNote:", void(Object*)> setNote;
+inline constexpr objc::Message<"stopWith:", void(Object*)> stopWith;
+}  // namespace msg
 
 using namespace objc;
 using foundation::NSObject;
@@ -38,7 +45,7 @@ class Probe : public NSObject {
   void setNote(Object* value) { note = value; }
   void stopWith(Object* sender) {
     ++ticks;
-    send<void>(sender, "invalidate"_sel);
+    send<void>(sender, foundation::msg::invalidate);
   }
 
   int ticks = 0;
@@ -47,12 +54,13 @@ class Probe : public NSObject {
 };
 
 inline void registerProbe(device::Process& process) {
-  process.runtime().addClasses({{"Probe",
-                                 "NSObject",
-                                 &makeInstance<Probe>,
-                                 {method<&Probe::tick>("tick"), method<&Probe::tickWith>("tickWith:"),
-                                  method<&Probe::setNote>("setNote:"), method<&Probe::stopWith>("stopWith:")},
-                                 {}}});
+  process.runtime().addClasses(
+      {{"Probe",
+        "NSObject",
+        &makeInstance<Probe>,
+        {method<&Probe::tick>(msg::tick), method<&Probe::tickWith>(msg::tickWith),
+         method<&Probe::setNote>(msg::setNote), method<&Probe::stopWith>(msg::stopWith)},
+        {}}});
 }
 
 inline std::vector<device::AppDefinition> testApps() {

@@ -132,7 +132,7 @@ TEST_F(DispatchTest, OneShotTimerFiresOnceWithTheTimerAsSenderThenLetsGoOfItsTar
   alpha->run([&] {
     Ref<Probe> target = Probe::make();
     watched = target.get();
-    timer = NSTimer::scheduledTimer(0.5, target, "tickWith:"_sel, nullptr, false);
+    timer = NSTimer::scheduledTimer(0.5, target, msg::tickWith, nullptr, false);
   });
   // Only the timer holds the target.
   device->advance(0.4);
@@ -157,9 +157,10 @@ TEST_F(DispatchTest, RepeatingTimerKeepsItsRhythmUntilInvalidated) {
   alpha->run([&] {
     target = Probe::make();
     // Sent through the runtime, as a library does; the action takes no argument.
-    timer = send<Ref<NSTimer>>(objc_getClass("NSTimer"),
-                               "scheduledTimerWithTimeInterval:target:selector:userInfo:repeats:"_sel, 0.5,
-                               target, "tick"_sel, nullptr, true);
+    timer =
+        send<Ref<NSTimer>>(objc_getClass("NSTimer"),
+                           foundation::msg::scheduledTimerWithTimeInterval_target_selector_userInfo_repeats,
+                           0.5, target, msg::tick, nullptr, true);
   });
   device->advance(1.6);
   EXPECT_EQ(target->ticks, 3);
@@ -177,7 +178,7 @@ TEST_F(DispatchTest, RepeatingTimerInvalidatedFromItsOwnActionStops) {
   Ref<NSTimer> timer;
   alpha->run([&] {
     target = Probe::make();
-    timer = NSTimer::scheduledTimer(0.1, target, "stopWith:"_sel, nullptr, true);
+    timer = NSTimer::scheduledTimer(0.1, target, msg::stopWith, nullptr, true);
   });
   device->advance(1);
   EXPECT_EQ(target->ticks, 1);
@@ -189,9 +190,9 @@ TEST_F(DispatchTest, DelayedSelectorSendFitsTheArityAndHoldsTargetAndArgument) {
   alpha->run([&] {
     Ref<Probe> target = Probe::make();
     watched = target.get();
-    send<void>(target, "performSelector:withObject:afterDelay:"_sel, "setNote:"_sel, foundation::NSStr("NO"),
-               0.2);
-    send<void>(target, "performSelector:withObject:afterDelay:"_sel, "tick"_sel, nullptr, 0.2);
+    send<void>(target, foundation::msg::performSelector_withObject_afterDelay, msg::setNote,
+               foundation::NSStr("NO"), 0.2);
+    send<void>(target, foundation::msg::performSelector_withObject_afterDelay, msg::tick, nullptr, 0.2);
   });
   device->advance(0.1);
   ASSERT_TRUE(watched);
@@ -206,7 +207,7 @@ TEST_F(DispatchTest, DelayedSelectorSendFitsTheArityAndHoldsTargetAndArgument) {
 struct StateThatSendsWhenItEnds {
   Ref<Probe> probe;
   ~StateThatSendsWhenItEnds() {
-    if (probe) send<void>(probe, "tick"_sel);
+    if (probe) send<void>(probe, msg::tick);
   }
 };
 
@@ -216,8 +217,8 @@ TEST_F(DispatchTest, DeviceEndsCleanlyWithTimersObserversAndLibraryStateStillLiv
   alpha->run([&] {
     Ref<Probe> target = Probe::make();
     timerTarget = target.get();
-    NSTimer::scheduledTimer(0.5, target, "tick"_sel, nullptr, true);
-    foundation::NSNotificationCenter::defaultCenter()->addObserver(target, "tick"_sel, nullptr, nullptr);
+    NSTimer::scheduledTimer(0.5, target, msg::tick, nullptr, true);
+    foundation::NSNotificationCenter::defaultCenter()->addObserver(target, msg::tick, nullptr, nullptr);
     auto& state = Runtime::current()->local<StateThatSendsWhenItEnds>();
     state.probe = Probe::make();
     stateProbe = state.probe.get();

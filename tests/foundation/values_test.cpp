@@ -88,14 +88,14 @@ TEST_F(FoundationTest, CollectionsOwnTheirObjectsAndCopy) {
   Ref<NSDictionary> frozen = dictionary->copy();
   dictionary->setObject("x"_ns, "other");
   EXPECT_EQ(frozen->count(), 1u);
-  EXPECT_FALSE(objc::respondsToSelector(frozen, "setObject:forKey:"_sel));
-  EXPECT_TRUE(objc::respondsToSelector(frozen->mutableCopy(), "setObject:forKey:"_sel));
+  EXPECT_FALSE(objc::respondsToSelector(frozen, foundation::msg::setObject_forKey));
+  EXPECT_TRUE(objc::respondsToSelector(frozen->mutableCopy(), foundation::msg::setObject_forKey));
 
   Ref<NSNumber> sixteen = NSNumber::numberWithInt(16);
   Ref<NSArray> values = NSArray::make({NSNumber::numberWithInt(9), sixteen, NSNumber::numberWithInt(16)});
   EXPECT_EQ(values->indexOfObject(NSNumber::numberWithDouble(16.0)), 1u);
   EXPECT_EQ(values->indexOfObjectIdenticalTo(sixteen), 1u);
-  EXPECT_EQ(objc::send<objc::Ref<Object>>(values, "objectAtIndex:"_sel, NSUInteger{2}).get(),
+  EXPECT_EQ(objc::send<objc::Ref<Object>>(values, foundation::msg::objectAtIndex, NSUInteger{2}).get(),
             values->objectAtIndex(2));
 }
 
@@ -145,6 +145,10 @@ TEST_F(FoundationTest, DevicePathsStayUnderTheRoot) {
 }  // namespace
 
 namespace {
+namespace msg {
+inline constexpr objc::Message<"toggle", void()> toggle;
+inline constexpr objc::Message<"named:", Ref<Object>(Object*)> named;
+}  // namespace msg
 
 // A class of the tests' own with an ivar and methods of each action arity.
 class Lamp : public NSObject {
@@ -165,23 +169,23 @@ class NSObjectTest : public FoundationTest {
     runtime.addClass({"Lamp",
                       "NSObject",
                       &objc::makeInstance<Lamp>,
-                      {objc::method<&Lamp::toggle>("toggle"), objc::method<&Lamp::named>("named:")},
+                      {objc::method<&Lamp::toggle>(msg::toggle), objc::method<&Lamp::named>(msg::named)},
                       {objc::ivar<&Lamp::label>("_label")}});
   }
 };
 
 TEST_F(NSObjectTest, PerformSelectorFitsTheArityAndKeyValueReadingUsesTheIvarTable) {
   Ref<Lamp> lamp = objc::alloc<Lamp>();
-  objc::send<Ref<Object>>(lamp, "performSelector:withObject:"_sel, "toggle"_sel, nullptr);
+  objc::send<Ref<Object>>(lamp, foundation::msg::performSelector_withObject, msg::toggle, nullptr);
   EXPECT_TRUE(lamp->on);
   Ref<Object> answer =
-      objc::send<Ref<Object>>(lamp, "performSelector:withObject:"_sel, "named:"_sel, "Desk"_ns);
+      objc::send<Ref<Object>>(lamp, foundation::msg::performSelector_withObject, msg::named, "Desk"_ns);
   EXPECT_EQ(answer.get(), lamp.get());
   EXPECT_TRUE(isEqual(lamp->valueForKey("label"_ns), "Desk"_ns));
-  EXPECT_TRUE(objc::send<bool>(lamp, "respondsToSelector:"_sel, "toggle"_sel));
-  EXPECT_FALSE(objc::send<bool>(lamp, "respondsToSelector:"_sel, "dim"_sel));
-  EXPECT_TRUE(objc::send<bool>(lamp, "isKindOfClass:"_sel, objc::objc_getClass("NSObject")));
-  EXPECT_FALSE(objc::send<bool>(lamp, "isKindOfClass:"_sel, objc::objc_getClass("NSString")));
+  EXPECT_TRUE(objc::send<bool>(lamp, foundation::msg::respondsToSelector, msg::toggle));
+  EXPECT_FALSE(objc::send<bool>(lamp, foundation::msg::respondsToSelector, objc::sel_registerName("dim")));
+  EXPECT_TRUE(objc::send<bool>(lamp, foundation::msg::isKindOfClass, objc::objc_getClass("NSObject")));
+  EXPECT_FALSE(objc::send<bool>(lamp, foundation::msg::isKindOfClass, objc::objc_getClass("NSString")));
 }
 
 using NSObjectDeathTest = NSObjectTest;

@@ -18,7 +18,7 @@ std::string tabs(const hosts::PhoneReadout& readout) {
 // Whether a fresh application object's dialer answer is YES, asked in the Phone process.
 bool dialerShown(device::Process* phone) {
   return phone->run([] {
-    return objc::send<objc::BOOL>(objc::alloc<hosts::MobilePhoneApplication>(), "showsPhoneDialer"_sel);
+    return objc::send<objc::BOOL>(objc::alloc<hosts::MobilePhoneApplication>(), hosts::msg::showsPhoneDialer);
   });
 }
 

@@ -7,6 +7,10 @@
 
 namespace hooktest {
 namespace {
+namespace msg {
+inline constexpr objc::Message<"greeting", int()> greeting;
+inline constexpr objc::Message<"farewell", int()> farewell;
+}  // namespace msg
 
 using objc::id;
 using objc::SEL;
@@ -25,7 +29,7 @@ void setUpTestApp(device::Process& process) {
       {{"Greeter",
         "NSObject",
         &objc::makeInstance<Greeter>,
-        {objc::method<&Greeter::greeting>("greeting"), objc::method<&Greeter::farewell>("farewell")},
+        {objc::method<&Greeter::greeting>(msg::greeting), objc::method<&Greeter::farewell>(msg::farewell)},
         {}}});
   foundation::configureProcessBundle("/", BundleIdentifier, "en");
 }
@@ -63,11 +67,11 @@ int exportedAnswer(int value) {
 const std::array kFlags{store::FlagSource<TestState>{"Test_Defaults", "loud", &TestState::loud}};
 const std::array kTexts{store::TextSource<TestState>{"Test_Defaults", "motto", &TestState::motto}};
 const std::array kSteps{
-    store::hookStep<&TestState::greeting, &louderGreeting>("Greeter", "greeting"),
+    store::hookStep<&TestState::greeting, &louderGreeting>("Greeter", msg::greeting),
     store::reloadObserverStep(),
-    store::hookStep<&TestState::farewell, &laterFarewell>("Greeter", "farewell", kAlpha),
-    store::addMethodStep<&addedFarewell>("Greeter", "farewell", "i@:"),
-    store::hookStep<&TestState::farewell, &laterFarewell>("MissingClass", "farewell"),
+    store::hookStep<&TestState::farewell, &laterFarewell>("Greeter", msg::farewell, kAlpha),
+    store::addMethodStep<&addedFarewell>("Greeter", msg::farewell, "i@:"),
+    store::hookStep<&TestState::farewell, &laterFarewell>("MissingClass", msg::farewell),
 };
 const std::array kExports{store::exportedFunction<&exportedAnswer>("testAnswer")};
 constexpr char kReload[] = "com.tarnwick.velumo2.settings.test";
@@ -106,9 +110,9 @@ class HookSchemeTableTest : public ::testing::Test {
 TEST_F(HookSchemeTableTest, StepsFollowTheTableAndItsHostLimits) {
   device::Process* alpha = device->launch(kAlpha);
   device::Process* beta = device->launch(kBeta);
-  EXPECT_EQ(ask(alpha, "farewell"_sel), 200) << "limited to alpha; the added method left the host's own";
-  EXPECT_EQ(ask(beta, "farewell"_sel), 2);
-  EXPECT_EQ(ask(beta, "greeting"_sel), 1);
+  EXPECT_EQ(ask(alpha, msg::farewell), 200) << "limited to alpha; the added method left the host's own";
+  EXPECT_EQ(ask(beta, msg::farewell), 2);
+  EXPECT_EQ(ask(beta, msg::greeting), 1);
 
   int (*answer)(int) = beta->symbol<int(int)>("testAnswer");
   ASSERT_NE(answer, nullptr);
@@ -117,7 +121,7 @@ TEST_F(HookSchemeTableTest, StepsFollowTheTableAndItsHostLimits) {
   writeStore("<key>loud</key><true/><key>motto</key><string>Hello</string>");
   beta->run([] { corefoundation::notify_post(kReload); });
   device->runDue();
-  EXPECT_EQ(ask(beta, "greeting"_sel), 10);
+  EXPECT_EQ(ask(beta, msg::greeting), 10);
   EXPECT_EQ(motto(beta), "Hello");
 
   // A text whose key is removed keeps its value; a value that is not a string is not taken.

@@ -21,9 +21,10 @@ std::string answers(device::Process* phone) {
   return phone->run([] {
     const objc::Ref<objc::Object> application = objc::alloc<hosts::MobilePhoneApplication>();
     std::string bits;
-    for (objc::SEL question :
-         {"showsPhoneVoicemail"_sel, "showsPhoneDialer"_sel, "showsThirdPartyRecents"_sel,
-          "showsFaceTimeVideoRecents"_sel, "showsFaceTimeAudioRecents"_sel, "showsTelephonyRecents"_sel})
+    for (objc::SEL question : std::initializer_list<objc::SEL>{
+             hosts::msg::showsPhoneVoicemail, hosts::msg::showsPhoneDialer,
+             hosts::msg::showsThirdPartyRecents, hosts::msg::showsFaceTimeVideoRecents,
+             hosts::msg::showsFaceTimeAudioRecents, hosts::msg::showsTelephonyRecents})
       bits += objc::send<objc::BOOL>(application, question) ? '1' : '0';
     return bits;
   });

@@ -9,6 +9,12 @@
 
 namespace devicetest {
 namespace {
+namespace msg {
+using namespace foundation::msg;
+inline constexpr objc::Message<"noted:", void(Object*)> noted;
+inline constexpr objc::Message<"poked", void()> poked;
+inline constexpr objc::Message<"removeOther:", void(Object*)> removeOther;
+}  // namespace msg
 
 using namespace corefoundation;
 using foundation::NSDictionary;
@@ -276,7 +282,7 @@ void registerListener(device::Process& process) {
   process.runtime().addClasses({{"Listener",
                                  "NSObject",
                                  &makeInstance<Listener>,
-                                 {method<&Listener::noted>("noted:"), method<&Listener::poked>("poked")},
+                                 {method<&Listener::noted>(msg::noted), method<&Listener::poked>(msg::poked)},
                                  {}}});
 }
 
@@ -310,9 +316,9 @@ TEST_F(LocalCentreTest, OnePerProcessAndSynchronousWithTheNotificationAsArgument
   Ref<foundation::NSMutableDictionary> info = foundation::NSMutableDictionary::make();
   info->setObject(NSNumber::numberWithFloat(0.5f), "newValue");
   // Registered by selector through the runtime, as pages do.
-  send<void>(center, "addObserver:selector:name:object:"_sel, one, "noted:"_sel, NSStr("sliderValueChanged"),
-             nullptr);
-  center->addObserver(other, "poked"_sel, nullptr, sender);
+  send<void>(center, foundation::msg::addObserver_selector_name_object, one, msg::noted,
+             NSStr("sliderValueChanged"), nullptr);
+  center->addObserver(other, msg::poked, nullptr, sender);
 
   center->postNotificationName(NSStr("sliderValueChanged"), sender, info);
   ASSERT_EQ(one->received.size(), 1u);
@@ -321,7 +327,7 @@ TEST_F(LocalCentreTest, OnePerProcessAndSynchronousWithTheNotificationAsArgument
   EXPECT_EQ(notification->name()->utf8(), "sliderValueChanged");
   EXPECT_EQ(notification->object(), sender.get());
   EXPECT_EQ(notification->userInfo(), info.get());
-  EXPECT_EQ(send<Ref<Object>>(notification, "userInfo"_sel).get(), info.get());
+  EXPECT_EQ(send<Ref<Object>>(notification, foundation::msg::userInfo).get(), info.get());
   EXPECT_EQ(other->pokes, 1);
 
   center->postNotificationName(NSStr("stepperValueChanged"), NSStr("another sender"));
@@ -334,15 +340,15 @@ TEST_F(LocalCentreTest, OnePerProcessAndSynchronousWithTheNotificationAsArgument
 TEST_F(LocalCentreTest, RemovalEndsEveryRegistrationOfTheObserver) {
   Ref<Listener> one = listener();
   Ref<Listener> stays = listener();
-  center->addObserver(one, "poked"_sel, NSStr("a"), nullptr);
-  center->addObserver(one, "poked"_sel, NSStr("b"), nullptr);
-  center->addObserver(stays, "poked"_sel, NSStr("a"), nullptr);
+  center->addObserver(one, msg::poked, NSStr("a"), nullptr);
+  center->addObserver(one, msg::poked, NSStr("b"), nullptr);
+  center->addObserver(stays, msg::poked, NSStr("a"), nullptr);
   center->removeObserver(one, NSStr("b"), nullptr);
   center->postNotificationName(NSStr("b"), nullptr);
   EXPECT_EQ(one->pokes, 0);
   center->postNotificationName(NSStr("a"), nullptr);
   EXPECT_EQ(one->pokes, 1);
-  send<void>(center, "removeObserver:"_sel, one);
+  send<void>(center, foundation::msg::removeObserver, one);
   center->postNotificationName(NSStr("a"), nullptr);
   EXPECT_EQ(one->pokes, 1);
   EXPECT_EQ(stays->pokes, 2);
@@ -353,7 +359,7 @@ TEST_F(LocalCentreTest, ObserversAreHeldWeaklyAndEndWithTheirObserver) {
   {
     Ref<Listener> gone = listener();
     watched = gone.get();
-    center->addObserver(gone, "poked"_sel, NSStr("a"), nullptr);
+    center->addObserver(gone, msg::poked, NSStr("a"), nullptr);
     EXPECT_EQ(center->observerCount(), 1u);
   }
   EXPECT_FALSE(watched) << "the centre does not keep its observers alive";
@@ -372,10 +378,10 @@ TEST_F(LocalCentreTest, AnObserverRemovedDuringAPostIsNotToldAfterwards) {
       NSNotificationCenter::defaultCenter()->removeObserver(listener->received.front());
     }
   };
-  class_addMethod(objc_getClass("Listener"), "removeOther:"_sel, &Remover::run, "v@:@");
+  class_addMethod(objc_getClass("Listener"), msg::removeOther, &Remover::run, "v@:@");
   first->received.push_back(second);
-  center->addObserver(first, "removeOther:"_sel, NSStr("a"), nullptr);
-  center->addObserver(second, "poked"_sel, NSStr("a"), nullptr);
+  center->addObserver(first, msg::removeOther, NSStr("a"), nullptr);
+  center->addObserver(second, msg::poked, NSStr("a"), nullptr);
   center->postNotificationName(NSStr("a"), nullptr);
   EXPECT_EQ(first->pokes, 1);
   EXPECT_EQ(second->pokes, 0);

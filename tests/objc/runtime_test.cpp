@@ -40,19 +40,36 @@ class Cat : public Animal {
   int speak() { return 3; }
 };
 
+// The family's messages, declared once and used by the tables, sends and hooks below.
+namespace msg {
+inline constexpr Message<"speak", int()> speak;
+inline constexpr Message<"legs", int()> legs;
+inline constexpr Message<"add:to:", int(int, int)> add_to;
+inline constexpr Message<"setFriend:", void(Animal*)> setFriend;
+inline constexpr Message<"buddy", Ref<Animal>()> buddy;
+inline constexpr Message<"tap", void()> tap;
+inline constexpr Message<"tapWith:", void(Object*)> tapWith;
+inline constexpr Message<"tapWith:and:", void(Object*, Object*)> tapWith_and;
+inline constexpr Message<"kingdom", int()> kingdom;
+inline constexpr Message<"extraLegs", int()> extraLegs;
+inline constexpr Message<"howl", int()> howl;
+inline constexpr Message<"other", int()> other;
+}  // namespace msg
+
 std::vector<ClassDefinition> zoo() {
   return {
       {"Animal",
        nullptr,
        &makeInstance<Animal>,
-       {method<&Animal::speak>("speak"), method<&Animal::legs>("legs"), method<&Animal::add>("add:to:"),
-        method<&Animal::setFriend>("setFriend:"), method<&Animal::buddy>("buddy"),
-        method<&Animal::tap>("tap"), method<&Animal::tapWith>("tapWith:"),
-        method<&Animal::tapBoth>("tapWith:and:"), classMethod<&Animal::kingdom>("kingdom")},
+       {method<&Animal::speak>(msg::speak), method<&Animal::legs>(msg::legs),
+        method<&Animal::add>(msg::add_to), method<&Animal::setFriend>(msg::setFriend),
+        method<&Animal::buddy>(msg::buddy), method<&Animal::tap>(msg::tap),
+        method<&Animal::tapWith>(msg::tapWith), method<&Animal::tapBoth>(msg::tapWith_and),
+        classMethod<&Animal::kingdom>(msg::kingdom)},
        {ivar<&Animal::friend_>("_friend")}},
       {"Dog", "Animal", nullptr, {}, {}},
       {"Puppy", "Dog", nullptr, {}, {}},
-      {"Cat", "Animal", &makeInstance<Cat>, {method<&Cat::speak>("speak")}, {}},
+      {"Cat", "Animal", &makeInstance<Cat>, {method<&Cat::speak>(msg::speak)}, {}},
   };
 }
 
@@ -64,22 +81,22 @@ class RuntimeTest : public ::testing::Test {
   RuntimeScope scope{&runtime};
 };
 
-using IntImp = int (*)(id, SEL);
+using IntImp = ImpFor<msg::speak>;
 IntImp gOriginalSpeak = nullptr;
 int speakLouder(id self, SEL cmd) {
   return gOriginalSpeak(self, cmd) * 10;
 }
 
 TEST_F(RuntimeTest, SelectorsAreInterned) {
-  EXPECT_EQ(sel_registerName("speak"), "speak"_sel);
-  EXPECT_NE("speak"_sel, "speak:"_sel);
+  EXPECT_EQ(sel_registerName("speak"), msg::speak.sel());
+  EXPECT_NE(msg::speak.sel(), sel_registerName("speak:"));
 }
 
 TEST_F(RuntimeTest, SendFindsOwnAndInheritedMethods) {
-  EXPECT_EQ(send<int>(make("Puppy"), "speak"_sel), 1);
-  EXPECT_EQ(send<int>(make("Cat"), "speak"_sel), 3);
-  EXPECT_EQ(send<int>(make("Dog"), "add:to:"_sel, 2, 3), 5);
-  EXPECT_EQ(send<int>(objc_getClass("Dog"), "kingdom"_sel), 7);
+  EXPECT_EQ(send<int>(make("Puppy"), msg::speak), 1);
+  EXPECT_EQ(send<int>(make("Cat"), msg::speak), 3);
+  EXPECT_EQ(send<int>(make("Dog"), msg::add_to, 2, 3), 5);
+  EXPECT_EQ(send<int>(objc_getClass("Dog"), msg::kingdom), 7);
   EXPECT_STREQ(class_getName(object_getClass(make("Puppy"))), "Puppy");
 }
 
@@ -89,51 +106,51 @@ TEST_F(RuntimeTest, ObjectArgumentsAndResultsKeepOwnership) {
   {
     Ref<Animal> cat = make("Cat");
     weakCat = cat.get();
-    send<void>(dog, "setFriend:"_sel, cat);
+    send<void>(dog, msg::setFriend, cat);
   }
   ASSERT_TRUE(weakCat);  // the dog owns its friend
-  Ref<Animal> buddy = send<Ref<Animal>>(dog, "buddy"_sel);
+  Ref<Animal> buddy = send<Ref<Animal>>(dog, msg::buddy);
   EXPECT_EQ(buddy.get(), weakCat.get());
   buddy = nullptr;
-  send<void>(dog, "setFriend:"_sel, nullptr);
+  send<void>(dog, msg::setFriend, nullptr);
   EXPECT_FALSE(weakCat);  // gone with its last owner; the weak reference reads null
 }
 
 TEST_F(RuntimeTest, NilReceiverAnswersZero) {
   Animal* nobody = nullptr;
-  EXPECT_EQ(send<int>(nobody, "speak"_sel), 0);
-  EXPECT_EQ(send<Ref<Animal>>(nobody, "buddy"_sel), nullptr);
-  send<void>(nobody, "unknownSelector"_sel);  // no method lookup at all
+  EXPECT_EQ(send<int>(nobody, msg::speak), 0);
+  EXPECT_EQ(send<Ref<Animal>>(nobody, msg::buddy), nullptr);
+  send<void>(nobody, sel_registerName("unknownSelector"));  // no method lookup at all
 }
 
 TEST_F(RuntimeTest, HookReachesSubclassesThatDoNotOverride) {
-  MSHookMessageEx(objc_getClass("Animal"), "speak"_sel, &speakLouder, &gOriginalSpeak);
+  MSHookMessageEx(objc_getClass("Animal"), msg::speak, &speakLouder, &gOriginalSpeak);
   ASSERT_NE(gOriginalSpeak, nullptr);
-  EXPECT_EQ(send<int>(make("Animal"), "speak"_sel), 10);
-  EXPECT_EQ(send<int>(make("Puppy"), "speak"_sel), 10);
-  EXPECT_EQ(send<int>(make("Cat"), "speak"_sel), 3);  // its own override is untouched
+  EXPECT_EQ(send<int>(make("Animal"), msg::speak), 10);
+  EXPECT_EQ(send<int>(make("Puppy"), msg::speak), 10);
+  EXPECT_EQ(send<int>(make("Cat"), msg::speak), 3);  // its own override is untouched
 }
 
 TEST_F(RuntimeTest, HookOnInheritedMethodStaysInThatClass) {
-  EXPECT_EQ(send<int>(make("Puppy"), "speak"_sel), 1);  // fills the caches first
-  MSHookMessageEx(objc_getClass("Dog"), "speak"_sel, &speakLouder, &gOriginalSpeak);
-  EXPECT_EQ(send<int>(make("Dog"), "speak"_sel), 10);
-  EXPECT_EQ(send<int>(make("Puppy"), "speak"_sel), 10);
-  EXPECT_EQ(send<int>(make("Animal"), "speak"_sel), 1);
+  EXPECT_EQ(send<int>(make("Puppy"), msg::speak), 1);  // fills the caches first
+  MSHookMessageEx(objc_getClass("Dog"), msg::speak, &speakLouder, &gOriginalSpeak);
+  EXPECT_EQ(send<int>(make("Dog"), msg::speak), 10);
+  EXPECT_EQ(send<int>(make("Puppy"), msg::speak), 10);
+  EXPECT_EQ(send<int>(make("Animal"), msg::speak), 1);
 }
 
 TEST_F(RuntimeTest, HookOnMissingClassIsANoOp) {
   IntImp slot = nullptr;
-  MSHookMessageEx(objc_getClass("NoSuchClass"), "speak"_sel, &speakLouder, &slot);
+  MSHookMessageEx(objc_getClass("NoSuchClass"), msg::speak, &speakLouder, &slot);
   EXPECT_EQ(slot, nullptr);
 }
 
 TEST_F(RuntimeTest, HooksStayInTheirProcess) {
   Runtime other;
   other.addClasses(zoo());
-  MSHookMessageEx(objc_getClass("Animal"), "speak"_sel, &speakLouder, &gOriginalSpeak);
+  MSHookMessageEx(objc_getClass("Animal"), msg::speak, &speakLouder, &gOriginalSpeak);
   RuntimeScope otherScope(&other);
-  EXPECT_EQ(send<int>(make("Animal"), "speak"_sel), 1);
+  EXPECT_EQ(send<int>(make("Animal"), msg::speak), 1);
 }
 
 int extraLegs(id, SEL) {
@@ -144,22 +161,22 @@ int catLegs(id, SEL) {
 }
 
 TEST_F(RuntimeTest, AddMethodKeepsAnExistingMethod) {
-  EXPECT_FALSE(class_addMethod(objc_getClass("Animal"), "legs"_sel, &catLegs, "i@:"));
-  EXPECT_EQ(send<int>(make("Animal"), "legs"_sel), 4);
-  EXPECT_TRUE(class_addMethod(objc_getClass("Dog"), "extraLegs"_sel, &extraLegs, "i@:"));
-  EXPECT_EQ(send<int>(make("Puppy"), "extraLegs"_sel), 5);
-  EXPECT_TRUE(respondsToSelector(make("Puppy"), "extraLegs"_sel));
-  EXPECT_FALSE(respondsToSelector(make("Cat"), "extraLegs"_sel));
+  EXPECT_FALSE(class_addMethod(objc_getClass("Animal"), msg::legs, &catLegs, "i@:"));
+  EXPECT_EQ(send<int>(make("Animal"), msg::legs), 4);
+  EXPECT_TRUE(class_addMethod(objc_getClass("Dog"), msg::extraLegs, &extraLegs, "i@:"));
+  EXPECT_EQ(send<int>(make("Puppy"), msg::extraLegs), 5);
+  EXPECT_TRUE(respondsToSelector(make("Puppy"), msg::extraLegs));
+  EXPECT_FALSE(respondsToSelector(make("Cat"), msg::extraLegs));
 }
 
 TEST_F(RuntimeTest, ActionsFitTheMethodsArity) {
   Ref<Animal> dog = make("Dog");
   Ref<Animal> sender = make("Cat");
   Ref<Animal> second = make("Cat");
-  sendAction(dog, "tap"_sel, sender, second);
-  sendAction(dog, "tapWith:"_sel, sender, second);
+  sendAction(dog, msg::tap, sender, second);
+  sendAction(dog, msg::tapWith, sender, second);
   EXPECT_EQ(dog->lastSender, sender.get());
-  sendAction(dog, "tapWith:and:"_sel, sender, second);
+  sendAction(dog, msg::tapWith_and, sender, second);
   EXPECT_EQ(dog->lastSecond, second.get());
   EXPECT_EQ(dog->taps, 3);
 }
@@ -171,7 +188,7 @@ TEST_F(RuntimeTest, ClassMadeAtRunTimeBuildsInstancesLikeItsSuperclass) {
   objc_registerClassPair(cls);
   Ref<Animal> kitten = make("Kitten");
   EXPECT_NE(dynamic_cast<Cat*>(kitten.get()), nullptr);
-  EXPECT_EQ(send<int>(kitten, "speak"_sel), 3);
+  EXPECT_EQ(send<int>(kitten, msg::speak), 3);
   EXPECT_TRUE(object_isKindOfClass(kitten, objc_getClass("Animal")));
   EXPECT_EQ(objc_allocateClassPair(objc_getClass("Cat"), "Kitten", 0), nullptr);
 }
@@ -203,15 +220,6 @@ TEST_F(RuntimeTest, IvarsByNameAreTypedAndCounted) {
   EXPECT_EQ(class_getInstanceVariable(object_getClass(dog), "_missing"), nullptr);
   EXPECT_EQ(object_getIvar(dog, nullptr), nullptr);
 }
-
-// The same family's messages, declared once and used by the table, sends and hooks below.
-namespace msg {
-inline constexpr Message<"speak", int()> speak;
-inline constexpr Message<"add:to:", int(int, int)> add_to;
-inline constexpr Message<"setFriend:", void(Animal*)> setFriend;
-inline constexpr Message<"buddy", Ref<Animal>()> buddy;
-inline constexpr Message<"howl", int()> howl;
-}  // namespace msg
 
 ImpFor<msg::speak> gReplacedSpeak = nullptr;
 int speakSofter(id self, SEL cmd) {
@@ -274,24 +282,24 @@ TEST_F(RuntimeTest, AddingAMethodEmptiesOnlyItsOwnRuntimesCaches) {
   other.addClasses(zoo());
   const auto before = other.methodGeneration();
   const auto ownBefore = runtime.methodGeneration();
-  EXPECT_TRUE(class_addMethod(objc_getClass("Dog"), "extraLegs"_sel, &extraLegs, "i@:"));
+  EXPECT_TRUE(class_addMethod(objc_getClass("Dog"), msg::extraLegs, &extraLegs, "i@:"));
   EXPECT_GT(runtime.methodGeneration(), ownBefore);
   EXPECT_EQ(other.methodGeneration(), before);
-  EXPECT_EQ(send<int>(make("Puppy"), "extraLegs"_sel), 5);  // the stale cache was emptied
+  EXPECT_EQ(send<int>(make("Puppy"), msg::extraLegs), 5);  // the stale cache was emptied
 }
 
 using RuntimeDeathTest = RuntimeTest;
 
 TEST_F(RuntimeDeathTest, UnknownSelectorNamesClassAndSelector) {
   Ref<Animal> dog = make("Dog");
-  EXPECT_DEATH(send<void>(dog, "fly"_sel), "-\\[Dog fly\\]: unrecognized selector");
+  EXPECT_DEATH(send<void>(dog, sel_registerName("fly")), "-\\[Dog fly\\]: unrecognized selector");
 }
 
 TEST_F(RuntimeDeathTest, WrongSignatureNamesClassAndSelector) {
   Ref<Animal> dog = make("Dog");
-  EXPECT_DEATH(send<double>(dog, "speak"_sel),
+  EXPECT_DEATH(send<double>(dog, sel_registerName("speak")),
                "-\\[Dog speak\\]: method has signature i@: but was sent as d@:");
-  EXPECT_DEATH(class_addMethod(objc_getClass("Dog"), "other"_sel, &extraLegs, "v@:"), "types");
+  EXPECT_DEATH(class_addMethod(objc_getClass("Dog"), msg::other, &extraLegs, "v@:"), "types");
 }
 
 }  // namespace

@@ -62,10 +62,10 @@ TEST_F(FlipswitchTest, PanelAnswersInstalledSwitchesInOrderWithTitlesAndGlyphs) 
   install("com.a.wifi", "WLAN");  // a new title, same place
   settings->run([&] {
     ASSERT_NE(device::dlopen(outside::kFlipswitchLibraryPath, device::kRTLDNow), nullptr);
-    Ref<Object> panel = send<Ref<Object>>(objc_getClass("FSSwitchPanel"), "sharedPanel"_sel);
+    Ref<Object> panel = send<Ref<Object>>(objc_getClass("FSSwitchPanel"), outside::msg::sharedPanel);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(send<Ref<Object>>(objc_getClass("FSSwitchPanel"), "sharedPanel"_sel), panel);
-    auto identifiers = send<Ref<foundation::NSArray>>(panel, "switchIdentifiers"_sel);
+    EXPECT_EQ(send<Ref<Object>>(objc_getClass("FSSwitchPanel"), outside::msg::sharedPanel), panel);
+    auto identifiers = send<Ref<foundation::NSArray>>(panel, outside::msg::switchIdentifiers);
     ASSERT_EQ(identifiers->count(), 2u);
     EXPECT_EQ(static_cast<NSString*>(identifiers->objectAtIndex(0))->utf8(), "com.a.wifi");
     EXPECT_EQ(static_cast<NSString*>(identifiers->objectAtIndex(1))->utf8(), "com.a.bluetooth");

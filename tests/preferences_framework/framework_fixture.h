@@ -18,6 +18,11 @@
 #include "platform/preferences/preferences.h"
 
 namespace preferences::testing {
+namespace msg {
+using namespace preferences::msg;
+inline constexpr objc::Message<"tapWithRow:", void(Object*)> tapWithRow;
+inline constexpr objc::Message<"tapAlone", void()> tapAlone;
+}  // namespace msg
 
 using foundation::operator""_ns;
 
@@ -42,12 +47,12 @@ class TestPage : public PSListController {
             "PSListController",
             &objc::makeInstance<TestPage>,
             {
-                objc::method<&TestPage::pageSpecifiers>("specifiers"),
-                objc::method<&TestPage::read>("readPreferenceValue:"),
-                objc::method<&TestPage::store>("setPreferenceValue:specifier:"),
-                objc::method<&TestPage::tapWithRow>("tapWithRow:"),
-                objc::method<&TestPage::tapAlone>("tapAlone"),
-                objc::method<&TestPage::cellForRow>("tableView:cellForRowAtIndexPath:"),
+                objc::method<&TestPage::pageSpecifiers>(msg::specifiers),
+                objc::method<&TestPage::read>(msg::readPreferenceValue),
+                objc::method<&TestPage::store>(msg::setPreferenceValue_specifier),
+                objc::method<&TestPage::tapWithRow>(msg::tapWithRow),
+                objc::method<&TestPage::tapAlone>(msg::tapAlone),
+                objc::method<&TestPage::cellForRow>(msg::tableView_cellForRowAtIndexPath),
             },
             {}};
   }
@@ -73,7 +78,7 @@ class TestPage : public PSListController {
   Ref<UITableViewCell> cellForRow(UITableView* table, NSIndexPath* indexPath) {
     ++cellsAsked;
     return objc::sendSuper<Ref<UITableViewCell>>(objc::classOf<TestPage>(), this,
-                                                 "tableView:cellForRowAtIndexPath:"_sel, table, indexPath);
+                                                 msg::tableView_cellForRowAtIndexPath, table, indexPath);
   }
 };
 
@@ -87,14 +92,14 @@ class DetailPage : public PSListController {
     return {kClassName,
             "PSListController",
             &objc::makeInstance<DetailPage>,
-            {objc::method<&DetailPage::init>("init")},
+            {objc::method<&DetailPage::init>(msg::init)},
             {}};
   }
 
  private:
   Ref<Object> init() {
     initialised = true;
-    return objc::sendSuper<Ref<Object>>(objc::classOf<DetailPage>(), this, "init"_sel);
+    return objc::sendSuper<Ref<Object>>(objc::classOf<DetailPage>(), this, msg::init);
   }
 };
 
@@ -108,7 +113,7 @@ class CustomCell : public PSTableCell {
     return {kClassName,
             "PSTableCell",
             &objc::makeInstance<CustomCell>,
-            {objc::method<&CustomCell::initWithRow>("initWithStyle:reuseIdentifier:specifier:")},
+            {objc::method<&CustomCell::initWithRow>(msg::initWithStyle_reuseIdentifier_specifier)},
             {}};
   }
 
@@ -116,8 +121,8 @@ class CustomCell : public PSTableCell {
   Ref<Object> initWithRow(NSInteger style, NSString* reuseIdentifier, PSSpecifier* row) {
     madeFor = row;
     return objc::sendSuper<Ref<Object>>(objc::classOf<CustomCell>(), this,
-                                        "initWithStyle:reuseIdentifier:specifier:"_sel, style,
-                                        reuseIdentifier, row);
+                                        msg::initWithStyle_reuseIdentifier_specifier, style, reuseIdentifier,
+                                        row);
   }
 };
 
@@ -170,8 +175,8 @@ class FrameworkTest : public ::testing::Test {
 
   static Ref<PSSpecifier> row(const char* title, long cellType, Object* target, const char* key = nullptr) {
     Ref<PSSpecifier> spec = PSSpecifier::preferenceSpecifierNamed(
-        NSString::make(title), target, "setPreferenceValue:specifier:"_sel, "readPreferenceValue:"_sel,
-        nullptr, cellType, nullptr);
+        NSString::make(title), target, msg::setPreferenceValue_specifier, msg::readPreferenceValue, nullptr,
+        cellType, nullptr);
     if (key) spec->setProperty(NSString::make(key), property::kKey);
     return spec;
   }

@@ -47,7 +47,7 @@ TEST_F(ListControllerTest, InsertsGoAfterTheAnchorKeyAndRemovalsGoByIdentity) {
   Ref<PSSpecifier> y = row("Y", PSSwitchCell, page, "y");
   Ref<PSSpecifier> z = row("Z", PSSwitchCell, page, "z");
 
-  objc::send<void>(page, "insertSpecifier:afterSpecifierID:animated:"_sel, x, "a"_ns, true);
+  objc::send<void>(page, msg::insertSpecifier_afterSpecifierID_animated, x, "a"_ns, true);
   page->insertContiguousSpecifiers(array({y, z}), "c"_ns, true);
   EXPECT_EQ(shownTitles(page), (std::vector<std::string>{"[G]", "A", "X", "B", "[H]", "C", "Y", "Z"}));
 
@@ -117,8 +117,8 @@ TEST_F(ListControllerTest, ReloadSpecifiersAsksTheRowsAgainAndReloadMakesNewCell
 TEST_F(ListControllerTest, TheFrameworksOwnValuesLiveInTheDefaultsDomainAndPostNothing) {
   auto page = uikit::UIViewController::makeOf<PSListController>();
   auto master =
-      PSSpecifier::preferenceSpecifierNamed("Enable"_ns, page, "setPreferenceValue:specifier:"_sel,
-                                            "readPreferenceValue:"_sel, nullptr, PSSwitchCell, nullptr);
+      PSSpecifier::preferenceSpecifierNamed("Enable"_ns, page, msg::setPreferenceValue_specifier,
+                                            msg::readPreferenceValue, nullptr, PSSwitchCell, nullptr);
   master->setProperty("EnableKey"_ns, property::kKey);
   master->setProperty("com.example.framework"_ns, property::kDefaults);
 
@@ -201,14 +201,14 @@ TEST_F(ListControllerTest, ALinkRowPushesItsInitialisedDetailPageWithTheTappedRo
 TEST_F(ListControllerTest, AButtonRowSendsItsActionToTheTargetWithTheRow) {
   Ref<TestPage> page = showPage([&](TestPage* self) {
     Ref<PSSpecifier> withRow = row("With row", PSButtonCell, self, "withRow");
-    withRow->action = "tapWithRow:"_sel;
+    withRow->action = msg::tapWithRow;
     Ref<PSSpecifier> alone = row("Alone", PSButtonCell, self, "alone");
-    alone->action = "tapAlone"_sel;
+    alone->action = msg::tapAlone;
     Ref<PSSpecifier> disabled = row("Disabled", PSButtonCell, self, "disabled");
-    disabled->action = "tapWithRow:"_sel;
+    disabled->action = msg::tapWithRow;
     disabled->setProperty(NSNumber::numberWithBool(false), property::kEnabled);
     Ref<PSSpecifier> unknown = row("Unknown", PSButtonCell, self, "unknown");
-    unknown->action = "noSuchAction:"_sel;
+    unknown->action = objc::sel_registerName("noSuchAction:");
     return array({withRow, alone, disabled, unknown});
   });
   for (const char* title : {"With row", "Alone", "Disabled", "Unknown"}) EXPECT_TRUE(tapRow(page, title));

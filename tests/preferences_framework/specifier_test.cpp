@@ -14,20 +14,21 @@ TEST_F(SpecifierTest, ConstructorsKeepWhatTheyAreGivenAndTheTargetWeakly) {
     Ref<Object> target = objc::alloc<foundation::NSObject>();
     weakTarget = target.get();
     spec = objc::send<Ref<PSSpecifier>>(
-        rowClass, "preferenceSpecifierNamed:target:set:get:detail:cell:edit:"_sel, "Enable"_ns, target,
-        "store:"_sel, "load:"_sel, detail, PSSwitchCell, static_cast<Class*>(nullptr));
+        rowClass, msg::preferenceSpecifierNamed_target_set_get_detail_cell_edit, "Enable"_ns, target,
+        objc::sel_registerName("store:"), objc::sel_registerName("load:"), detail, PSSwitchCell,
+        static_cast<Class*>(nullptr));
     EXPECT_EQ(spec->target().get(), target.get());
   }
   EXPECT_FALSE(weakTarget);  // the row does not keep its target alive
   EXPECT_EQ(spec->target(), nullptr);
   EXPECT_EQ(spec->name()->utf8(), "Enable");
-  EXPECT_EQ(spec->setter(), "store:"_sel);
-  EXPECT_EQ(spec->getter(), "load:"_sel);
+  EXPECT_EQ(spec->setter(), objc::sel_registerName("store:"));
+  EXPECT_EQ(spec->getter(), objc::sel_registerName("load:"));
   EXPECT_EQ(spec->detailControllerClass(), detail);
-  EXPECT_EQ(objc::send<long>(spec, "cellType"_sel), PSSwitchCell);
+  EXPECT_EQ(objc::send<long>(spec, msg::cellType), PSSwitchCell);
 
-  auto group = objc::send<Ref<PSSpecifier>>(rowClass, "groupSpecifierWithName:"_sel, "Behavior"_ns);
-  auto empty = objc::send<Ref<PSSpecifier>>(rowClass, "emptyGroupSpecifier"_sel);
+  auto group = objc::send<Ref<PSSpecifier>>(rowClass, msg::groupSpecifierWithName, "Behavior"_ns);
+  auto empty = objc::send<Ref<PSSpecifier>>(rowClass, msg::emptyGroupSpecifier);
   EXPECT_EQ(group->cellType(), PSGroupCell);
   EXPECT_EQ(group->name()->utf8(), "Behavior");
   EXPECT_EQ(empty->cellType(), PSGroupCell);
@@ -39,20 +40,20 @@ TEST_F(SpecifierTest, PropertiesAndIdentifier) {
   EXPECT_EQ(spec->identifier()->utf8(), "Title");  // no id, no key: the name
   EXPECT_TRUE(spec->isEnabled());                  // absent `enabled` means yes
 
-  objc::send<void>(spec, "setProperty:forKey:"_sel, "userKey"_ns, "key"_ns);
-  objc::send<void>(spec, "setProperty:forKey:"_sel, NSNumber::numberWithBool(false), "enabled"_ns);
-  EXPECT_EQ(objc::send<Ref<NSString>>(spec, "propertyForKey:"_sel, "key"_ns)->utf8(), "userKey");
+  objc::send<void>(spec, msg::setProperty_forKey, "userKey"_ns, "key"_ns);
+  objc::send<void>(spec, msg::setProperty_forKey, NSNumber::numberWithBool(false), "enabled"_ns);
+  EXPECT_EQ(objc::send<Ref<NSString>>(spec, msg::propertyForKey, "key"_ns)->utf8(), "userKey");
   EXPECT_EQ(spec->identifier()->utf8(), "userKey");
   EXPECT_FALSE(spec->isEnabled());
   spec->setIdentifier("row-id"_ns);
   EXPECT_EQ(spec->identifier()->utf8(), "row-id");
   EXPECT_EQ(spec->properties()->count(), 3u);
 
-  objc::send<void>(spec, "setProperty:forKey:"_sel, static_cast<Object*>(nullptr), "enabled"_ns);
+  objc::send<void>(spec, msg::setProperty_forKey, static_cast<Object*>(nullptr), "enabled"_ns);
   EXPECT_EQ(spec->propertyForKey("enabled"_ns), nullptr);  // nil removes
   EXPECT_TRUE(spec->isEnabled());
-  objc::send<void>(spec, "setName:"_sel, "Renamed"_ns);
-  EXPECT_EQ(objc::send<Ref<NSString>>(spec, "name"_sel)->utf8(), "Renamed");
+  objc::send<void>(spec, msg::setName, "Renamed"_ns);
+  EXPECT_EQ(objc::send<Ref<NSString>>(spec, msg::name)->utf8(), "Renamed");
 }
 
 TEST_F(SpecifierTest, ValuesAndTitlesKeyTitlesByValueAndKeepTheFirstTitleOfARepeatedValue) {
@@ -62,10 +63,10 @@ TEST_F(SpecifierTest, ValuesAndTitlesKeyTitlesByValueAndKeepTheFirstTitleOfARepe
   Ref<NSArray> titles =
       array({"Very White"_ns, "Less White"_ns, "Desaturate Light"_ns, "More Transparent"_ns});
   Ref<NSArray> shortTitles = array({"VW"_ns, "LW"_ns, "DL"_ns, "MT"_ns});
-  objc::send<void>(spec, "setValues:titles:shortTitles:"_sel, values, titles, shortTitles);
+  objc::send<void>(spec, msg::setValues_titles_shortTitles, values, titles, shortTitles);
 
-  EXPECT_EQ(objc::send<Ref<NSArray>>(spec, "values"_sel).get(), values.get());
-  auto titleDictionary = objc::send<Ref<NSDictionary>>(spec, "titleDictionary"_sel);
+  EXPECT_EQ(objc::send<Ref<NSArray>>(spec, msg::values).get(), values.get());
+  auto titleDictionary = objc::send<Ref<NSDictionary>>(spec, msg::titleDictionary);
   ASSERT_TRUE(titleDictionary);
   EXPECT_EQ(titleDictionary->count(), 3u);
   EXPECT_EQ(spec->titleForValue(NSNumber::numberWithDouble(16.0))->utf8(), "Less White");  // 16 == 16.0
@@ -73,7 +74,7 @@ TEST_F(SpecifierTest, ValuesAndTitlesKeyTitlesByValueAndKeepTheFirstTitleOfARepe
   EXPECT_EQ(spec->titleForValue(NSNumber::numberWithInt(3)), nullptr);
   EXPECT_EQ(foundation::describe(spec->shortTitleDictionary()->objectForKey("16")), "LW");
 
-  objc::send<void>(spec, "setValues:titles:"_sel, values, titles);
+  objc::send<void>(spec, msg::setValues_titles, values, titles);
   EXPECT_EQ(spec->shortTitleDictionary(), nullptr);
   spec->setTitleDictionary(NSDictionary::make({{"9", "Nine"_ns}}));
   EXPECT_EQ(spec->titleForValue(NSNumber::numberWithInt(9))->utf8(), "Nine");
@@ -151,8 +152,8 @@ TEST_F(RowListTest, LoadsRowsFromThePagesBundle) {
   EXPECT_EQ(lock->identifier()->utf8(), "lock-row");
   EXPECT_EQ(lock->target().get(), page.get());
   // A row naming no getter or setter uses the target's.
-  EXPECT_EQ(lock->getter(), "readPreferenceValue:"_sel);
-  EXPECT_EQ(lock->setter(), "setPreferenceValue:specifier:"_sel);
+  EXPECT_EQ(lock->getter(), msg::readPreferenceValue);
+  EXPECT_EQ(lock->setter(), msg::setPreferenceValue_specifier);
 
   auto* style = dynamic_cast<PSSpecifier*>(rows->objectAtIndex(2));
   EXPECT_EQ(style->detailControllerClass(), objc::objc_getClass("DetailPage"));
@@ -160,11 +161,11 @@ TEST_F(RowListTest, LoadsRowsFromThePagesBundle) {
 
   auto* size = dynamic_cast<PSSpecifier*>(rows->objectAtIndex(3));
   EXPECT_EQ(size->property("cellClass"), objc::objc_getClass("CustomCell"));
-  EXPECT_EQ(size->getter(), "valueFor:"_sel);
-  EXPECT_EQ(size->setter(), "setValue:for:"_sel);
+  EXPECT_EQ(size->getter(), objc::sel_registerName("valueFor:"));
+  EXPECT_EQ(size->setter(), objc::sel_registerName("setValue:for:"));
 
   auto* reset = dynamic_cast<PSSpecifier*>(rows->objectAtIndex(4));
-  EXPECT_EQ(reset->action, "tapWithRow:"_sel);
+  EXPECT_EQ(reset->action, msg::tapWithRow);
   EXPECT_FALSE(reset->isEnabled());
 }
 

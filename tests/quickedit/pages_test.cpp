@@ -323,7 +323,7 @@ TEST_F(QuickEditPagesTest, AnUnknownTagWritesTheDictionaryBackUnchangedAndPostsT
     Ref<UISwitch> stray = UISwitch::make();
     stray->setTag(424242);
     stray->setOn(true);
-    objc::send<void>(page, "handleEnableSwitch:"_sel, stray);
+    objc::send<void>(page, velumo_qe::msg::handleEnableSwitch, stray);
     Ref<foundation::NSDictionary> stored = store::readDictionary(c.dictionary);
     EXPECT_EQ(stored->count(), 1u);
     EXPECT_NE(stored->objectForKey("keptKey"), nullptr);
@@ -361,12 +361,13 @@ TEST_F(QuickEditPagesTest, TappingARowOnlyDeselectsIt) {
 TEST_F(QuickEditPagesTest, ASectionBeyondThePageHasNoRowsAndAnEmptyHeader) {
   Ref<uikit::UIViewController> page = openPage("VelumoControlCenterViewController");
   Ref<uikit::UITableView> table = tableOf(page);
-  EXPECT_EQ(objc::send<long>(page, "tableView:numberOfRowsInSection:"_sel, table, 4L), 0);
-  EXPECT_EQ(objc::send<Ref<foundation::NSString>>(page, "tableView:titleForHeaderInSection:"_sel, table, 9L)
-                ->utf8(),
-            "");
+  EXPECT_EQ(objc::send<long>(page, uikit::msg::tableView_numberOfRowsInSection, table, 4L), 0);
+  EXPECT_EQ(
+      objc::send<Ref<foundation::NSString>>(page, uikit::msg::tableView_titleForHeaderInSection, table, 9L)
+          ->utf8(),
+      "");
   Ref<UITableViewCell> plain = objc::send<Ref<UITableViewCell>>(
-      page, "tableView:cellForRowAtIndexPath:"_sel, table, uikit::NSIndexPath::indexPathForRow(5, 0));
+      page, uikit::msg::tableView_cellForRowAtIndexPath, table, uikit::NSIndexPath::indexPathForRow(5, 0));
   EXPECT_EQ(plain->accessoryView(), nullptr);
 }
 
@@ -403,7 +404,7 @@ TEST_F(QuickEditWithoutManagerTest, EverySwitchShowsOffAndWritesStillWork) {
   ASSERT_EQ(objc::objc_getClass("TKVLUPrefManager"), nullptr);
   store::writeValue("LockScreen_Defaults", "useCustomActionText", NSNumber::numberWithBool(true).get());
   Ref<uikit::UIViewController> page = openPage("VelumoLockscreenViewController");
-  EXPECT_EQ(objc::send<Ref<objc::Object>>(page, "prefManager"_sel), nullptr);
+  EXPECT_EQ(objc::send<Ref<objc::Object>>(page, velumo_qe::msg::prefManager), nullptr);
   const std::vector<Ref<UITableViewCell>> cells = cellsOf(page);
   for (const Ref<UITableViewCell>& cell : cells) EXPECT_FALSE(switchOf(cell)->isOn());
   posts();

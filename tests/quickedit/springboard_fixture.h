@@ -3,6 +3,8 @@
 // posts against the store and the post log.
 #pragma once
 
+#include "quickedit/pages/messages.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -47,10 +49,13 @@ inline Ref<objc::Object> sharedPrefs() {
 }
 
 inline objc::ClassDefinition testManagerDefinition() {
-  objc::ClassDefinition definition{
-      "TKVLUPrefManager", "NSObject", nullptr, {objc::classMethod<&sharedPrefs>("sharedPrefs")}, {}};
+  objc::ClassDefinition definition{"TKVLUPrefManager",
+                                   "NSObject",
+                                   nullptr,
+                                   {objc::classMethod<&sharedPrefs>(velumo_qe::msg::sharedPrefs)},
+                                   {}};
   for (const std::string& getter : managerState().getters)
-    definition.methods.push_back(objc::method<&answerGetter>(getter.c_str()));
+    definition.methods.push_back(objc::method<&answerGetter>(objc::sel_registerName(getter)));
   return definition;
 }
 
@@ -85,12 +90,12 @@ class SpringBoardTest : public ::testing::Test {
     EXPECT_NE(cls, nullptr) << className;
     if (!cls) return nullptr;
     Ref<uikit::UIViewController> page = objc::ref_cast<uikit::UIViewController>(
-        objc::send<Ref<objc::Object>>(cls->createInstance(), "init"_sel));
+        objc::send<Ref<objc::Object>>(cls->createInstance(), foundation::msg::init));
     page->view();
     return page;
   }
   static Ref<uikit::UITableView> tableOf(uikit::UIViewController* page) {
-    return objc::send<Ref<uikit::UITableView>>(page, "rootTableView"_sel);
+    return objc::send<Ref<uikit::UITableView>>(page, velumo_qe::msg::rootTableView);
   }
 
   // The posts since the last call, one line each: "notify NAME" (notify_post), "darwin NAME",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/shell/list_items.h"
+#include "settings/shell/messages.h"
 
 using namespace foundation;
 using velumo::TKVLUListItems;
@@ -58,7 +59,7 @@ TEST_F(ListItemsTest, SaturationKeepsIntegersAndOddReals) {
 
 TEST_F(ListItemsTest, BlurStrengthsHaveShortTitles) {
   Ref<NSArray> shortTitles = objc::send<Ref<NSArray>>(objc::objc_getClass("TKVLUListItems"),
-                                                      "visualEffectBlurStrengthShortTitles"_sel);
+                                                      velumo::msg::visualEffectBlurStrengthShortTitles);
   ASSERT_EQ(shortTitles->count(), 7u);
   EXPECT_EQ(title(shortTitles, 5), "XX Large");
   EXPECT_EQ(title(TKVLUListItems::visualEffectBlurStrengthTitles(), 6), "Extra Extra Extra Large");

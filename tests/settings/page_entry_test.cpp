@@ -53,8 +53,8 @@ class PageEntryTest : public SettingsTest {
 };
 
 TEST_F(PageEntryTest, PostsTakeTheirUserInfoFromTheChange) {
-  auto page = objc::ref_dynamic_cast<TKVelumoAreaListController>(
-      objc::send<Ref<objc::Object>>(objc::objc_getClass(kEntryPage.className)->createInstance(), "init"_sel));
+  auto page = objc::ref_dynamic_cast<TKVelumoAreaListController>(objc::send<Ref<objc::Object>>(
+      objc::objc_getClass(kEntryPage.className)->createInstance(), foundation::msg::init));
   ASSERT_TRUE(page);
   hosts::settingsNavigation()->pushViewController(page, false);
 

@@ -50,8 +50,8 @@ class ControlCenterAreaTest : public SettingsTest {
   }
   // Pushes the page class as a link to it would.
   Ref<PSListController> push(const char* className) {
-    auto page = objc::ref_cast<PSListController>(
-        objc::send<Ref<objc::Object>>(objc::objc_getClass(className)->createInstance(), "init"_sel));
+    auto page = objc::ref_cast<PSListController>(objc::send<Ref<objc::Object>>(
+        objc::objc_getClass(className)->createInstance(), foundation::msg::init));
     hosts::settingsNavigation()->pushViewController(page, false);
     posts();
     return page;

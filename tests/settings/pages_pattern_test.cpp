@@ -66,13 +66,13 @@ class PatternPage : public TKVelumoAreaListController {
 
   static objc::ClassDefinition definition() {
     return areaPageDefinition(kClassName, kPage, &objc::makeInstance<PatternPage>,
-                              {objc::method<&PatternPage::recordReload>("reloadSpecifier:")});
+                              {objc::method<&PatternPage::recordReload>(preferences::msg::reloadSpecifier)});
   }
 
  private:
   void recordReload(PSSpecifier* row) {
     reloaded.emplace_back(row);
-    objc::sendSuper<void>(objc::classOf<PatternPage>(), this, "reloadSpecifier:"_sel, row);
+    objc::sendSuper<void>(objc::classOf<PatternPage>(), this, preferences::msg::reloadSpecifier, row);
   }
 };
 
@@ -89,7 +89,7 @@ class PagePatternTest : public SettingsTest {
   template <class T = TKVelumoAreaListController>
   Ref<T> openPage(const char* className) {
     auto page = objc::ref_dynamic_cast<T>(
-        objc::send<Ref<Object>>(objc::objc_getClass(className)->createInstance(), "init"_sel));
+        objc::send<Ref<Object>>(objc::objc_getClass(className)->createInstance(), foundation::msg::init));
     hosts::settingsNavigation()->pushViewController(page, false);
     preferences::shownSections(page);
     return page;
@@ -169,7 +169,7 @@ TEST_F(PagePatternTest, OptionalRowsComeAndGoAfterTheirAnchorAsTheSameRows) {
   const std::vector<std::string> springyOn = {"[Motion]",    "Springy", "[Springs]", "Damping", "Bouncy",
                                               "Limit Cards", "Plain",   "[Details]", "Label",   "Speed"};
   EXPECT_EQ(shownTitles(page), springyOn);
-  Ref<Object> springRows = objc::send<Ref<Object>>(page, "springySpecs"_sel);
+  Ref<Object> springRows = objc::send<Ref<Object>>(page, objc::sel_registerName("springySpecs"));
   ASSERT_TRUE(springRows);
   EXPECT_EQ(springRows, page->holder("springySpecs"));
   Ref<PSSpecifier> damping = rowTitled(page, "Damping");
@@ -190,7 +190,8 @@ TEST_F(PagePatternTest, OptionalRowsComeAndGoAfterTheirAnchorAsTheSameRows) {
   auto limit = std::find(shown.begin(), shown.end(), "Limit Cards");
   ASSERT_NE(limit, shown.end());
   EXPECT_EQ(*(limit + 1), "Max Cards");
-  EXPECT_EQ(Ref<Object>(rowTitled(page, "Max Cards")), objc::send<Ref<Object>>(page, "maxCardsSpec"_sel));
+  EXPECT_EQ(Ref<Object>(rowTitled(page, "Max Cards")),
+            objc::send<Ref<Object>>(page, objc::sel_registerName("maxCardsSpec")));
   EXPECT_EQ(posts().size(), 3 * kChangePosts.size());
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/corefoundation/preferences.h"
 #include "platform/objc/hooking.h"
+#include "settings/shell/messages.h"
 #include "store/store.h"
 #include "tests/settings/settings_fixture.h"
 
@@ -244,14 +245,15 @@ long padIdiom(objc::id, objc::SEL) {
 TEST_F(PlainPagesTest, WeatherAsksTheCurrentDeviceForItsIdiom) {
   boot();
   long (*original)(objc::id, objc::SEL) = nullptr;
-  objc::MSHookMessageEx(objc::objc_getClass("UIDevice"), "userInterfaceIdiom"_sel, &padIdiom, &original);
+  objc::MSHookMessageEx(objc::objc_getClass("UIDevice"), uikit::msg::userInterfaceIdiom, &padIdiom,
+                        &original);
   EXPECT_EQ(shown(open("Weather")), kPadWeatherRows);
 }
 
 TEST_F(PlainPagesTest, AppOrientationRowsAreStoredByTheFrameworkInTheirOwnDomain) {
   boot();
   Ref<preferences::PSListController> page = openPath({"Restrictions", "App Orientation"});
-  EXPECT_FALSE(objc::respondsToSelector(page, "userDefaults"_sel));
+  EXPECT_FALSE(objc::respondsToSelector(page, velumo::msg::userDefaults));
   std::vector<preferences::ShownSection> sections = preferences::shownSections(page);
   ASSERT_EQ(sections.size(), 1u);
   EXPECT_EQ(sections[0].header, "Portrait Lock");
@@ -291,7 +293,8 @@ TEST_F(PlainPagesTest, MissingOrBrokenRowListsLeaveEachPageItsOwnRows) {
     EXPECT_EQ(restrictions[1].rows.size(), 7u);
     // The App Orientation page, made as its link would make it.
     auto orientation = objc::ref_cast<preferences::PSListController>(objc::send<Ref<objc::Object>>(
-        objc::objc_getClass("TKVelumoAppOrientationListController")->createInstance(), "init"_sel));
+        objc::objc_getClass("TKVelumoAppOrientationListController")->createInstance(),
+        foundation::msg::init));
     EXPECT_EQ(orientation->specifiers()->count(), 0u);
   }
 }

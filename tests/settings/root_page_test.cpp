@@ -136,9 +136,9 @@ TEST_F(RootPageTest, SwitchesAreTintedAndEveryTitleIsNavy) {
   boot();
   root()->viewWillAppear(false);
   for (const Ref<uikit::UITableViewCell>& cell : root()->table()->layoutRows()[0].cells) {
-    Ref<uikit::UILabel> title = objc::send<Ref<uikit::UILabel>>(cell, "titleLabel"_sel);
+    Ref<uikit::UILabel> title = objc::send<Ref<uikit::UILabel>>(cell, preferences::msg::titleLabel);
     EXPECT_TRUE(foundation::isEqual(title->textColor(), velumo::rowTitleColor()));
-    Ref<uikit::UIControl> control = objc::send<Ref<uikit::UIControl>>(cell, "control"_sel);
+    Ref<uikit::UIControl> control = objc::send<Ref<uikit::UIControl>>(cell, preferences::msg::control);
     if (auto* toggle = dynamic_cast<uikit::UISwitch*>(control.get())) {
       EXPECT_TRUE(foundation::isEqual(toggle->onTintColor(), velumo::switchTintColor()));
     }

@@ -36,10 +36,10 @@ class Items : public NSObject {
             "NSObject",
             &objc::makeInstance<Items>,
             {
-                method<&Items::count>("collectionView:numberOfItemsInSection:"),
-                method<&Items::cell>("collectionView:cellForItemAtIndexPath:"),
-                method<&Items::size>("collectionView:layout:sizeForItemAtIndexPath:"),
-                method<&Items::select>("collectionView:didSelectItemAtIndexPath:"),
+                method<&Items::count>(msg::collectionView_numberOfItemsInSection),
+                method<&Items::cell>(msg::collectionView_cellForItemAtIndexPath),
+                method<&Items::size>(msg::collectionView_layout_sizeForItemAtIndexPath),
+                method<&Items::select>(msg::collectionView_didSelectItemAtIndexPath),
             },
             {}};
   }

@@ -8,6 +8,12 @@
 namespace uikit::testing {
 namespace {
 
+namespace msg {
+using namespace uikit::msg;
+inline constexpr objc::Message<"Save", void()> Save;
+inline constexpr objc::Message<"respring:", void(Object*)> respring;
+}  // namespace msg
+
 // A page of the tests' own that overrides the life-cycle methods, calling the platform's first,
 // and records the order in which they arrive.
 class LoggingPage : public UIViewController {
@@ -20,10 +26,10 @@ class LoggingPage : public UIViewController {
     return {kClassName,
             "UIViewController",
             &objc::makeInstance<LoggingPage>,
-            {method<&LoggingPage::loadViewOverride>("loadView"),
-             method<&LoggingPage::viewDidLoadOverride>("viewDidLoad"),
-             method<&LoggingPage::viewWillAppearOverride>("viewWillAppear:"),
-             method<&LoggingPage::viewWillDisappearOverride>("viewWillDisappear:")},
+            {method<&LoggingPage::loadViewOverride>(msg::loadView),
+             method<&LoggingPage::viewDidLoadOverride>(msg::viewDidLoad),
+             method<&LoggingPage::viewWillAppearOverride>(msg::viewWillAppear),
+             method<&LoggingPage::viewWillDisappearOverride>(msg::viewWillDisappear)},
             {}};
   }
 
@@ -32,19 +38,19 @@ class LoggingPage : public UIViewController {
     if (log) log->push_back(name + " " + what);
   }
   void loadViewOverride() {
-    objc::sendSuper<void>(objc::classOf<LoggingPage>(), this, "loadView"_sel);
+    objc::sendSuper<void>(objc::classOf<LoggingPage>(), this, msg::loadView);
     note("loadView");
   }
   void viewDidLoadOverride() {
-    objc::sendSuper<void>(objc::classOf<LoggingPage>(), this, "viewDidLoad"_sel);
+    objc::sendSuper<void>(objc::classOf<LoggingPage>(), this, msg::viewDidLoad);
     note(isViewLoaded() ? "viewDidLoad" : "viewDidLoad without a view");
   }
   void viewWillAppearOverride(bool animated) {
-    objc::sendSuper<void>(objc::classOf<LoggingPage>(), this, "viewWillAppear:"_sel, animated);
+    objc::sendSuper<void>(objc::classOf<LoggingPage>(), this, msg::viewWillAppear, animated);
     note("viewWillAppear");
   }
   void viewWillDisappearOverride(bool animated) {
-    objc::sendSuper<void>(objc::classOf<LoggingPage>(), this, "viewWillDisappear:"_sel, animated);
+    objc::sendSuper<void>(objc::classOf<LoggingPage>(), this, msg::viewWillDisappear, animated);
     note("viewWillDisappear");
   }
 
@@ -64,7 +70,7 @@ class Target : public NSObject {
     return {kClassName,
             "NSObject",
             &objc::makeInstance<Target>,
-            {method<&Target::save>("Save"), method<&Target::respring>("respring:")},
+            {method<&Target::save>(msg::Save), method<&Target::respring>(msg::respring)},
             {}};
   }
 
@@ -137,9 +143,9 @@ TEST_F(ControllerTest, ShowPushesInsideANavigationControllerAndPresentsOutside) 
 TEST_F(ControllerTest, BarButtonTargetIsWeakAndActionsFitTheirArity) {
   Ref<Target> target = objc::alloc<Target>();
   Ref<UIBarButtonItem> save =
-      UIBarButtonItem::withTitle("Save"_ns, UIBarButtonItemStyleDone, target, "Save"_sel);
+      UIBarButtonItem::withTitle("Save"_ns, UIBarButtonItemStyleDone, target, msg::Save);
   Ref<UIBarButtonItem> respring =
-      UIBarButtonItem::withTitle("Respring"_ns, UIBarButtonItemStyleDone, target, "respring:"_sel);
+      UIBarButtonItem::withTitle("Respring"_ns, UIBarButtonItemStyleDone, target, msg::respring);
   EXPECT_TRUE(save->press());
   EXPECT_TRUE(respring->press());
   EXPECT_EQ(target->plainPresses, 1);
@@ -185,7 +191,7 @@ TEST_F(ControllerTest, OnlyASheetOnAPadHasAPopover) {
                         Case{UIUserInterfaceIdiomPad, UIAlertControllerStyleAlert, false},
                         Case{UIUserInterfaceIdiomPad, UIAlertControllerStyleActionSheet, true}}) {
     configureDevice({c.idiom, {{0, 0}, {768, 1024}}, 2});
-    EXPECT_EQ(objc::send<NSInteger>(UIDevice::currentDevice(), "userInterfaceIdiom"_sel), NSInteger{c.idiom});
+    EXPECT_EQ(objc::send<NSInteger>(UIDevice::currentDevice(), msg::userInterfaceIdiom), NSInteger{c.idiom});
     Ref<UIAlertController> alert = UIAlertController::alertControllerWithTitle(nullptr, nullptr, c.style);
     EXPECT_EQ(static_cast<bool>(alert->popoverPresentationController()), c.popover)
         << "idiom " << c.idiom << " style " << c.style;

@@ -63,7 +63,7 @@ TEST_F(ImageTest, TemplateRenderingKeepsThePixels) {
   writePNG("/headerLogo.png", 4, 2, kRed);
   Ref<UIImage> logo = UIImage::imageWithContentsOfFile("/headerLogo.png"_ns);
   ASSERT_TRUE(logo);
-  Ref<UIImage> tinted = objc::send<Ref<UIImage>>(logo, "imageWithRenderingMode:"_sel, NSInteger{2});
+  Ref<UIImage> tinted = objc::send<Ref<UIImage>>(logo, msg::imageWithRenderingMode, NSInteger{2});
   EXPECT_EQ(tinted->renderingMode(), UIImageRenderingModeAlwaysTemplate);
   EXPECT_EQ(logo->renderingMode(), UIImageRenderingModeAutomatic);
   EXPECT_EQ(tinted->size(), logo->size());

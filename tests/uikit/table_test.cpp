@@ -21,13 +21,13 @@ class Rows : public NSObject {
             "NSObject",
             &objc::makeInstance<Rows>,
             {
-                method<&Rows::sections>("numberOfSectionsInTableView:"),
-                method<&Rows::rows>("tableView:numberOfRowsInSection:"),
-                method<&Rows::header>("tableView:titleForHeaderInSection:"),
-                method<&Rows::footer>("tableView:titleForFooterInSection:"),
-                method<&Rows::cell>("tableView:cellForRowAtIndexPath:"),
-                method<&Rows::willDisplay>("tableView:willDisplayCell:forRowAtIndexPath:"),
-                method<&Rows::selected>("tableView:didSelectRowAtIndexPath:"),
+                method<&Rows::sections>(msg::numberOfSectionsInTableView),
+                method<&Rows::rows>(msg::tableView_numberOfRowsInSection),
+                method<&Rows::header>(msg::tableView_titleForHeaderInSection),
+                method<&Rows::footer>(msg::tableView_titleForFooterInSection),
+                method<&Rows::cell>(msg::tableView_cellForRowAtIndexPath),
+                method<&Rows::willDisplay>(msg::tableView_willDisplayCell_forRowAtIndexPath),
+                method<&Rows::selected>(msg::tableView_didSelectRowAtIndexPath),
             },
             {}};
   }
@@ -97,7 +97,7 @@ TEST_F(TableTest, SeparatorsFollowTheStyleAskedThroughSendSoAHookDecides) {
   table->setSeparatorStyle(UITableViewCellSeparatorStyleSingleLine);
   EXPECT_FALSE(table->visibleSections()[0].cells[0]->separatorHidden());
 
-  objc::MSHookMessageEx(objc::classOf<UITableView>(), "separatorStyle"_sel, &noSeparators,
+  objc::MSHookMessageEx(objc::classOf<UITableView>(), msg::separatorStyle, &noSeparators,
                         &gOriginalSeparatorStyle);
   ASSERT_NE(gOriginalSeparatorStyle, nullptr);
   table->reloadData();

@@ -8,6 +8,12 @@
 
 namespace uikit::testing {
 namespace {
+namespace msg {
+using namespace uikit::msg;
+inline constexpr objc::Message<"changed:", void(Object*)> changed;
+inline constexpr objc::Message<"keyboardWillShow:", void(Object*)> keyboardWillShow;
+inline constexpr objc::Message<"keyboardWillHide:", void(Object*)> keyboardWillHide;
+}  // namespace msg
 
 // Two page classes and a subclass of the first, for appearance rules.
 class TintedPage : public UIViewController {
@@ -31,19 +37,20 @@ class Listener : public NSObject {
 
   static objc::ClassDefinition definition() {
     using objc::method;
-    return {kClassName,
-            "NSObject",
-            &objc::makeInstance<Listener>,
-            {method<&Listener::shown>("keyboardWillShow:"), method<&Listener::hidden>("keyboardWillHide:"),
-             method<&Listener::ended>("textFieldDidEndEditing:"), method<&Listener::changed>("changed:")},
-            {}};
+    return {
+        kClassName,
+        "NSObject",
+        &objc::makeInstance<Listener>,
+        {method<&Listener::shown>(msg::keyboardWillShow), method<&Listener::hidden>(msg::keyboardWillHide),
+         method<&Listener::ended>(msg::textFieldDidEndEditing), method<&Listener::changed>(msg::changed)},
+        {}};
   }
 
  private:
   void shown(Object*) { heard.push_back("show"); }
   void hidden(Object*) { heard.push_back("hide"); }
   void ended(Object* field) {
-    heard.push_back("ended " + objc::send<Ref<NSString>>(field, "text"_sel)->utf8());
+    heard.push_back("ended " + objc::send<Ref<NSString>>(field, msg::text)->utf8());
   }
   void changed(Object*) { heard.push_back("changed"); }
 };
@@ -62,7 +69,7 @@ class ViewTest : public UIKitTest {
   // A switch inside a cell inside the view of a new page of `pageClass`.
   Ref<UISwitch> switchOnPage(const char* pageClass, std::vector<Ref<UIViewController>>& keep) {
     Ref<UIViewController> page = objc::ref_cast<UIViewController>(
-        objc::send<Ref<Object>>(objc::objc_getClass(pageClass)->createInstance(), "init"_sel));
+        objc::send<Ref<Object>>(objc::objc_getClass(pageClass)->createInstance(), msg::init));
     Ref<UIView> cell = UIView::make();
     Ref<UISwitch> control = UISwitch::make();
     cell->addSubview(control);
@@ -98,10 +105,9 @@ TEST_F(ViewTest, SubviewsAreOwnedAndTheSuperviewIsWeak) {
 
 TEST_F(ViewTest, AppearanceTintReachesOnlySwitchesInsideThatPageClass) {
   Ref<UIColor> blue = UIColor::colorWithRedGreenBlueAlpha(65 / 255.0, 169 / 255.0, 214 / 255.0, 1);
-  Ref<UIAppearance> proxy =
-      objc::send<Ref<UIAppearance>>(objc::classOf<UISwitch>(), "appearanceWhenContainedIn:"_sel,
-                                    objc::objc_getClass(TintedPage::kClassName));
-  objc::send<void>(proxy, "setOnTintColor:"_sel, blue);
+  Ref<UIAppearance> proxy = objc::send<Ref<UIAppearance>>(
+      objc::classOf<UISwitch>(), msg::appearanceWhenContainedIn, objc::objc_getClass(TintedPage::kClassName));
+  objc::send<void>(proxy, msg::setOnTintColor, blue);
 
   std::vector<Ref<UIViewController>> pages;
   EXPECT_TRUE(foundation::isEqual(switchOnPage(TintedPage::kClassName, pages)->onTintColor(), blue));
@@ -114,7 +120,7 @@ TEST_F(ViewTest, AppearanceTintReachesOnlySwitchesInsideThatPageClass) {
   EXPECT_TRUE(foundation::isEqual(own->onTintColor(), UIColor::redColor()));
 
   // A later rule for the same page class replaces the earlier one.
-  objc::send<void>(proxy, "setOnTintColor:"_sel, UIColor::greenColor());
+  objc::send<void>(proxy, msg::setOnTintColor, UIColor::greenColor());
   EXPECT_TRUE(
       foundation::isEqual(switchOnPage(TintedPage::kClassName, pages)->onTintColor(), UIColor::greenColor()));
 }
@@ -166,9 +172,9 @@ TEST_F(ViewTest, ANewerAnimationOfTheSamePropertyEndsTheOlderOneFirst) {
 TEST_F(ViewTest, TextFieldsRaiseAndLowerTheKeyboardOnTheLocalCentre) {
   Ref<Listener> listener = objc::alloc<Listener>();
   Ref<foundation::NSNotificationCenter> centre = foundation::NSNotificationCenter::defaultCenter();
-  centre->addObserver(listener, "keyboardWillShow:"_sel, NSString::make(UIKeyboardWillShowNotification),
+  centre->addObserver(listener, msg::keyboardWillShow, NSString::make(UIKeyboardWillShowNotification),
                       nullptr);
-  centre->addObserver(listener, "keyboardWillHide:"_sel, NSString::make(UIKeyboardWillHideNotification),
+  centre->addObserver(listener, msg::keyboardWillHide, NSString::make(UIKeyboardWillHideNotification),
                       nullptr);
 
   Ref<UIView> page = UIView::make();
@@ -195,7 +201,7 @@ TEST_F(ViewTest, ControlsSendActionsOnlyForTheirEventsAndOnlyToLiveTargets) {
   {
     Ref<Listener> listener = objc::alloc<Listener>();
     weakListener = listener.get();
-    control->addTarget(listener, "changed:"_sel, UIControlEventValueChanged);
+    control->addTarget(listener, msg::changed, UIControlEventValueChanged);
     control->simulateTap();  // touches are not value changes
     control->simulateToggle();
     EXPECT_TRUE(control->isOn());
@@ -218,7 +224,7 @@ TEST_F(ViewTest, StepperClampsAndEachPressWithinRangeFiresValueChanged) {
   EXPECT_EQ(stepper->minimumValue(), 0);
   EXPECT_EQ(stepper->maximumValue(), 100);
   EXPECT_EQ(stepper->stepValue(), 1);
-  stepper->addTarget(listener, "changed:"_sel, UIControlEventValueChanged);
+  stepper->addTarget(listener, msg::changed, UIControlEventValueChanged);
 
   stepper->setMaximumValue(12);
   stepper->setValue(40);
@@ -244,9 +250,9 @@ TEST_F(ViewTest, DoubleTapFiresOnlyTheRecognizersThatNeedTwoTaps) {
   Ref<Listener> listener = objc::alloc<Listener>();
   Ref<UIView> view = UIView::make();
   Ref<UITapGestureRecognizer> single =
-      UIGestureRecognizer::make<UITapGestureRecognizer>(listener, "changed:"_sel);
+      UIGestureRecognizer::make<UITapGestureRecognizer>(listener, msg::changed);
   Ref<UITapGestureRecognizer> twice =
-      UIGestureRecognizer::make<UITapGestureRecognizer>(listener, "keyboardWillShow:"_sel);
+      UIGestureRecognizer::make<UITapGestureRecognizer>(listener, msg::keyboardWillShow);
   twice->setNumberOfTapsRequired(2);
   view->addGestureRecognizer(single);
   view->addGestureRecognizer(twice);

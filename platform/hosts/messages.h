@@ -1,8 +1,8 @@
-// The Camera app's messages, declared once (see platform/objc/message.h). Qualified lookup in
-// `hosts::msg` also finds UIKit's and Foundation's messages.
+// The host apps' own messages, declared once (see platform/objc/message.h), app by app. Qualified
+// lookup in `hosts::msg` also finds the messages of the frameworks below.
 #pragma once
 
-#include "platform/uikit/messages.h"
+#include "platform/preferences/messages.h"
 
 namespace hosts {
 
@@ -13,10 +13,10 @@ class CAMPreviewViewController;
 
 namespace msg {
 
-using namespace uikit::msg;
-using foundation::NSInteger;
+using namespace preferences::msg;
 using objc::BOOL;
 
+// The Camera app.
 // CAMCaptureController
 inline constexpr Message<"isFlashActive", BOOL()> isFlashActive;
 // CAMModeDial
@@ -38,6 +38,17 @@ inline constexpr Message<"_captureController", Ref<CAMCaptureController>()> _cap
 inline constexpr Message<"_previewViewController", Ref<CAMPreviewViewController>()> _previewViewController;
 inline constexpr Message<"_bottomBar", Ref<CAMBottomBar>()> _bottomBar;
 inline constexpr Message<"_handleFlipButtonReleased:", void(id)> _handleFlipButtonReleased;
+
+// The Phone app.
+inline constexpr Message<"showFavoritesTab:recentsTab:contactsTab:keypadTab:voicemailTab:",
+                         void(bool, bool, bool, bool, bool)>
+    showFavoritesTab_recentsTab_contactsTab_keypadTab_voicemailTab;
+inline constexpr Message<"showsFaceTimeAudioRecents", bool()> showsFaceTimeAudioRecents;
+inline constexpr Message<"showsFaceTimeVideoRecents", bool()> showsFaceTimeVideoRecents;
+inline constexpr Message<"showsPhoneDialer", bool()> showsPhoneDialer;
+inline constexpr Message<"showsPhoneVoicemail", bool()> showsPhoneVoicemail;
+inline constexpr Message<"showsTelephonyRecents", bool()> showsTelephonyRecents;
+inline constexpr Message<"showsThirdPartyRecents", bool()> showsThirdPartyRecents;
 
 }  // namespace msg
 }  // namespace hosts

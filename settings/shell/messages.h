@@ -1,0 +1,63 @@
+// The settings bundle's own messages, declared once (see platform/objc/message.h). Qualified lookup in
+// `velumo::msg` also finds the messages of the frameworks below.
+#pragma once
+
+#include "platform/preferences/messages.h"
+
+namespace velumo {
+
+namespace msg {
+
+using namespace preferences::msg;
+using foundation::NSBundle;
+using foundation::NSNotification;
+
+// TKVelumoCustomCCTimersListController
+inline constexpr Message<"refreshTableCellForTimerWithKey:", void(NSNotification*)>
+    refreshTableCellForTimerWithKey;
+inline constexpr Message<"refreshTableForOrderChange", void()> refreshTableForOrderChange;
+
+// TKVLUListItems
+inline constexpr Message<"visualEffectBlurStrengthShortTitles", Ref<NSArray>()>
+    visualEffectBlurStrengthShortTitles;
+inline constexpr Message<"visualEffectBlurStrengthTitles", Ref<NSArray>()> visualEffectBlurStrengthTitles;
+inline constexpr Message<"visualEffectBlurStrengthValues", Ref<NSArray>()> visualEffectBlurStrengthValues;
+inline constexpr Message<"visualEffectSaturationAmountTitles", Ref<NSArray>()>
+    visualEffectSaturationAmountTitles;
+inline constexpr Message<"visualEffectSaturationAmountValues", Ref<NSArray>()>
+    visualEffectSaturationAmountValues;
+inline constexpr Message<"visualEffectTitlesIncludeTransparent:", Ref<NSArray>(bool)>
+    visualEffectTitlesIncludeTransparent;
+inline constexpr Message<"visualEffectValuesIncludeTransparent:", Ref<NSArray>(bool)>
+    visualEffectValuesIncludeTransparent;
+
+// TKVelumoLocalizer
+inline constexpr Message<"loadLocalizedSpecifiersForSpecifiers:intoArray:", void(NSArray*, Ref<NSArray>*)>
+    loadLocalizedSpecifiersForSpecifiers_intoArray;
+inline constexpr Message<"localizationBundle", Ref<NSBundle>()> localizationBundle;
+inline constexpr Message<"localizedSpecifiersForSpecifiers:", Ref<NSArray>(NSArray*)>
+    localizedSpecifiersForSpecifiers;
+inline constexpr Message<"localizedSpecifiersForSpecifiers:inTable:", Ref<NSArray>(NSArray*, const NSString*)>
+    localizedSpecifiersForSpecifiers_inTable;
+inline constexpr Message<"localizedStringForKey:", Ref<NSString>(const NSString*)> localizedStringForKey;
+inline constexpr Message<"localizedStringForKey:inTable:", Ref<NSString>(const NSString*, const NSString*)>
+    localizedStringForKey_inTable;
+inline constexpr Message<"sharedLocalizer", Ref<Object>()> sharedLocalizer;
+
+// TKVelumoAreaListController
+inline constexpr Message<"Save", void()> Save;
+inline constexpr Message<"barButton", Ref<Object>()> barButton;
+inline constexpr Message<"createDynamicSpecs", void()> createDynamicSpecs;
+inline constexpr Message<"handleSavingSliderValueForChanges:", void(NSNotification*)>
+    handleSavingSliderValueForChanges;
+inline constexpr Message<"keyboardWillHide:", void(NSNotification*)> keyboardWillHide;
+inline constexpr Message<"keyboardWillShow:", void(NSNotification*)> keyboardWillShow;
+inline constexpr Message<"respring:", void(Object*)> respring;
+inline constexpr Message<"setUserDefaults:", void(Object*)> setUserDefaults;
+inline constexpr Message<"userDefaults", Ref<Object>()> userDefaults;
+
+// VelumoListController
+inline constexpr Message<"increaseAlpha", void()> increaseAlpha;
+
+}  // namespace msg
+}  // namespace velumo
