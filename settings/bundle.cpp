@@ -2,16 +2,21 @@
 
 #include <span>
 
+#include "platform/device/process.h"
 #include "platform/foundation/embedded_file.h"
 #include "platform/objc/runtime.h"
 #include "platform/preferences/bundle_registry.h"
 #include "settings/pages/page_list.h"
 #include "settings/shell/base_list_controller.h"
+#include "settings/shell/color_cell.h"
+#include "settings/shell/color_swatch.h"
 #include "settings/shell/list_items.h"
 #include "settings/shell/list_items_controller.h"
 #include "settings/shell/localizer.h"
 #include "settings/shell/page_pattern.h"
 #include "settings/shell/root_list_controller.h"
+#include "settings/shell/slider_cell.h"
+#include "settings/shell/stepper_cell.h"
 
 // The bundle's files (Info.plist, strings table, images), generated from settings/resources.
 std::span<const foundation::EmbeddedFile> velumoBundleResources();
@@ -27,12 +32,18 @@ void registerClasses(objc::Runtime& runtime) {
       TKVelumoLocalizer::definition(),
       TKVelumoListController::definition(),
       TKVelumoListItemsController::definition(),
+      TKVelumoSliderCell::definition(),
+      TKVelumoStepperCell::definition(),
+      TKVelumoColorPreviewTableCell::definition(),
       VelumoListController::definition(),
       TKVelumoAreaListController::definition(),
   });
   runtime.addClasses(pages::definitions());
   // Every page derives from the base page, so its row lists are found in this bundle.
   preferences::registerBundleForClass(runtime.classNamed(TKVelumoListController::kClassName), kBundlePath);
+  // The bundle's one exported function.
+  if (device::Process* process = device::Process::current())
+    process->exportSymbol("accessoryImageForColor", &accessoryImageForColor);
 }
 
 }  // namespace

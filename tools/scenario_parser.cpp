@@ -25,8 +25,22 @@ std::optional<Step> parseStep(std::string_view line, int number, std::string* er
         *error = "a title is not closed with \"";
         return std::nullopt;
       }
-      step.tokens.push_back({std::string(line.substr(i + 1, end - i - 1)), true});
+      Token title{std::string(line.substr(i + 1, end - i - 1)), true};
       i = end + 1;
+      // "TITLE"#N: a row number, written right after the closing quote.
+      if (i + 1 < line.size() && line[i] == '#' && line[i + 1] >= '0' && line[i + 1] <= '9') {
+        std::size_t digits = i + 1;
+        int number = 0;
+        for (; digits < line.size() && line[digits] >= '0' && line[digits] <= '9'; ++digits)
+          number = number > 100000 ? number : number * 10 + (line[digits] - '0');
+        if (number == 0) {
+          *error = "a row number after a title counts from 1";
+          return std::nullopt;
+        }
+        title.occurrence = number;
+        i = digits;
+      }
+      step.tokens.push_back(std::move(title));
     } else {
       std::size_t end = i;
       while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' &&

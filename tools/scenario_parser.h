@@ -1,5 +1,6 @@
-// The scenario language's lines: words and double-quoted titles, `#` comments, and a JSON object
-// or array (from its '{' or '[' to the end of the line) as one token.
+// The scenario language's lines: words and double-quoted titles (a title may be followed at once
+// by `#N`, a row number), `#` comments, and a JSON object or array (from its '{' or '[' to the end
+// of the line) as one token.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,8 @@ namespace device_tool {
 struct Token {
   std::string text;
   bool quoted = false;
+  // `"TITLE"#N`: the N-th row of that title; 0 when no number follows the title.
+  int occurrence = 0;
 };
 
 struct Step {

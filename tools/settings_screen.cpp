@@ -1,7 +1,9 @@
 #include "tools/settings_screen.h"
 
 #include "platform/hosts/settings_app.h"
+#include "platform/outside/color_picker.h"
 #include "platform/preferences/page_inspector.h"
+#include "platform/uikit/alert_view.h"
 #include "platform/uikit/collection_inspector.h"
 
 namespace device_tool {
@@ -10,11 +12,27 @@ using objc::Ref;
 
 namespace {
 
+// The colour alert has no texts of its own worth quoting: it is shown with its start colour and
+// closed with "Cancel" (the `color` step answers it with a colour).
+constexpr const char* kColorAlertTitle = "Color";
+constexpr const char* kColorAlertCancel = "Cancel";
+
 std::string pageTitle(preferences::PSListController* page) {
   if (Ref<foundation::NSString> title = page->title()) return title->utf8();
   if (Ref<preferences::PSSpecifier> row = page->specifier())
     if (Ref<foundation::NSString> name = row->name()) return name->utf8();
   return "";
+}
+
+std::string text(const foundation::NSString* string) {
+  return string ? string->utf8() : std::string();
+}
+
+void printAlert(std::ostream& out, const std::string& title, const std::string& message,
+                const std::vector<std::string>& actions) {
+  out << "alert \"" << title << "\"\n";
+  out << "message \"" << message << "\"\n";
+  for (const std::string& action : actions) out << "action \"" << action << "\"\n";
 }
 
 }  // namespace
@@ -43,6 +61,27 @@ Ref<uikit::UIAlertController> shownSettingsAlert() {
   return nullptr;
 }
 
+bool settingsModalShown() {
+  return shownSettingsAlert() || uikit::UIAlertView::topShownAlert() || outside::PFColorAlert::shownAlert();
+}
+
+bool pressSettingsAlertButton(std::string_view title, bool& found) {
+  found = false;
+  if (Ref<uikit::UIAlertView> alertView = uikit::UIAlertView::topShownAlert()) {
+    found = alertView->pressButtonTitled(title);
+    return true;
+  }
+  if (Ref<outside::PFColorAlert> colorAlert = outside::PFColorAlert::shownAlert()) {
+    found = title == kColorAlertCancel && colorAlert->cancel();
+    return true;
+  }
+  if (Ref<uikit::UIAlertController> alert = shownSettingsAlert()) {
+    found = alert->pressActionTitled(title);
+    return true;
+  }
+  return false;
+}
+
 void printSettingsScreen(std::ostream& out) {
   Ref<preferences::PSListController> page = topSettingsPage();
   if (page) {
@@ -54,11 +93,19 @@ void printSettingsScreen(std::ostream& out) {
     for (const std::string& item : uikit::shownItemTexts(grid)) out << "tile \"" << item << "\"\n";
   }
   if (Ref<uikit::UIAlertController> alert = shownSettingsAlert()) {
-    out << "alert \"" << (alert->title() ? alert->title()->utf8() : "") << "\"\n";
-    out << "message \"" << (alert->message() ? alert->message()->utf8() : "") << "\"\n";
-    for (const Ref<uikit::UIAlertAction>& action : alert->actions())
-      out << "action \"" << (action->title() ? action->title()->utf8() : "") << "\"\n";
+    std::vector<std::string> actions;
+    for (const Ref<uikit::UIAlertAction>& action : alert->actions()) actions.push_back(text(action->title()));
+    printAlert(out, text(alert->title()), text(alert->message()), actions);
   }
+  if (Ref<uikit::UIAlertView> alertView = uikit::UIAlertView::topShownAlert()) {
+    std::vector<std::string> actions;
+    for (foundation::NSInteger i = 0; i < alertView->numberOfButtons(); ++i)
+      actions.push_back(text(alertView->buttonTitleAtIndex(i)));
+    printAlert(out, text(alertView->title()), text(alertView->message()), actions);
+  }
+  if (Ref<outside::PFColorAlert> colorAlert = outside::PFColorAlert::shownAlert())
+    printAlert(out, kColorAlertTitle, outside::hexFromColor(colorAlert->startColor())->utf8(),
+               {kColorAlertCancel});
 }
 
 }  // namespace device_tool

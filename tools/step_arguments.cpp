@@ -16,9 +16,10 @@ void fail(std::string message) {
 std::string usageOf(const char* name, const std::vector<ArgumentSpec>& arguments) {
   std::string usage = name;
   for (const ArgumentSpec& argument : arguments) {
-    const std::string shown = argument.kind == ArgumentSpec::Kind::Title
-                                  ? std::string("\"") + argument.shown + "\""
-                                  : std::string(argument.shown);
+    const bool quoted =
+        argument.kind == ArgumentSpec::Kind::Title || argument.kind == ArgumentSpec::Kind::Row;
+    const std::string shown =
+        quoted ? std::string("\"") + argument.shown + "\"" : std::string(argument.shown);
     usage += argument.optional ? " [" + shown + "]" : " " + shown;
     if (argument.repeats) usage += " ...";
   }
@@ -69,6 +70,11 @@ Arguments Arguments::check(const Step& step, const std::vector<ArgumentSpec>& sp
     switch (spec.kind) {
       case ArgumentSpec::Kind::Title:
         if (!token.quoted) fail("expected a title in double quotes: " + usage);
+        if (token.occurrence) fail("a row number (#N) follows only a row's title: " + usage);
+        break;
+      case ArgumentSpec::Kind::Row:
+        if (!token.quoted) fail("expected a title in double quotes: " + usage);
+        value.occurrence = token.occurrence ? token.occurrence : 1;
         break;
       case ArgumentSpec::Kind::Word:
         if (token.quoted || !isOneOf(token.text, spec.shown)) fail("expected: " + usage);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/preferences/page_inspector.h"
 #include "tools/scenario_parser.h"
 
 namespace device_tool {
@@ -20,6 +21,7 @@ namespace device_tool {
 struct ArgumentSpec {
   enum class Kind {
     Title,    // a text in double quotes
+    Row,      // a row's title in double quotes, optionally followed by #N: the N-th row of that title
     Word,     // one of the words of `shown`, e.g. "on|off"
     Number,   // a finite number
     Integer,  // a whole number
@@ -34,6 +36,9 @@ struct ArgumentSpec {
 
 constexpr ArgumentSpec title(const char* placeholder = "TITLE") {
   return {ArgumentSpec::Kind::Title, placeholder};
+}
+constexpr ArgumentSpec row(const char* placeholder = "TITLE") {
+  return {ArgumentSpec::Kind::Row, placeholder};
 }
 constexpr ArgumentSpec word(const char* alternatives) {
   return {ArgumentSpec::Kind::Word, alternatives};
@@ -72,6 +77,10 @@ class Arguments {
   double number(std::size_t index) const { return values_.at(index).number; }
   long integer(std::size_t index) const { return values_.at(index).integer; }
   bool quoted(std::size_t index) const { return values_.at(index).quoted; }
+  // A row argument: its title and which of the rows of that title.
+  preferences::RowTitle row(std::size_t index) const {
+    return {values_.at(index).text, values_.at(index).occurrence};
+  }
   const std::string& usage() const { return usage_; }
   // With a `rest` argument: the line as written from it on.
   const std::string& rest() const { return rest_; }
@@ -87,6 +96,7 @@ class Arguments {
     bool quoted = false;
     double number = 0;
     long integer = 0;
+    int occurrence = 1;
   };
   std::vector<Value> values_;
   std::string usage_;

@@ -12,8 +12,11 @@
 #include "platform/hosts/camera_app.h"
 #include "platform/hosts/settings_app.h"
 #include "platform/outside/accounts.h"
+#include "platform/outside/color_picker.h"
+#include "platform/outside/color_text.h"
 #include "platform/outside/flipswitch_panel.h"
 #include "platform/preferences/page_inspector.h"
+#include "platform/uikit/alert_view.h"
 #include "platform/uikit/collection_inspector.h"
 #include "store/names.h"
 #include "store/read.h"
@@ -51,7 +54,7 @@ void inSettings(Scenario& scenario, F&& action) {
 template <class F>
 void onSettingsPage(Scenario& scenario, F&& action) {
   inSettings(scenario, [&] {
-    if (shownSettingsAlert()) fail("an alert is shown: answer it first (alert \"TITLE\")");
+    if (settingsModalShown()) fail("an alert is shown: answer it first (alert \"TITLE\")");
     Ref<preferences::PSListController> page = topSettingsPage();
     if (!page) fail("no settings page is shown");
     action(page.get());
@@ -95,11 +98,12 @@ bool isEnabledLink(preferences::PSListController* page, const std::string& title
 }
 
 void tap(Scenario& scenario, const Arguments& arguments) {
-  const std::string& title = arguments.text(0);
+  const preferences::RowTitle row = arguments.row(0);
+  const std::string& title = row.title;
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
     const bool listPage = objc::object_isKindOfClass(page, objc::objc_getClass("PSListItemsController"));
     const std::size_t pagesBefore = hosts::settingsNavigation()->viewControllers()->count();
-    const bool done = listPage ? preferences::chooseListItem(page, title) : preferences::tapRow(page, title);
+    const bool done = listPage ? preferences::chooseListItem(page, row) : preferences::tapRow(page, row);
     if (!done) fail("no row \"" + title + "\" that can be tapped on this page");
     if (!listPage && isEnabledLink(page, title) &&
         hosts::settingsNavigation()->viewControllers()->count() == pagesBefore)
@@ -118,7 +122,7 @@ void back(Scenario& scenario, const Arguments&) {
 void tile(Scenario& scenario, const Arguments& arguments) {
   const std::string& number = arguments.text(0);
   inSettings(scenario, [&] {
-    if (shownSettingsAlert()) fail("an alert is shown: answer it first (alert \"TITLE\")");
+    if (settingsModalShown()) fail("an alert is shown: answer it first (alert \"TITLE\")");
     Ref<uikit::UICollectionView> grid = topSettingsGrid();
     if (!grid) fail("no style picker is shown");
     if (!uikit::tapItemShowing(grid, number)) fail("no tile \"" + number + "\" on this picker");
@@ -135,26 +139,84 @@ void accounts(Scenario& scenario, const Arguments& arguments) {
 }
 
 void toggle(Scenario& scenario, const Arguments& arguments) {
-  const std::string& title = arguments.text(0);
+  const preferences::RowTitle row = arguments.row(0);
   const bool on = arguments.text(1) == "on";
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!preferences::setSwitch(page, title, on)) fail("no switch \"" + title + "\" that can be changed");
+    if (!preferences::setSwitch(page, row, on)) fail("no switch \"" + row.title + "\" that can be changed");
   });
 }
 
 void typeText(Scenario& scenario, const Arguments& arguments) {
-  const std::string& title = arguments.text(0);
+  const preferences::RowTitle row = arguments.row(0);
   const std::string& text = arguments.text(1);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!preferences::typeIntoRow(page, title, text)) fail("no text row \"" + title + "\"");
+    if (!preferences::typeIntoRow(page, row, text)) fail("no text row \"" + row.title + "\"");
   });
 }
 
 void slide(Scenario& scenario, const Arguments& arguments) {
-  const std::string& title = arguments.text(0);
+  const preferences::RowTitle row = arguments.row(0);
   const double value = arguments.number(1);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!preferences::dragSlider(page, title, static_cast<float>(value))) fail("no slider \"" + title + "\"");
+    if (!preferences::dragSlider(page, row, static_cast<float>(value)))
+      fail("no slider \"" + row.title + "\"");
+  });
+}
+
+// Taps the slider row's entry button, types the text into the entry box and presses "Enter".
+void enter(Scenario& scenario, const Arguments& arguments) {
+  const preferences::RowTitle row = arguments.row(0);
+  const std::string& typed = arguments.text(1);
+  onSettingsPage(scenario, [&](preferences::PSListController* page) {
+    if (!preferences::tapSliderButton(page, row))
+      fail("no slider \"" + row.title + "\" that takes a typed value");
+    Ref<uikit::UIAlertView> box = uikit::UIAlertView::topShownAlert();
+    Ref<uikit::UITextField> field = box ? box->textFieldAtIndex(0) : nullptr;
+    if (!field) fail("the slider \"" + row.title + "\" opened no entry box");
+    field->simulateTyping(foundation::NSString::make(typed));
+    if (!box->pressButtonTitled("Enter")) fail("the entry box has no button \"Enter\"");
+  });
+}
+
+void stepStepper(Scenario& scenario, const Arguments& arguments) {
+  const preferences::RowTitle row = arguments.row(0);
+  const bool up = arguments.text(1) == "up";
+  onSettingsPage(scenario, [&](preferences::PSListController* page) {
+    if (!preferences::pressStepper(page, row, up))
+      fail("no stepper \"" + row.title + "\" that can be pressed");
+  });
+}
+
+// On a list row: opens its option page, picks the option, comes back. On a segment row: picks it.
+void choose(Scenario& scenario, const Arguments& arguments) {
+  const preferences::RowTitle row = arguments.row(0);
+  const std::string& option = arguments.text(1);
+  onSettingsPage(scenario, [&](preferences::PSListController* page) {
+    if (preferences::chooseSegment(page, row, option)) return;
+    if (!preferences::openListRow(page, row))
+      fail("no list or segment row \"" + row.title + "\" with \"" + option + "\"");
+    Ref<uikit::UINavigationController> navigation = hosts::settingsNavigation();
+    Ref<preferences::PSListController> list = topSettingsPage();
+    const bool opened = list && list.get() != page;
+    const bool chosen = opened && preferences::chooseListItem(list, option);
+    if (opened) navigation->popViewControllerAnimated(true);
+    if (!chosen) fail("the list \"" + row.title + "\" has no option \"" + option + "\"");
+  });
+}
+
+// Taps a colour row and answers the colour alert with the colour.
+void color(Scenario& scenario, const Arguments& arguments) {
+  const preferences::RowTitle row = arguments.row(0);
+  const std::string& text = arguments.text(1);
+  const std::optional<outside::RGBA> chosen = outside::parseColorText(text);
+  if (!chosen || !text.starts_with('#'))
+    fail("not a colour (\"#rrggbb\" or \"#rrggbb:a\"): " + arguments.usage());
+  onSettingsPage(scenario, [&](preferences::PSListController* page) {
+    if (!preferences::tapColorRow(page, row)) fail("no colour row \"" + row.title + "\"");
+    Ref<outside::PFColorAlert> alert = outside::PFColorAlert::shownAlert();
+    if (!alert) fail("the colour row \"" + row.title + "\" opened no colour alert");
+    alert->choose(
+        uikit::UIColor::colorWithRedGreenBlueAlpha(chosen->red, chosen->green, chosen->blue, chosen->alpha));
   });
 }
 
@@ -182,9 +244,9 @@ void alert(Scenario& scenario, const Arguments& arguments) {
     return;
   }
   inSettings(scenario, [&] {
-    Ref<uikit::UIAlertController> shown = shownSettingsAlert();
-    if (!shown) fail("no alert is shown");
-    if (!shown->pressActionTitled(title)) fail("the alert has no button \"" + title + "\"");
+    bool found = false;
+    if (!pressSettingsAlertButton(title, found)) fail("no alert is shown");
+    if (!found) fail("the alert has no button \"" + title + "\"");
   });
 }
 
@@ -333,13 +395,17 @@ const std::vector<StepDefinition>& stepDefinitions() {
       {"open", {word("settings")}, &openSettings},
       {"launch", {word("phone|camera|settings")}, &launchApp},
       {"show", {}, &show},
-      {"tap", {title()}, &tap},
+      {"tap", {row()}, &tap},
       {"back", {}, &back},
-      {"toggle", {title(), word("on|off")}, &toggle},
+      {"toggle", {row(), word("on|off")}, &toggle},
       {"tile", {title("N")}, &tile},
       {"accounts", {many(title("NAME"))}, &accounts},
-      {"type", {title(), title("TEXT")}, &typeText},
-      {"slide", {title(), number("VALUE")}, &slide},
+      {"type", {row(), title("TEXT")}, &typeText},
+      {"slide", {row(), number("VALUE")}, &slide},
+      {"enter", {row(), any("TEXT")}, &enter},
+      {"step", {row(), word("up|down")}, &stepStepper},
+      {"choose", {row(), title("OPTION")}, &choose},
+      {"color", {row(), title("#rrggbb[:a]")}, &color},
       {"bar", {title()}, &bar},
       {"alert", {title()}, &alert},
       {"wait", {number("SECONDS")}, &wait},

@@ -5,6 +5,7 @@
 #include "platform/hosts/phone_app.h"
 #include "platform/hosts/settings_app.h"
 #include "platform/outside/accounts.h"
+#include "platform/outside/color_picker.h"
 #include "platform/preferences/preferences.h"
 #include "platform/uikit/uikit.h"
 
@@ -13,6 +14,9 @@ namespace hosts {
 namespace {
 void setUpPreferencesFramework(device::Process& process) {
   process.runtime().addClasses(preferences::preferencesClasses());
+}
+void setUpColorPicker(device::Process& process) {
+  outside::registerColorPicker(process.runtime());
 }
 }  // namespace
 
@@ -37,6 +41,7 @@ std::vector<device::AppDefinition> standardApps() {
        {uikit,
         preferencesFramework,
         {"Accounts", &outside::setUpAccountsFramework},
+        {"libcolorpicker", &setUpColorPicker},
         {"Settings", &setUpSettingsApp}},
        false,
        &settingsDidFinishLaunching},

@@ -8,12 +8,20 @@ namespace outside {
 
 class ACAccountType;
 class FSSwitchPanel;
+class PFColorAlert;
 
 namespace msg {
 
 using namespace preferences::msg;
 using foundation::NSBundle;
 using uikit::UIImage;
+
+// PFColorAlert, and the colour picker's category on UIColor
+inline constexpr Message<"colorAlertWithStartColor:showAlpha:", Ref<PFColorAlert>(uikit::UIColor*, bool)>
+    colorAlertWithStartColor_showAlpha;
+inline constexpr Message<"displayWithCompletion:", void(std::function<void(uikit::UIColor*)>)>
+    displayWithCompletion;
+inline constexpr Message<"hexFromColor:", Ref<NSString>(uikit::UIColor*)> hexFromColor;
 
 // FSSwitchPanel
 inline constexpr Message<"imageOfSwitchState:controlState:scale:forSwitchIdentifier:usingTemplate:",

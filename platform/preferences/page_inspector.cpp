@@ -56,6 +56,31 @@ bool enabledOf(UITableViewCell* cell) {
   return !objc::respondsToSelector(cell, msg::cellEnabled) || objc::send<bool>(cell, msg::cellEnabled);
 }
 
+// The first subview of the cell (itself, its content view, one level each) of kind T, or nil.
+template <class T>
+Ref<T> subviewOf(UITableViewCell* cell) {
+  for (const Ref<uikit::UIView>& view : cell->subviews()) {
+    if (auto found = objc::ref_dynamic_cast<T>(view)) return found;
+    for (const Ref<uikit::UIView>& inner : view->subviews())
+      if (auto found = objc::ref_dynamic_cast<T>(inner)) return found;
+  }
+  return nullptr;
+}
+
+// The swatch a colour row shows: an image in the cell's accessory view, on a button row.
+Ref<uikit::UIImage> swatchOf(UITableViewCell* cell) {
+  Ref<PSSpecifier> row = rowOf(cell);
+  if (!row || row->cellType() != PSButtonCell) return nullptr;
+  auto imageView = objc::ref_dynamic_cast<uikit::UIImageView>(cell->accessoryView());
+  return imageView ? imageView->image() : nullptr;
+}
+
+// The colour at the centre of a swatch, as "#rrggbb".
+std::string swatchColor(const uikit::UIImage* image) {
+  const coregraphics::RGBA pixel = image->pixel(image->pixelWidth() / 2, image->pixelHeight() / 2);
+  return NSString::format("#%02x%02x%02x", pixel.red, pixel.green, pixel.blue)->utf8();
+}
+
 ShownRow describeCell(UITableViewCell* cell) {
   ShownRow shown;
   shown.kind = kindOf(rowOf(cell));
@@ -76,29 +101,57 @@ ShownRow describeCell(UITableViewCell* cell) {
     const NSInteger chosen = segments->selectedIndex();
     if (chosen >= 0 && static_cast<std::size_t>(chosen) < titles.size())
       shown.value = titles[static_cast<std::size_t>(chosen)];
+  } else if (Ref<uikit::UIStepper> stepper = subviewOf<uikit::UIStepper>(cell)) {
+    shown.kind = "stepper";
+    shown.value = NSString::format("%.f", stepper->value())->utf8();
+  } else if (Ref<uikit::UIImage> swatch = swatchOf(cell)) {
+    shown.kind = "color";
+    shown.value = swatchColor(swatch);
   } else if (Ref<uikit::UILabel> detail = cell->detailTextLabel()) {
     shown.value = text(detail->text());
   }
   return shown;
 }
 
-// The first laid-out cell whose title is `title`, or nil.
-Ref<UITableViewCell> cellTitled(PSListController* page, std::string_view title) {
+// The laid-out cell named by `row` among the cells `accepts` takes, or nil.
+template <class Accepts>
+Ref<UITableViewCell> cellTitled(PSListController* page, const RowTitle& row, Accepts&& accepts) {
   Ref<UITableView> table = page ? page->table() : nullptr;
-  if (!table) return nullptr;
+  if (!table || row.occurrence < 1) return nullptr;
+  int seen = 0;
   for (const uikit::TableSection& section : table->visibleSections())
     for (const Ref<UITableViewCell>& cell : section.cells) {
       Ref<uikit::UILabel> label = titleLabelOf(cell);
-      if (label && text(label->text()) == title) return cell;
+      if (label && text(label->text()) == row.title && accepts(cell.get()) && ++seen == row.occurrence)
+        return cell;
     }
   return nullptr;
 }
 
+Ref<UITableViewCell> cellTitled(PSListController* page, const RowTitle& row) {
+  return cellTitled(page, row, [](UITableViewCell*) { return true; });
+}
+
 template <class Control>
-Ref<Control> enabledControlTitled(PSListController* page, std::string_view title) {
-  Ref<UITableViewCell> cell = cellTitled(page, title);
+Ref<Control> enabledControlTitled(PSListController* page, const RowTitle& row) {
+  Ref<UITableViewCell> cell = cellTitled(page, row, [](UITableViewCell* candidate) {
+    return objc::ref_dynamic_cast<Control>(controlOf(candidate)) != nullptr;
+  });
   if (!cell || !enabledOf(cell)) return nullptr;
   return objc::ref_dynamic_cast<Control>(controlOf(cell));
+}
+
+bool tapCell(PSListController* page, UITableViewCell* cell) {
+  if (!cell) return false;
+  Ref<UITableView> table = page->table();
+  Ref<NSIndexPath> indexPath = table->indexPathForCell(cell);
+  if (!indexPath) return false;
+  table->simulateSelectRow(indexPath);
+  return true;
+}
+
+bool isKind(UITableViewCell* cell, const char* kind) {
+  return describeCell(cell).kind == kind;
 }
 
 }  // namespace
@@ -107,7 +160,7 @@ std::vector<ShownSection> shownSections(PSListController* page) {
   std::vector<ShownSection> result;
   Ref<UITableView> table = page ? page->table() : nullptr;
   if (!table) return result;
-  const std::vector<uikit::TableSection> laidOut = table->layoutRows();
+  const std::vector<uikit::TableSection> laidOut = table->visibleSections();
   // Every section starts at a group row, except rows shown before the page's first group. The rows
   // are read as shown, without asking the page for them again.
   auto rows =
@@ -139,32 +192,51 @@ std::string renderPage(const std::vector<ShownSection>& sections) {
   return out;
 }
 
-bool tapRow(PSListController* page, std::string_view title) {
-  Ref<UITableViewCell> cell = cellTitled(page, title);
-  if (!cell) return false;
-  Ref<UITableView> table = page->table();
-  Ref<NSIndexPath> indexPath = table->indexPathForCell(cell);
-  if (!indexPath) return false;
-  table->simulateSelectRow(indexPath);
-  return true;
+bool tapRow(PSListController* page, const RowTitle& row) {
+  return tapCell(page, cellTitled(page, row));
 }
 
-bool setSwitch(PSListController* page, std::string_view title, bool on) {
-  Ref<uikit::UISwitch> toggle = enabledControlTitled<uikit::UISwitch>(page, title);
+bool setSwitch(PSListController* page, const RowTitle& row, bool on) {
+  Ref<uikit::UISwitch> toggle = enabledControlTitled<uikit::UISwitch>(page, row);
   if (!toggle) return false;
   if (toggle->isOn() != on) toggle->simulateToggle();
   return toggle->isOn() == on;
 }
 
-bool dragSlider(PSListController* page, std::string_view title, float value) {
-  Ref<uikit::UISlider> slider = enabledControlTitled<uikit::UISlider>(page, title);
+bool dragSlider(PSListController* page, const RowTitle& row, float value) {
+  Ref<uikit::UISlider> slider = enabledControlTitled<uikit::UISlider>(page, row);
   if (!slider) return false;
   slider->simulateDrag(value);
   return true;
 }
 
-bool chooseSegment(PSListController* page, std::string_view title, std::string_view segmentTitle) {
-  auto cell = objc::ref_dynamic_cast<PSSegmentTableCell>(cellTitled(page, title));
+bool tapSliderButton(PSListController* page, const RowTitle& row) {
+  Ref<UITableViewCell> cell = cellTitled(page, row, [](UITableViewCell* candidate) {
+    return isKind(candidate, "slider") && subviewOf<uikit::UIButton>(candidate) != nullptr;
+  });
+  if (!cell || !enabledOf(cell)) return false;
+  subviewOf<uikit::UIButton>(cell)->simulateTap();
+  return true;
+}
+
+bool pressStepper(PSListController* page, const RowTitle& row, bool up) {
+  Ref<UITableViewCell> cell = cellTitled(page, row, [](UITableViewCell* candidate) {
+    return subviewOf<uikit::UIStepper>(candidate) != nullptr;
+  });
+  if (!cell || !enabledOf(cell)) return false;
+  Ref<uikit::UIStepper> stepper = subviewOf<uikit::UIStepper>(cell);
+  if (up)
+    stepper->simulateIncrement();
+  else
+    stepper->simulateDecrement();
+  return true;
+}
+
+bool chooseSegment(PSListController* page, const RowTitle& row, std::string_view segmentTitle) {
+  auto cell =
+      objc::ref_dynamic_cast<PSSegmentTableCell>(cellTitled(page, row, [](UITableViewCell* candidate) {
+        return dynamic_cast<PSSegmentTableCell*>(candidate) != nullptr;
+      }));
   if (!cell) return false;
   const auto titles = cell->segmentTitles();
   for (std::size_t i = 0; i < titles.size(); ++i)
@@ -172,14 +244,23 @@ bool chooseSegment(PSListController* page, std::string_view title, std::string_v
   return false;
 }
 
-bool chooseListItem(PSListController* listPage, std::string_view title) {
-  Ref<UITableViewCell> cell = cellTitled(listPage, title);
-  if (!cell || kindOf(rowOf(cell)) != "item") return false;
-  return tapRow(listPage, title);
+bool openListRow(PSListController* page, const RowTitle& row) {
+  return tapCell(page,
+                 cellTitled(page, row, [](UITableViewCell* candidate) { return isKind(candidate, "list"); }));
 }
 
-bool typeIntoRow(PSListController* page, std::string_view title, std::string_view typed) {
-  Ref<uikit::UITextField> field = enabledControlTitled<uikit::UITextField>(page, title);
+bool chooseListItem(PSListController* listPage, const RowTitle& row) {
+  return tapCell(listPage, cellTitled(listPage, row,
+                                      [](UITableViewCell* candidate) { return isKind(candidate, "item"); }));
+}
+
+bool tapColorRow(PSListController* page, const RowTitle& row) {
+  return tapCell(
+      page, cellTitled(page, row, [](UITableViewCell* candidate) { return swatchOf(candidate) != nullptr; }));
+}
+
+bool typeIntoRow(PSListController* page, const RowTitle& row, std::string_view typed) {
+  Ref<uikit::UITextField> field = enabledControlTitled<uikit::UITextField>(page, row);
   if (!field) return false;
   field->simulateTyping(NSString::make(typed));
   return true;

@@ -1,6 +1,7 @@
 // What a page shows and what a person does on it, for the command-line device and for tests. The
-// rows are read from the page's table as it lays them out, so every cell comes from
-// `tableView:cellForRowAtIndexPath:` through send, exactly as the platform shows it; the actions
+// rows are read from the page's table as it last laid them out (a reload lays them out anew), so
+// every cell comes from `tableView:cellForRowAtIndexPath:` through send, and a value shows only
+// once its cell is made or refreshed, exactly as the platform shows it; the actions
 // are a person's touches on those cells (a row tap goes through `tableView:didSelectRowAtIndexPath:`).
 #pragma once
 
@@ -32,22 +33,41 @@ struct ShownSection {
   std::vector<ShownRow> rows;
 };
 
+// A row named in an action: its title and, among the rows of that title that the action can act
+// on, which one in display order (from 1).
+struct RowTitle {
+  RowTitle(std::string_view title, int occurrence = 1) : title(title), occurrence(occurrence) {}
+  RowTitle(const char* title) : RowTitle(std::string_view(title)) {}
+  RowTitle(const std::string& title) : RowTitle(std::string_view(title)) {}
+  std::string title;
+  int occurrence;
+};
+
 std::vector<ShownSection> shownSections(PSListController* page);
 // One line per group, row and footer, as the command-line device prints a page: `group "TITLE"`,
 // `KIND "TITLE" = VALUE` with ` (chosen)` / ` (disabled)`, and `  footer "TEXT"`.
 std::string renderPage(const std::vector<ShownSection>& sections);
 
-// Each action finds the first row titled `title` and answers false when there is none or its cell
-// cannot take the action (a disabled cell changes nothing).
-bool tapRow(PSListController* page, std::string_view title);
-bool setSwitch(PSListController* page, std::string_view title, bool on);
-bool dragSlider(PSListController* page, std::string_view title, float value);
-bool chooseSegment(PSListController* page, std::string_view title, std::string_view segmentTitle);
+// Each action finds the row named by `row` among the rows of the kind it acts on, and answers false
+// when there is none or its cell cannot take the action (a disabled cell changes nothing).
+bool tapRow(PSListController* page, const RowTitle& row);
+bool setSwitch(PSListController* page, const RowTitle& row, bool on);
+bool dragSlider(PSListController* page, const RowTitle& row, float value);
+// Taps the button a slider row carries over its right end (an exact-value entry), if it has one.
+bool tapSliderButton(PSListController* page, const RowTitle& row);
+// One press on a stepper row's "+" (`up`) or "−"; a press at the end of the range changes nothing
+// and still answers true.
+bool pressStepper(PSListController* page, const RowTitle& row, bool up);
+bool chooseSegment(PSListController* page, const RowTitle& row, std::string_view segmentTitle);
+// Opens the list row's option page (a tap); the caller then chooses on the page shown.
+bool openListRow(PSListController* page, const RowTitle& row);
 // On a list page: taps the choice titled `title`.
-bool chooseListItem(PSListController* listPage, std::string_view title);
+bool chooseListItem(PSListController* listPage, const RowTitle& row);
+// Taps a colour row (a button row showing a swatch).
+bool tapColorRow(PSListController* page, const RowTitle& row);
 // Focuses the edit row's field (raising the keyboard) and types `text` in place of its text. The
 // value reaches the setter when editing ends (finishEditing, or the page's own Save).
-bool typeIntoRow(PSListController* page, std::string_view title, std::string_view text);
+bool typeIntoRow(PSListController* page, const RowTitle& row, std::string_view text);
 // Ends editing in the page (`endEditing:` on its view); false when nothing was being edited.
 bool finishEditing(PSListController* page);
 

@@ -91,6 +91,13 @@ Ref<NSString> PSSpecifier::titleForValue(const Object* value) const {
   return Ref<NSString>(dynamic_cast<NSString*>(titleDictionary_->objectForKey(titleKeyForValue(value))));
 }
 
+Ref<NSString> PSSpecifier::shortTitleForValue(const Object* value) const {
+  if (shortTitleDictionary_ && value)
+    if (auto* title = dynamic_cast<NSString*>(shortTitleDictionary_->objectForKey(titleKeyForValue(value))))
+      return Ref<NSString>(title);
+  return titleForValue(value);
+}
+
 bool PSSpecifier::isEnabled() const {
   Object* enabled = property(property::kEnabled);
   return !enabled || foundation::boolValue(enabled);

@@ -112,6 +112,8 @@ class PSSpecifier : public foundation::NSObject {
   void setShortTitleDictionary(NSDictionary* titles) { shortTitleDictionary_ = titles; }
   // The title of one value: the title dictionary's entry for it, or nil.
   Ref<NSString> titleForValue(const Object* value) const;
+  // The short form shown on the list row itself: the short-title entry, else the title.
+  Ref<NSString> shortTitleForValue(const Object* value) const;
 
   // Whether the row may be changed: the `enabled` property's boolean value; absent means yes.
   bool isEnabled() const;

@@ -55,7 +55,7 @@ void PSTableCell::refreshImpl(PSSpecifier* row) {
                           : uikit::UITableViewCellAccessoryNone);
   Ref<NSString> detail;
   if (type == PSLinkListCell && row->values())
-    detail = row->titleForValue(readRowValue(row));
+    detail = row->shortTitleForValue(readRowValue(row));
   else if (type == PSStaticTextCell)
     detail = displayTextForValue(readRowValue(row));
   if (Ref<uikit::UILabel> label = detailTextLabel()) label->setText(detail);

@@ -1,6 +1,6 @@
 // PSTableCell: the cell of one row. It is made for its row with
 // `initWithStyle:reuseIdentifier:specifier:` and shows the row's title, icon and value; link rows
-// show a disclosure and, for list rows, the title of the current value. A row whose `enabled`
+// show a disclosure and, for list rows, the (short) title of the current value. A row whose `enabled`
 // property is NO gets a disabled cell that cannot change the value.
 //
 // A custom cell (a row's `cellClass`) derives from PSTableCell or one of the framework cells,

@@ -36,6 +36,9 @@ class UIScreen;
 class UISwitch;
 class UITableView;
 class UITableViewCell;
+class UIAlertView;
+class UIStepper;
+class UITextField;
 
 using CompletionBlock = std::function<void()>;
 
@@ -109,6 +112,26 @@ inline constexpr Message<"presentedViewController", Ref<UIViewController>()> pre
 inline constexpr Message<"presentingViewController", Ref<UIViewController>()> presentingViewController;
 inline constexpr Message<"popoverPresentationController", Ref<UIPopoverPresentationController>()>
     popoverPresentationController;
+
+// UIAlertView and its delegate
+inline constexpr Message<"initWithTitle:message:delegate:cancelButtonTitle:otherButtonTitles:",
+                         Ref<Object>(const NSString*, const NSString*, Object*, const NSString*,
+                                     const NSString*)>
+    initWithTitle_message_delegate_cancelButtonTitle_otherButtonTitles;
+inline constexpr Message<"addButtonWithTitle:", NSInteger(const NSString*)> addButtonWithTitle;
+inline constexpr Message<"numberOfButtons", NSInteger()> numberOfButtons;
+inline constexpr Message<"buttonTitleAtIndex:", Ref<NSString>(NSInteger)> buttonTitleAtIndex;
+inline constexpr Message<"cancelButtonIndex", NSInteger()> cancelButtonIndex;
+inline constexpr Message<"alertViewStyle", NSInteger()> alertViewStyle;
+inline constexpr Message<"setAlertViewStyle:", void(NSInteger)> setAlertViewStyle;
+inline constexpr Message<"textFieldAtIndex:", Ref<UITextField>(NSInteger)> textFieldAtIndex;
+inline constexpr Message<"show", void()> show;
+inline constexpr Message<"alertView:clickedButtonAtIndex:", void(UIAlertView*, NSInteger)>
+    alertView_clickedButtonAtIndex;
+
+// UIToolbar
+inline constexpr Message<"items", Ref<NSArray>()> items;
+inline constexpr Message<"setItems:", void(NSArray*)> setItems;
 
 // UIAlertController, UIAlertAction, UIPopoverPresentationController
 inline constexpr Message<"actionWithTitle:style:handler:",

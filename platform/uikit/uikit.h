@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/uikit/alert_controller.h"
+#include "platform/uikit/alert_view.h"
 #include "platform/uikit/appearance.h"
 #include "platform/uikit/backdrop_view.h"
 #include "platform/uikit/bar_button_item.h"
@@ -29,6 +30,7 @@
 #include "platform/uikit/table_view.h"
 #include "platform/uikit/table_view_cell.h"
 #include "platform/uikit/text_field.h"
+#include "platform/uikit/toolbar.h"
 #include "platform/uikit/view.h"
 #include "platform/uikit/view_controller.h"
 

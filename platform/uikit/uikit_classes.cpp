@@ -36,6 +36,8 @@ std::vector<objc::ClassDefinition> uikitClasses() {
       UINavigationController::definition(),
       UIAlertController::definition(),
       UIAlertAction::definition(),
+      UIAlertView::definition(),
+      UIToolbar::definition(),
       UIPopoverPresentationController::definition(),
       UINavigationItem::definition(),
       UIBarButtonItem::definition(),

@@ -21,7 +21,12 @@
   PAGE(camera)                      \
   PAGE(phone)                       \
   PAGE(medusa)                      \
-  PAGE(customTimers)
+  PAGE(customTimers)                \
+  PAGE(animations)                  \
+  PAGE(appSwitcher)                 \
+  PAGE(dock)                        \
+  PAGE(settingsPage)                \
+  PAGE(systemWide)
 
 namespace velumo::pages {
 

@@ -56,6 +56,25 @@ inline constexpr Message<"respring:", void(Object*)> respring;
 inline constexpr Message<"setUserDefaults:", void(Object*)> setUserDefaults;
 inline constexpr Message<"userDefaults", Ref<Object>()> userDefaults;
 
+// TKVelumoSliderCell
+inline constexpr Message<"presentPopup", void()> presentPopup;
+inline constexpr Message<"typeMinus", void()> typeMinus;
+inline constexpr Message<"typePoint", void()> typePoint;
+inline constexpr Message<"labelText", Ref<UILabel>()> labelText;
+inline constexpr Message<"footerText", Ref<UILabel>()> footerText;
+
+// TKVelumoStepperCell
+inline constexpr Message<"stepperPressed:", void(Object*)> stepperPressed;
+inline constexpr Message<"stepper", Ref<uikit::UIStepper>()> stepper;
+inline constexpr Message<"label", Ref<UILabel>()> label;
+
+// TKVelumoColorPreviewTableCell
+inline constexpr Message<"initWithSpecifier:", Ref<Object>(PSSpecifier*)> initWithSpecifier;
+
+// TKVelumoSystemWideListController
+inline constexpr Message<"setColorForSpecifier:", void(PSSpecifier*)> setColorForSpecifier;
+inline constexpr Message<"saveHexColor:forKey:", void(NSString*, NSString*)> saveHexColor_forKey;
+
 // VelumoListController
 inline constexpr Message<"increaseAlpha", void()> increaseAlpha;
 

@@ -252,8 +252,11 @@ void TKVelumoAreaListController::handleSavingSliderValueImpl(NSNotification* not
   NSDictionary* userInfo = notification ? notification->userInfo() : nullptr;
   Object* newValue =
       userInfo ? userInfo->objectForKey(std::string_view(store::notification::kNewValueKey)) : nullptr;
-  // Every slider page observes from any sender: each stores only its own rows.
-  if (!row || !newValue || row->target().get() != this) return;
+  // Every slider page observes from any sender: each stores only its own rows, and only those it
+  // shows.
+  if (!row || !newValue || row->target().get() != this || !_specifiers ||
+      _specifiers->indexOfObjectIdenticalTo(row) == foundation::NSNotFound)
+    return;
   setPreferenceValue(newValue, row);
   Ref<TKVelumoAreaListController> page(this);
   Ref<PSSpecifier> shown(row);

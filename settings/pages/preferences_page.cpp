@@ -1,0 +1,32 @@
+// Settings: three switches for the Settings app itself, read by the UIKit library. Changes are
+// announced under the page's own name, which no library observes: they reach a running app at its
+// next start or at its next reload.
+#include "settings/pages/page_list.h"
+#include "settings/shell/page_pattern.h"
+
+namespace velumo {
+
+namespace {
+
+constexpr RowSpec kRows[] = {
+    group("Passcode Entry Field", Text::Localized)
+        .footer("iOS 10.3 Style is to use empty dots instead of dashes in the passcode field"),
+    switchRow("Disable App Section", "userRequestsDisablingAppSpecs"),
+    switchRow("Remove Update Badges", "userRequestsRemovingSoftwareBadge"),
+    switchRow("Use iOS 10.3 Style", "userRequests103PasscodeDash"),
+};
+
+constexpr PostSpec kPosts[] = {{Centre::Darwin, store::notification::kUIKit}};
+
+constexpr PageDescription kPage{.className = "TKVelumoPreferencesListController",
+                                .dictionary = store::kPreferenceDefaults,
+                                .rows = kRows,
+                                .posts = kPosts};
+
+}  // namespace
+
+objc::ClassDefinition pages::settingsPage() {
+  return areaPageDefinition<kPage>();
+}
+
+}  // namespace velumo

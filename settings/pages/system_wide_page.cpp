@@ -1,0 +1,76 @@
+// System Wide: charging sounds, keyboard behaviour, the screenshot flash colour and table
+// separators. Its switches are announced to the UIKit library, which reloads; the flash colour, a
+// colour row shown under "Use Custom Color", is announced as a general change.
+#include "settings/pages/page_list.h"
+#include "settings/shell/color_rows.h"
+#include "settings/shell/messages.h"
+#include "settings/shell/page_pattern.h"
+
+namespace velumo {
+
+namespace {
+
+using foundation::NSString;
+
+constexpr const char* kCustomFlash = "userColorsScreenshotFlash";
+
+constexpr RowSpec kRows[] = {
+    group("Charging Behavior", Text::Localized),
+    switchRow("Disable Sound/Vibration", "userRequestsDisableingChargingChirp"),
+    group("Keyboard Behavior", Text::Localized),
+    switchRow("Haptic Feedback", "userRequestsKeyboardHaptics"),
+    switchRow("Hide Keyboard Dictation Key", "userHidesKeyboardDictationKey"),
+    group("Screenshot Flash", Text::Localized),
+    switchRow("Use Custom Color", kCustomFlash),
+    group("System UI", Text::Localized),
+    switchRow("Hide Table Seperators", "userHidesTableSeperators"),
+};
+
+constexpr RowSpec kFlashColor[] = {
+    colorRow("Flash Color", "setColorForSpecifier:", store::kSystemWideDefaults,
+             "userCustomScreenshotFlashColor", "#ffffff"),
+};
+
+constexpr OptionalRows kOptionalRows[] = {
+    {.controllingKey = kCustomFlash, .holder = "customColorSpec", .rows = kFlashColor, .singleRow = true},
+};
+
+constexpr PostSpec kPosts[] = {{Centre::Darwin, store::notification::kSettingsUIKit}};
+constexpr PostSpec kColorPosts[] = {kSettingsChanged};
+constexpr ColorSave kColorSave{.posts = kColorPosts, .delay = 0.1, .refresh = Refresh::ReloadSpecifiers};
+
+constexpr PageDescription kPage{.className = "TKVelumoSystemWideListController",
+                                .dictionary = store::kSystemWideDefaults,
+                                .rows = kRows,
+                                .posts = kPosts,
+                                .optionalRows = kOptionalRows,
+                                .updateSelector = "updateSpecifiersWithValue:andKey:",
+                                .createsDynamicSpecs = true};
+
+// `saveHexColor:forKey:`: stores the text, posts, and rebuilds the page 0.1 s later.
+void saveHexColor(objc::id self, objc::SEL, NSString* text, NSString* key) {
+  if (!text || !key) return;
+  auto* page = static_cast<TKVelumoAreaListController*>(self);
+  objc::send(page, msg::setUserDefaults,
+             saveColorText(page, store::kSystemWideDefaults, key->utf8(), text, kColorSave).get());
+}
+
+// `setColorForSpecifier:`: opens the colour alert (no alpha) at the stored flash colour.
+void setColorForSpecifier(objc::id self, objc::SEL, preferences::PSSpecifier* row) {
+  if (!row) return;
+  Ref<objc::Object> page(self);
+  Ref<NSString> key(dynamic_cast<NSString*>(row->property(colorrow::kColorKey)));
+  presentColorAlert(row, false, nullptr, [page, key](NSString* text) {
+    objc::send(page, msg::saveHexColor_forKey, text, key.get());
+  });
+}
+
+}  // namespace
+
+objc::ClassDefinition pages::systemWide() {
+  return areaPageDefinition(kPage.className, kPage, &makeAreaPage<kPage>,
+                            {objc::method<&setColorForSpecifier>(msg::setColorForSpecifier),
+                             objc::method<&saveHexColor>(msg::saveHexColor_forKey)});
+}
+
+}  // namespace velumo

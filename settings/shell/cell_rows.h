@@ -1,0 +1,57 @@
+// Row tables for the bundle's own cells and option lists, for any page to use:
+//
+//   typedSlider("Damping", "userSpringyAnimationDamping", 0.1, 100.0, 30.0),
+//   stepperRow("Max Icons", "dockMaxIcons", store::kDockDefaults, {.initial = 4, .minimum = 1, .maximum =
+//   10}), blurStyleList("Blur style", "dockBackgroundStyle", WithTransparent::Yes),
+#pragma once
+
+#include "settings/shell/page_rows.h"
+
+namespace velumo {
+
+// A slider row that also takes an exact value (TKVelumoSliderCell); `showValue` true.
+constexpr RowSpec typedSlider(const char* title, const char* key, double min, double max, double defaultValue,
+                              Text text = Text::Localized) {
+  return slider(title, key, min, max, defaultValue, text).withCellClass("TKVelumoSliderCell");
+}
+
+struct StepperRange {
+  long long initial = 0;  // the row's `default`, shown until the first press
+  double minimum = 0;
+  double maximum = 100;
+  bool requestsNotification = false;  // post "stepperValueChanged" after a press
+};
+
+// A stepper row (TKVelumoStepperCell) storing `key` in the area dictionary `dictionary` itself,
+// showing its value in the label.
+constexpr RowSpec stepperRow(const char* title, const char* key, const char* dictionary, StepperRange range,
+                             Text text = Text::Raw) {
+  return stepper(title, key, "TKVelumoStepperCell", text)
+      .withDefault(integer(range.initial))
+      .with("defaultsKey", velumo::text(dictionary))
+      .with("updatesLabelValue", boolean(true))
+      .with("requestsNotification", boolean(range.requestsNotification))
+      .with("minimumValue", integer(static_cast<long long>(range.minimum)))
+      .with("maximumValue", integer(static_cast<long long>(range.maximum)));
+}
+
+// Option lists over the tables of TKVLUListItems, shown in TKVelumoListItemsController.
+enum class WithTransparent { No, Yes };
+void setBlurStyleChoices(PSSpecifier* row, bool includeTransparent);
+void setBlurStrengthChoices(PSSpecifier* row);
+void setSaturationChoices(PSSpecifier* row);
+
+constexpr RowSpec blurStyleList(const char* title, const char* key, WithTransparent transparent) {
+  return listRow(title, key)
+      .configuredBy(transparent == WithTransparent::Yes
+                        ? +[](PSSpecifier* row) { setBlurStyleChoices(row, true); }
+                        : +[](PSSpecifier* row) { setBlurStyleChoices(row, false); });
+}
+constexpr RowSpec blurStrengthList(const char* title, const char* key) {
+  return listRow(title, key).configuredBy(&setBlurStrengthChoices);
+}
+constexpr RowSpec saturationList(const char* title, const char* key) {
+  return listRow(title, key).configuredBy(&setSaturationChoices);
+}
+
+}  // namespace velumo
