@@ -69,10 +69,10 @@ inline constexpr Message<"stepper", Ref<uikit::UIStepper>()> stepper;
 inline constexpr Message<"label", Ref<UILabel>()> label;
 
 // TKVelumoColorPreviewTableCell
-inline constexpr Message<"initWithSpecifier:", Ref<Object>(PSSpecifier*)> initWithSpecifier;
+inline constexpr Message<"initWithSpecifier:", Ref<Object>(preferences::PSSpecifier*)> initWithSpecifier;
 
 // TKVelumoSystemWideListController
-inline constexpr Message<"setColorForSpecifier:", void(PSSpecifier*)> setColorForSpecifier;
+inline constexpr Message<"setColorForSpecifier:", void(preferences::PSSpecifier*)> setColorForSpecifier;
 inline constexpr Message<"saveHexColor:forKey:", void(NSString*, NSString*)> saveHexColor_forKey;
 
 // VelumoListController
