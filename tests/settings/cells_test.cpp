@@ -38,14 +38,16 @@ class CellsTest : public SettingsTest {
         objc::objc_getClass(Cell::kClassName), uikit::UITableViewCellStyleValue1, nullptr, shownRow));
   }
   Ref<velumo::TKVelumoSliderCell> sliderCell(double min, double max) {
-    return cellFor<velumo::TKVelumoSliderCell>(row("Stiffness", preferences::PSSliderCell, "TKVelumoSliderCell",
+    return cellFor<velumo::TKVelumoSliderCell>(row("Stiffness", preferences::PSSliderCell,
+                                                   "TKVelumoSliderCell",
                                                    {{"min", NSNumber::numberWithDouble(min)},
                                                     {"max", NSNumber::numberWithDouble(max)},
                                                     {"key", NSString::make("stiffness")}}));
   }
   std::vector<std::string> toolbarTitles(velumo::TKVelumoSliderCell* cell) {
     std::vector<std::string> titles;
-    auto toolbar = objc::ref_dynamic_cast<uikit::UIToolbar>(cell->alert()->textFieldAtIndex(0)->inputAccessoryView());
+    auto toolbar =
+        objc::ref_dynamic_cast<uikit::UIToolbar>(cell->alert()->textFieldAtIndex(0)->inputAccessoryView());
     if (!toolbar) return titles;
     for (const Ref<objc::Object>& item : *toolbar->items())
       titles.push_back(objc::ref_dynamic_cast<uikit::UIBarButtonItem>(item)->title()->utf8());
@@ -94,7 +96,8 @@ TEST_F(CellsTest, EntryBoxNamesTheRangeAndOffersTheKeysTheRangeNeedsOnAPhoneOnly
       EXPECT_EQ(box->alertViewStyle(), uikit::UIAlertViewStylePlainTextInput);
       EXPECT_EQ(box->textFieldAtIndex(0)->keyboardType(), uikit::UIKeyboardTypeNumberPad);
       EXPECT_TRUE(box->textFieldAtIndex(0)->isFirstResponder());
-      EXPECT_EQ(toolbarTitles(cell), idiom == device::Idiom::Pad ? std::vector<std::string>{} : range.phoneItems)
+      EXPECT_EQ(toolbarTitles(cell),
+                idiom == device::Idiom::Pad ? std::vector<std::string>{} : range.phoneItems)
           << range.message;
       ASSERT_TRUE(box->pressButtonTitled("Cancel"));
     }
@@ -144,9 +147,10 @@ TEST_F(CellsTest, TypedValuesWithinTheRangeArePostedOthersOpenTheErrorBox) {
     Ref<uikit::UIAlertView> shown = uikit::UIAlertView::topShownAlert();
     if (entry.accepted) {
       EXPECT_FALSE(shown);
-      EXPECT_EQ(postLines(),
-                std::vector<std::string>{"local sliderValueChanged userInfo={\"newValue\" = " + entry.newValue +
-                                         "; \"settingsKey\" = stiffness}"});
+      EXPECT_EQ(postLines(), std::vector<std::string>{
+                                 "local sliderValueChanged object=\"<PSSpecifier \"Stiffness\" cell 5 key "
+                                 "stiffness>\" userInfo={\"newValue\" = " +
+                                 entry.newValue + ", \"settingsKey\" = stiffness}"});
     } else {
       ASSERT_TRUE(shown);
       EXPECT_EQ(shown->title()->utf8(), "Error");
@@ -169,8 +173,8 @@ TEST_F(CellsTest, AcceptedValueIsStoredByThePageAndShownOnlyAfterTheDelayedReloa
   Ref<preferences::PSListController> page = open("Animations");
   ASSERT_TRUE(preferences::tapSliderButton(page, "Stiffness"));
   enter("250");
-  EXPECT_EQ(foundation::doubleValue(store::readDictionary("Animation_Defaults")->objectForKey(
-                "userSpringyAnimationStiffness")),
+  EXPECT_EQ(foundation::doubleValue(
+                store::readDictionary("Animation_Defaults")->objectForKey("userSpringyAnimationStiffness")),
             250.0);
   auto sliderValue = [&] {
     for (const preferences::ShownSection& section : preferences::shownSections(page))
@@ -227,23 +231,24 @@ TEST_F(CellsTest, StepperShowsItsDefaultUntilPressedThenStoresARealKeepingOtherK
   EXPECT_EQ(notifying->stepper()->value(), 11);  // the stored value
   notifying->stepper()->simulateDecrement();
   EXPECT_EQ(postLines(), (std::vector<std::string>{"darwin com.tarnwick.velumo2.settings (by name)",
-                                                    "local stepperValueChanged object=\"switcherMaxCards\""}));
+                                                   "local stepperValueChanged object=\"switcherMaxCards\""}));
   EXPECT_EQ(foundation::doubleValue(notifying->userDefaults()->objectForKey("switcherMaxCards")), 10.0);
 }
 
 TEST(ColorSwatchTest, ReadsTheHexDigitsAfterTheFirstCharacterUpToTheColon) {
   const std::vector<std::pair<const char*, std::uint32_t>> cases = {
-      {"#ff0000", 0xff0000}, {"#00FF00:0.5", 0x00ff00}, {"#12", 0x12},         {"#", 0},
-      {"", 0},               {"#zz", 0},                {"#ffffffffff", 0xffffffff}, {"x1a2b3c", 0x1a2b3c},
+      {"#ff0000", 0xff0000},       {"#00FF00:0.5", 0x00ff00}, {"#12", 0x12}, {"#", 0}, {"", 0}, {"#zz", 0},
+      {"#ffffffffff", 0xffffffff}, {"x1a2b3c", 0x1a2b3c},
   };
   for (const auto& [text, bits] : cases) EXPECT_EQ(velumo::swatchColorBits(text), bits) << text;
 }
 
 TEST(ColorTextTest, ParsesAndWritesTheColourTextForm) {
   const std::vector<std::pair<const char*, std::optional<std::string>>> cases = {
-      {"#1A2B3C", "#1a2b3c"}, {"1a2b3c", "#1a2b3c"}, {"#ff0000:0.5", "#ff0000:0.5"}, {"#ff0000:1", "#ff0000"},
-      {"#ff0000:7", "#ff0000"}, {"#ff00", std::nullopt}, {"#ff0000:", std::nullopt}, {"#ff0000x", std::nullopt},
-      {"#gg0000", std::nullopt}, {"", std::nullopt},
+      {"#1A2B3C", "#1a2b3c"},     {"1a2b3c", "#1a2b3c"},      {"#ff0000:0.5", "#ff0000:0.5"},
+      {"#ff0000:1", "#ff0000"},   {"#ff0000:7", "#ff0000"},   {"#ff00", std::nullopt},
+      {"#ff0000:", std::nullopt}, {"#ff0000x", std::nullopt}, {"#gg0000", std::nullopt},
+      {"", std::nullopt},
   };
   for (const auto& [text, written] : cases) {
     std::optional<outside::RGBA> color = outside::parseColorText(text);
@@ -275,7 +280,8 @@ TEST_F(CellsTest, ColourAlertStartsAtTheStoredColourAndItsChoiceKeepsEveryOtherK
                                    {"defaultColor", NSString::make("#ffffff")}});
   std::vector<std::string> chosen;
   auto open = [&](bool showAlpha) {
-    velumo::presentColorAlert(colorRow, showAlpha, nullptr, [&](NSString* text) { chosen.push_back(text->utf8()); });
+    velumo::presentColorAlert(colorRow, showAlpha, nullptr,
+                              [&](NSString* text) { chosen.push_back(text->utf8()); });
     return outside::PFColorAlert::shownAlert();
   };
   // Nothing stored, or a value that is not a string: the row's default colour, left in the store.
