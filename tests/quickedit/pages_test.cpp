@@ -358,6 +358,23 @@ TEST_F(QuickEditPagesTest, TappingARowOnlyDeselectsIt) {
   EXPECT_FALSE(switchOf(table->visibleSections()[1].cells[0])->isOn());
 }
 
+// The Dock page's link row opens a new picker on the navigation stack at each tap.
+TEST_F(QuickEditPagesTest, SelectBlurStyleOpensANewPickerEachTime) {
+  Ref<uikit::UIViewController> page = openPage("VelumoDockViewController");
+  Ref<uikit::UINavigationController> navigation = uikit::UINavigationController::withRoot(page);
+  Ref<uikit::UITableView> table = tableOf(page);
+  table->layoutRows();
+  table->simulateSelectRow(uikit::NSIndexPath::indexPathForRow(1, 1));
+  Ref<uikit::UIViewController> first = navigation->topViewController();
+  EXPECT_EQ(objc::class_getName(objc::object_getClass(first.get())),
+            std::string("VelumoDockBlurPickerViewController"));
+  EXPECT_EQ(table->indexPathForSelectedRow(), nullptr);
+  navigation->popViewControllerAnimated(false);
+  table->simulateSelectRow(uikit::NSIndexPath::indexPathForRow(1, 1));
+  EXPECT_NE(navigation->topViewController(), first);
+  EXPECT_NE(navigation->topViewController(), page);
+}
+
 TEST_F(QuickEditPagesTest, ASectionBeyondThePageHasNoRowsAndAnEmptyHeader) {
   Ref<uikit::UIViewController> page = openPage("VelumoControlCenterViewController");
   Ref<uikit::UITableView> table = tableOf(page);
@@ -396,7 +413,7 @@ TEST_F(QuickEditPagesTest, StatusBarRowsShowTheirPicturesFromTheBundlesFolder) {
 
 class QuickEditWithoutManagerTest : public QuickEditPagesTest {
  protected:
-  void SetUp() override { boot({}, false); }
+  void SetUp() override { boot({}, {.withManager = false}); }
 };
 
 // Without the manager class every switch shows off, and a flip still stores and posts.

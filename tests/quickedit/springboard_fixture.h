@@ -17,8 +17,10 @@
 #include "platform/device/device.h"
 #include "platform/foundation/foundation.h"
 #include "platform/hosts/apps.h"
+#include "platform/hosts/wallpaper_effect_view.h"
 #include "platform/objc/registration.h"
 #include "platform/uikit/uikit.h"
+#include "quickedit/dock_blur_picker/screen.h"
 #include "quickedit/pages/pages.h"
 #include "store/store.h"
 #include "tests/support/temp_folder.h"
@@ -59,20 +61,25 @@ inline objc::ClassDefinition testManagerDefinition() {
   return definition;
 }
 
+struct BootOptions {
+  bool withManager = true;     // the preference manager class exists
+  bool withEffectView = true;  // SpringBoard has SBWallpaperEffectView
+};
+
 class SpringBoardTest : public ::testing::Test {
  protected:
-  // Boots the device with SpringBoard running; the manager class has `getters` unless `withManager`
-  // is false.
-  void boot(std::set<std::string> getters, bool withManager = true) {
+  // Boots the device with SpringBoard running; the manager's getters are `getters`.
+  void boot(std::set<std::string> getters, BootOptions options = {}) {
     managerState() = {std::move(getters), {}, nullptr};
-    device::DeviceOptions options;
-    options.root = folder.path();
-    options.apps = hosts::standardApps();
-    for (device::AppDefinition& app : options.apps)
+    withEffectView() = options.withEffectView;
+    device::DeviceOptions deviceOptions;
+    deviceOptions.root = folder.path();
+    deviceOptions.apps = hosts::standardApps();
+    for (device::AppDefinition& app : deviceOptions.apps)
       if (app.bundleIdentifier == device::kSpringBoardBundleId)
         app.frameworks = {{"UIKit", &hosts::setUpUIKit},
-                          {"QuickEdit", withManager ? &setUpPagesAndManager : &setUpPages}};
-    device = std::make_unique<device::Device>(std::move(options));
+                          {"QuickEdit", options.withManager ? &setUpPagesAndManager : &setUpPages}};
+    device = std::make_unique<device::Device>(std::move(deviceOptions));
     springboard = device->launch(device::kSpringBoardBundleId);
     ASSERT_NE(springboard, nullptr);
     scope = std::make_unique<device::ProcessScope>(*springboard);
@@ -132,8 +139,14 @@ class SpringBoardTest : public ::testing::Test {
   std::unique_ptr<device::ProcessScope> scope;
 
  private:
+  static bool& withEffectView() {
+    static bool with = true;
+    return with;
+  }
   static void setUpPages(device::Process& process) {
+    if (withEffectView()) process.runtime().addClass(hosts::SBWallpaperEffectView::definition());
     process.runtime().addClasses(velumo_qe::quickEditPageClasses());
+    process.runtime().addClasses(velumo_qe::dockBlurPickerClasses());
   }
   static void setUpPagesAndManager(device::Process& process) {
     process.runtime().addClass(testManagerDefinition());
