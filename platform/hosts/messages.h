@@ -50,5 +50,10 @@ inline constexpr Message<"showsPhoneVoicemail", bool()> showsPhoneVoicemail;
 inline constexpr Message<"showsTelephonyRecents", bool()> showsTelephonyRecents;
 inline constexpr Message<"showsThirdPartyRecents", bool()> showsThirdPartyRecents;
 
+// SBWallpaperEffectView (SpringBoard)
+inline constexpr Message<"initWithWallpaperVariant:", Ref<Object>(NSInteger)> initWithWallpaperVariant;
+inline constexpr Message<"setStyle:", void(NSInteger)> setStyle;
+inline constexpr Message<"wallpaperVariant", NSInteger()> wallpaperVariant;
+
 }  // namespace msg
 }  // namespace hosts

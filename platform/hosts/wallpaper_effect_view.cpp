@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "platform/hosts/messages.h"
+
 namespace hosts {
 
 SBWallpaperEffectView::SBWallpaperEffectView() = default;
 SBWallpaperEffectView::~SBWallpaperEffectView() = default;
 
 Ref<objc::Object> SBWallpaperEffectView::initWithWallpaperVariantImpl(NSInteger variant) {
-  Ref<objc::Object> self =
-      objc::send<Ref<objc::Object>>(this, "initWithFrame:"_sel, coregraphics::CGRectZero);
+  Ref<objc::Object> self = objc::send<Ref<objc::Object>>(this, msg::initWithFrame, coregraphics::CGRectZero);
   if (self) variant_ = variant;
   return self;
 }
@@ -25,10 +26,10 @@ objc::ClassDefinition SBWallpaperEffectView::definition() {
           uikit::UIView::kClassName,
           &objc::makeInstance<SBWallpaperEffectView>,
           {
-              method<&SBWallpaperEffectView::initWithWallpaperVariantImpl>("initWithWallpaperVariant:"),
-              method<&SBWallpaperEffectView::setStyleImpl>("setStyle:"),
-              method<&SBWallpaperEffectView::style>("style"),
-              method<&SBWallpaperEffectView::wallpaperVariant>("wallpaperVariant"),
+              method<&SBWallpaperEffectView::initWithWallpaperVariantImpl>(msg::initWithWallpaperVariant),
+              method<&SBWallpaperEffectView::setStyleImpl>(msg::setStyle),
+              method<&SBWallpaperEffectView::style>(msg::style),
+              method<&SBWallpaperEffectView::wallpaperVariant>(msg::wallpaperVariant),
           },
           {}};
 }

@@ -3,6 +3,7 @@
 #include "platform/foundation/string.h"
 #include "platform/uikit/color.h"
 #include "quickedit/dock_blur_picker/tile.h"
+#include "quickedit/pages/messages.h"
 
 namespace velumo_qe {
 
@@ -47,7 +48,7 @@ Ref<objc::Object> VelumoDockBlurPickerCollectionView::initImpl() {
   layout->setMinimumInteritemSpacing(kSpacing);
   layout->setMinimumLineSpacing(kSpacing);
   Ref<objc::Object> self = objc::sendSuper<Ref<objc::Object>>(
-      objc::classOf<VelumoDockBlurPickerCollectionView>(), this, "initWithFrame:collectionViewLayout:"_sel,
+      objc::classOf<VelumoDockBlurPickerCollectionView>(), this, msg::initWithFrame_collectionViewLayout,
       coregraphics::CGRectZero, layout);
   if (!self) return nullptr;
   setDelegate(this);
@@ -63,7 +64,7 @@ void VelumoDockBlurPickerCollectionView::checkArrayImpl() {
 
 Ref<uikit::UICollectionViewCell> VelumoDockBlurPickerCollectionView::cellForItemImpl(uikit::UICollectionView*,
                                                                                      NSIndexPath* indexPath) {
-  objc::send<void>(this, "checkArray"_sel);
+  objc::send<void>(this, msg::checkArray);
   Ref<VelumoDockBlurPickerCollectionViewCell> tile =
       objc::ref_dynamic_cast<VelumoDockBlurPickerCollectionViewCell>(
           dequeueReusableCell(NSString::make(kTileIdentifier), indexPath));
@@ -77,7 +78,7 @@ Ref<uikit::UICollectionViewCell> VelumoDockBlurPickerCollectionView::cellForItem
   }
   const auto* text =
       dynamic_cast<const NSString*>(backdropStyles_->objectAtIndex(static_cast<std::size_t>(row)));
-  objc::send<void>(tile, "setStyle:"_sel, static_cast<long long>(text ? text->integerValue() : 0));
+  objc::send<void>(tile, msg::setStyle, text ? text->integerValue() : NSInteger{0});
   return tile;
 }
 
@@ -85,7 +86,8 @@ NSInteger VelumoDockBlurPickerCollectionView::numberOfItemsImpl(uikit::UICollect
   return backdropStyles_ ? static_cast<NSInteger>(backdropStyles_->count()) : 0;
 }
 
-uikit::CGSize VelumoDockBlurPickerCollectionView::sizeForItemImpl(uikit::UICollectionView*, objc::Object*,
+uikit::CGSize VelumoDockBlurPickerCollectionView::sizeForItemImpl(uikit::UICollectionView*,
+                                                                  uikit::UICollectionViewLayout*,
                                                                   NSIndexPath*) {
   return {frame().size.width / 2 - 20, kTileHeight};
 }
@@ -95,7 +97,7 @@ void VelumoDockBlurPickerCollectionView::didSelectItemImpl(uikit::UICollectionVi
       objc::ref_dynamic_cast<VelumoDockBlurPickerCollectionViewCell>(cellForItemAtIndexPath(indexPath));
   Ref<objc::Object> delegate = selectionDelegate();
   if (!tile || !tile->hasStyle() || !delegate) return;
-  objc::send<void>(delegate, "tappedOnCellWithStyle:"_sel, static_cast<int>(tile->style()));
+  objc::send<void>(delegate, msg::tappedOnCellWithStyle, static_cast<int>(tile->style()));
 }
 
 objc::ClassDefinition VelumoDockBlurPickerCollectionView::definition() {
@@ -105,14 +107,14 @@ objc::ClassDefinition VelumoDockBlurPickerCollectionView::definition() {
           uikit::UICollectionView::kClassName,
           &objc::makeInstance<C>,
           {
-              method<&C::initImpl>("init"),
-              method<&C::checkArrayImpl>("checkArray"),
-              method<&C::cellForItemImpl>("collectionView:cellForItemAtIndexPath:"),
-              method<&C::numberOfItemsImpl>("collectionView:numberOfItemsInSection:"),
-              method<&C::sizeForItemImpl>("collectionView:layout:sizeForItemAtIndexPath:"),
-              method<&C::didSelectItemImpl>("collectionView:didSelectItemAtIndexPath:"),
-              method<&C::backdropStylesImpl>("backdropStyles"),
-              method<&C::setBackdropStylesImpl>("setBackdropStyles:"),
+              method<&C::initImpl>(msg::init),
+              method<&C::checkArrayImpl>(msg::checkArray),
+              method<&C::cellForItemImpl>(msg::collectionView_cellForItemAtIndexPath),
+              method<&C::numberOfItemsImpl>(msg::collectionView_numberOfItemsInSection),
+              method<&C::sizeForItemImpl>(msg::collectionView_layout_sizeForItemAtIndexPath),
+              method<&C::didSelectItemImpl>(msg::collectionView_didSelectItemAtIndexPath),
+              method<&C::backdropStylesImpl>(msg::backdropStyles),
+              method<&C::setBackdropStylesImpl>(msg::setBackdropStyles),
           },
           {}};
 }

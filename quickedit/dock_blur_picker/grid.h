@@ -31,7 +31,7 @@ class VelumoDockBlurPickerCollectionView : public uikit::UICollectionView {
   Ref<uikit::UICollectionViewCell> cellForItemImpl(uikit::UICollectionView* grid,
                                                    uikit::NSIndexPath* indexPath);
   uikit::NSInteger numberOfItemsImpl(uikit::UICollectionView* grid, uikit::NSInteger section) const;
-  uikit::CGSize sizeForItemImpl(uikit::UICollectionView* grid, objc::Object* layout,
+  uikit::CGSize sizeForItemImpl(uikit::UICollectionView* grid, uikit::UICollectionViewLayout* layout,
                                 uikit::NSIndexPath* indexPath);
   void didSelectItemImpl(uikit::UICollectionView* grid, uikit::NSIndexPath* indexPath);
   Ref<objc::Object> backdropStylesImpl() const { return backdropStyles_; }

@@ -3,6 +3,7 @@
 #include "platform/uikit/color.h"
 #include "quickedit/dock_blur_picker/tile.h"
 #include "quickedit/pages/further_posts.h"
+#include "quickedit/pages/messages.h"
 #include "store/write.h"
 
 namespace velumo_qe {
@@ -13,12 +14,12 @@ VelumoDockBlurPickerViewController::VelumoDockBlurPickerViewController() = defau
 VelumoDockBlurPickerViewController::~VelumoDockBlurPickerViewController() = default;
 
 void VelumoDockBlurPickerViewController::viewDidLoadImpl() {
-  objc::sendSuper<void>(objc::classOf<VelumoDockBlurPickerViewController>(), this, "viewDidLoad"_sel);
+  objc::sendSuper<void>(objc::classOf<VelumoDockBlurPickerViewController>(), this, msg::viewDidLoad);
   setTitle(foundation::NSString::make("Pick A Style"));
   const Ref<uikit::UIView> root = view();
   root->setBackgroundColor(uikit::UIColor::whiteColor());
   backdropCollectionView_ = objc::ref_cast<VelumoDockBlurPickerCollectionView>(
-      objc::send<Ref<objc::Object>>(objc::alloc<VelumoDockBlurPickerCollectionView>(), "init"_sel));
+      objc::send<Ref<objc::Object>>(objc::alloc<VelumoDockBlurPickerCollectionView>(), msg::init));
   backdropCollectionView_->setSelectionDelegate(this);
   backdropCollectionView_->setTranslatesAutoresizingMaskIntoConstraints(false);
   root->addSubview(backdropCollectionView_);
@@ -40,8 +41,8 @@ objc::ClassDefinition VelumoDockBlurPickerViewController::definition() {
           uikit::UIViewController::kClassName,
           &objc::makeInstance<C>,
           {
-              method<&C::viewDidLoadImpl>("viewDidLoad"),
-              method<&C::tappedOnCellWithStyleImpl>("tappedOnCellWithStyle:"),
+              method<&C::viewDidLoadImpl>(msg::viewDidLoad),
+              method<&C::tappedOnCellWithStyleImpl>(msg::tappedOnCellWithStyle),
           },
           {}};
 }

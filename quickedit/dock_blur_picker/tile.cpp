@@ -5,8 +5,11 @@
 #include "platform/uikit/color.h"
 #include "platform/uikit/font.h"
 #include "platform/uikit/layer.h"
+#include "quickedit/pages/messages.h"
 
 namespace velumo_qe {
+
+using uikit::NSInteger;
 
 using uikit::UIView;
 
@@ -24,7 +27,7 @@ VelumoDockBlurPickerCollectionViewCell::~VelumoDockBlurPickerCollectionViewCell(
 
 Ref<objc::Object> VelumoDockBlurPickerCollectionViewCell::initWithFrameImpl(uikit::CGRect frame) {
   Ref<objc::Object> self = objc::sendSuper<Ref<objc::Object>>(
-      objc::classOf<VelumoDockBlurPickerCollectionViewCell>(), this, "initWithFrame:"_sel, frame);
+      objc::classOf<VelumoDockBlurPickerCollectionViewCell>(), this, msg::initWithFrame, frame);
   if (!self) return nullptr;
   setBackgroundColor(uikit::UIColor::grayColor());
   layer()->setCornerRadius(kCornerRadius);
@@ -40,7 +43,7 @@ Ref<objc::Object> VelumoDockBlurPickerCollectionViewCell::initWithFrameImpl(uiki
 
   if (objc::Class* effectClass = objc::objc_getClass(kEffectViewClass))
     effectView_ = objc::ref_dynamic_cast<UIView>(objc::send<Ref<objc::Object>>(
-        effectClass->createInstance(), "initWithWallpaperVariant:"_sel, kHomeScreenVariant));
+        effectClass->createInstance(), msg::initWithWallpaperVariant, kHomeScreenVariant));
   if (effectView_) {
     effectView_->setTranslatesAutoresizingMaskIntoConstraints(false);
     content->addSubview(effectView_);
@@ -59,10 +62,10 @@ Ref<objc::Object> VelumoDockBlurPickerCollectionViewCell::initWithFrameImpl(uiki
   return self;
 }
 
-void VelumoDockBlurPickerCollectionViewCell::setStyleImpl(long long style) {
+void VelumoDockBlurPickerCollectionViewCell::setStyleImpl(NSInteger style) {
   style_ = style;
   hasStyle_ = true;
-  objc::send<void>(effectView_, "setStyle:"_sel, static_cast<long>(style));
+  objc::send<void>(effectView_, msg::setStyle, static_cast<NSInteger>(style));
   styleLabel_->setText(foundation::NSString::make(std::to_string(style)));
 }
 
@@ -78,9 +81,9 @@ objc::ClassDefinition VelumoDockBlurPickerCollectionViewCell::definition() {
           uikit::UICollectionViewCell::kClassName,
           &objc::makeInstance<C>,
           {
-              method<&C::initWithFrameImpl>("initWithFrame:"),
-              method<&C::setStyleImpl>("setStyle:"),
-              method<&C::style>("style"),
+              method<&C::initWithFrameImpl>(msg::initWithFrame),
+              method<&C::setStyleImpl>(msg::setStyle),
+              method<&C::style>(msg::style),
           },
           {}};
 }

@@ -14,7 +14,7 @@ class VelumoDockBlurPickerCollectionViewCell : public uikit::UICollectionViewCel
  public:
   static constexpr const char* kClassName = "VelumoDockBlurPickerCollectionViewCell";
 
-  long long style() const { return style_; }
+  uikit::NSInteger style() const { return style_; }
   // Whether the tile shows a style (a tile asked for beyond the style list shows none).
   bool hasStyle() const { return hasStyle_; }
   Ref<uikit::UIView> effectView() const { return effectView_; }
@@ -30,10 +30,10 @@ class VelumoDockBlurPickerCollectionViewCell : public uikit::UICollectionViewCel
 
  protected:
   Ref<objc::Object> initWithFrameImpl(uikit::CGRect frame);
-  void setStyleImpl(long long style);
+  void setStyleImpl(uikit::NSInteger style);
 
  private:
-  long long style_ = 0;
+  uikit::NSInteger style_ = 0;  // 64-bit
   bool hasStyle_ = false;
   Ref<uikit::UIView> effectView_;  // an SBWallpaperEffectView, or nil when SpringBoard lacks it
   Ref<uikit::UIImageView> backgroundImageView_;

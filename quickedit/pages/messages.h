@@ -2,13 +2,14 @@
 // `velumo_qe::msg` also finds the messages of the frameworks below.
 #pragma once
 
-#include "platform/uikit/messages.h"
+#include "platform/hosts/messages.h"
 
 namespace velumo_qe {
 
 namespace msg {
 
-using namespace uikit::msg;
+using namespace hosts::msg;
+using foundation::NSArray;
 using uikit::UISwitch;
 using uikit::UITableView;
 
@@ -21,6 +22,12 @@ inline constexpr Message<"prefManager", Ref<Object>()> prefManager;
 inline constexpr Message<"rootTableView", Ref<Object>()> rootTableView;
 inline constexpr Message<"setPrefManager:", void(Object*)> setPrefManager;
 inline constexpr Message<"setRootTableView:", void(UITableView*)> setRootTableView;
+
+// The dock blur style picker
+inline constexpr Message<"tappedOnCellWithStyle:", void(int)> tappedOnCellWithStyle;
+inline constexpr Message<"checkArray", void()> checkArray;
+inline constexpr Message<"backdropStyles", Ref<Object>()> backdropStyles;
+inline constexpr Message<"setBackdropStyles:", void(NSArray*)> setBackdropStyles;
 
 }  // namespace msg
 }  // namespace velumo_qe

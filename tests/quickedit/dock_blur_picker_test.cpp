@@ -41,8 +41,8 @@ class DockBlurPickerTest : public SpringBoardTest {
   }
   static Ref<Tile> tileAt(VelumoDockBlurPickerCollectionView* grid, long item) {
     return objc::ref_dynamic_cast<Tile>(
-        objc::send<Ref<uikit::UICollectionViewCell>>(grid, "collectionView:cellForItemAtIndexPath:"_sel, grid,
-                                                     uikit::NSIndexPath::indexPathForRow(item, 0)));
+        objc::send<Ref<uikit::UICollectionViewCell>>(grid, uikit::msg::collectionView_cellForItemAtIndexPath,
+                                                     grid, uikit::NSIndexPath::indexPathForRow(item, 0)));
   }
   void writeWallpaper(const std::string& bytes) {
     const std::filesystem::path path = folder.path() / kWallpaper;
