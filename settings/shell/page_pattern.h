@@ -136,7 +136,7 @@ objc::Object* makeAreaPage() {
 constexpr bool keysBelongToPage(const PageDescription& page) {
   auto fits = [&](std::span<const RowSpec> rows) {
     for (const RowSpec& row : rows)
-      if (row.keyDictionary && std::string_view(row.keyDictionary) != page.dictionary) return false;
+      if (!row.keyDictionary.empty() && row.keyDictionary != page.dictionary) return false;
     return true;
   };
   if (!fits(page.rows)) return false;

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "platform/preferences/list_controller.h"
 #include "store/keys.h"
@@ -81,7 +82,7 @@ struct RowSpec {
   const char* title = "";
   Text text = Text::Localized;
   const char* key = nullptr;
-  const char* keyDictionary = nullptr;  // a key of the contract: the dictionary it belongs to
+  std::string_view keyDictionary{};  // a key of the contract: the dictionary it belongs to
   PropertyValue defaultValue{};
   const char* footerText = nullptr;  // groups; localized unless footerShownAsWritten
   bool footerShownAsWritten = false;
