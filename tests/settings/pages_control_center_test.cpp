@@ -111,8 +111,8 @@ TEST_F(ControlCenterAreaTest, MedusaStoresEveryRowAndPostsSettingsThenDockUpdate
 // The titles of the timer rows, in the order shown (the last section).
 std::vector<std::string> timerTitles(PSListController* page) {
   std::vector<std::string> titles;
-  for (const preferences::ShownRow& row : preferences::shownSections(page).back().rows)
-    titles.push_back(row.title);
+  const std::vector<preferences::ShownSection> sections = preferences::shownSections(page);
+  for (const preferences::ShownRow& row : sections.back().rows) titles.push_back(row.title);
   return titles;
 }
 using Titles = std::vector<std::string>;
