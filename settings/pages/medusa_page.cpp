@@ -2,14 +2,12 @@
 // "VelumoMedusa" comes first; its rows store through this page too. Every change also asks the
 // home screen to update its dock.
 #include "settings/pages/page_list.h"
+#include "settings/shell/cell_rows.h"
 #include "settings/shell/page_pattern.h"
 
 namespace velumo {
 
 namespace {
-
-constexpr PropertyValue kBlurStyles[] = {integer(1), integer(2), integer(3)};
-constexpr const char* kBlurStyleTitles[] = {"Extra Light", "Light", "Dark"};
 
 constexpr RowSpec kRows[] = {
     rowList("VelumoMedusa"),
@@ -21,8 +19,7 @@ constexpr RowSpec kRows[] = {
 
 constexpr RowSpec kCustomSideBlurSpecs[] = {
     group("Slideover Background Blur Style", Text::Localized),
-    segment("Blur Style", "userStyleForSideSwitcherBlur", kBlurStyles, kBlurStyleTitles)
-        .withDefault(integer(3)),
+    blurStyleSegment("userStyleForSideSwitcherBlur"),
 };
 
 constexpr OptionalRows kOptionalRows[] = {

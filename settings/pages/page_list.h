@@ -20,6 +20,10 @@
   PAGE(weather)                     \
   PAGE(camera)                      \
   PAGE(phone)                       \
+  PAGE(controlCenter)               \
+  PAGE(stockToggleColors)           \
+  PAGE(flipswitchToggleColors)      \
+  PAGE(forceTouch)                  \
   PAGE(medusa)                      \
   PAGE(customTimers)                \
   PAGE(animations)                  \

@@ -35,6 +35,14 @@ constexpr RowSpec stepperRow(const char* title, const char* key, const char* dic
       .with("maximumValue", integer(static_cast<long long>(range.maximum)));
 }
 
+// The segment of three blur styles that the Control Center and Medusa pages offer: the integers
+// 1, 2, 3 titled as written, 3 ("Dark") declared as default.
+inline constexpr PropertyValue kBlurStyles[] = {integer(1), integer(2), integer(3)};
+inline constexpr const char* kBlurStyleTitles[] = {"Extra Light", "Light", "Dark"};
+constexpr RowSpec blurStyleSegment(const char* key) {
+  return segment("Blur Style", key, kBlurStyles, kBlurStyleTitles).withDefault(integer(3));
+}
+
 // Option lists over the tables of TKVLUListItems, shown in TKVelumoListItemsController.
 enum class WithTransparent { No, Yes };
 void setBlurStyleChoices(PSSpecifier* row, bool includeTransparent);

@@ -2,6 +2,7 @@
 
 #include "platform/dispatch/dispatch.h"
 #include "platform/outside/color_picker.h"
+#include "settings/shell/messages.h"
 #include "store/read.h"
 #include "store/write.h"
 
@@ -31,11 +32,11 @@ Ref<NSString> shownColorText(preferences::PSSpecifier* row) {
   return fallback ? NSString::make(fallback->utf8()) : nullptr;
 }
 
-void presentColorAlert(preferences::PSSpecifier* row, bool showAlpha, const char* fallback,
-                       std::function<void(NSString* text)> chosen) {
-  Ref<NSString> fallbackText =
-      fallback ? NSString::make(fallback) : Ref<NSString>(textProperty(row, colorrow::kDefaultColor));
-  Ref<uikit::UIColor> start = outside::LCPParseColorString(storedColorText(row), fallbackText);
+namespace {
+
+void presentColorAlertFrom(NSString* stored, const NSString* fallback, bool showAlpha,
+                           std::function<void(NSString* text)> chosen) {
+  Ref<uikit::UIColor> start = outside::LCPParseColorString(stored, fallback);
   Ref<outside::PFColorAlert> alert = outside::PFColorAlert::colorAlertWithStartColor(start, showAlpha);
   alert->displayWithCompletion([chosen = std::move(chosen)](uikit::UIColor* color) {
     Ref<NSString> text = objc::send(objc::objc_getClass("UIColor"), outside::msg::hexFromColor, color);
@@ -43,12 +44,16 @@ void presentColorAlert(preferences::PSSpecifier* row, bool showAlpha, const char
   });
 }
 
-Ref<foundation::NSMutableDictionary> saveColorText(preferences::PSListController* page,
-                                                   std::string_view dictionary, std::string_view key,
-                                                   NSString* text, const ColorSave& save) {
-  store::Written written = store::writeValue(dictionary, key, text, [&] {
-    for (const PostSpec& spec : save.posts) post(spec);
-  });
+}  // namespace
+
+void presentColorAlert(preferences::PSSpecifier* row, bool showAlpha, const char* fallback,
+                       std::function<void(NSString* text)> chosen) {
+  Ref<NSString> fallbackText =
+      fallback ? NSString::make(fallback) : Ref<NSString>(textProperty(row, colorrow::kDefaultColor));
+  presentColorAlertFrom(storedColorText(row), fallbackText, showAlpha, std::move(chosen));
+}
+
+void scheduleColorRefresh(preferences::PSListController* page, const ColorSave& save) {
   Ref<preferences::PSListController> keep(page);
   const Refresh refresh = save.refresh;
   const std::span<const PostSpec> delayedPosts = save.delayedPosts;
@@ -62,7 +67,27 @@ Ref<foundation::NSMutableDictionary> saveColorText(preferences::PSListController
           keep->reloadSpecifiers();
         for (const PostSpec& spec : delayedPosts) post(spec);
       });
+}
+
+Ref<foundation::NSMutableDictionary> saveColorText(preferences::PSListController* page,
+                                                   std::string_view dictionary, std::string_view key,
+                                                   NSString* text, const ColorSave& save) {
+  store::Written written = store::writeValue(dictionary, key, text, [&] {
+    for (const PostSpec& spec : save.posts) post(spec);
+  });
+  scheduleColorRefresh(page, save);
   return written.dictionary;
+}
+
+void chooseColorForKey(preferences::PSListController* page, const char* dictionary, const char* key,
+                       const char* fallback, const ColorSave& save) {
+  Ref<NSString> stored(
+      dynamic_cast<NSString*>(store::readDictionary(dictionary)->objectForKey(std::string_view(key))));
+  Ref<preferences::PSListController> keep(page);
+  presentColorAlertFrom(
+      stored, NSString::make(fallback), false, [keep, dictionary, key, save](NSString* text) {
+        objc::send<void>(keep, msg::setUserDefaults, saveColorText(keep, dictionary, key, text, save).get());
+      });
 }
 
 }  // namespace velumo

@@ -62,11 +62,22 @@ struct ColorSave {
   std::span<const PostSpec> delayedPosts{};  // after the refresh, in order
 };
 
+// After the save's delay, refreshes `page` and posts the delayed notifications (the block keeps the
+// page alive): what follows a colour save, and on the toggle-colour pages an import.
+void scheduleColorRefresh(preferences::PSListController* page, const ColorSave& save);
+
 // Stores `text` under `key` of the area dictionary `dictionary` by the write protocol, posts, and
 // schedules the refresh of `page` (the block keeps the page alive). Answers the dictionary written:
 // the page's new working copy.
 objc::Ref<foundation::NSMutableDictionary> saveColorText(preferences::PSListController* page,
                                                          std::string_view dictionary, std::string_view key,
                                                          foundation::NSString* text, const ColorSave& save);
+
+// The whole round trip for a page action bound to one key rather than handed its row: the alert
+// (no alpha) starts at the colour stored under `key` of `dictionary`, else at `fallback`; a chosen
+// colour is saved with `save`, and the dictionary written becomes the page's `userDefaults`. The
+// names are the page's constants, which outlive the alert.
+void chooseColorForKey(preferences::PSListController* page, const char* dictionary, const char* key,
+                       const char* fallback, const ColorSave& save);
 
 }  // namespace velumo

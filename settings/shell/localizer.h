@@ -8,6 +8,8 @@
 namespace velumo {
 
 inline constexpr const char* kBundlePath = "/Library/PreferenceBundles/Velumo.bundle";
+// The bundle's images, named by absolute path.
+inline constexpr const char* kImagesFolder = "/Library/PreferenceBundles/Velumo.bundle/images/";
 
 class TKVelumoLocalizer : public foundation::NSObject {
  public:

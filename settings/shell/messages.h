@@ -12,6 +12,21 @@ using namespace preferences::msg;
 using foundation::NSBundle;
 using foundation::NSNotification;
 
+// The control-centre area's colour, import and Flipswitch operations
+inline constexpr Message<"setControlCenterBackgroundColor", void()> setControlCenterBackgroundColor;
+inline constexpr Message<"setTitleColor", void()> setTitleColor;
+inline constexpr Message<"setSubtitleColor", void()> setSubtitleColor;
+inline constexpr Message<"setBackgroundBlurColor", void()> setBackgroundBlurColor;
+inline constexpr Message<"updateSpecifiersWithValue:andKey:", void(bool, NSString*)>
+    updateSpecifiersWithValue_andKey;
+inline constexpr Message<"handleImportingLustrin2Colors:", void(PSSpecifier*)> handleImportingLustrin2Colors;
+inline constexpr Message<"setColorForToggle:", void(PSSpecifier*)> setColorForToggle;
+inline constexpr Message<"setColorForFlipswitchSpecifier:", void(PSSpecifier*)>
+    setColorForFlipswitchSpecifier;
+inline constexpr Message<"saveHexString:forKey:", void(NSString*, NSString*)> saveHexString_forKey;
+inline constexpr Message<"ccDefaults", Ref<Object>()> ccDefaults;
+inline constexpr Message<"setCcDefaults:", void(Object*)> setCcDefaults;
+
 // TKVelumoCustomCCTimersListController
 inline constexpr Message<"refreshTableCellForTimerWithKey:", void(NSNotification*)>
     refreshTableCellForTimerWithKey;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/uikit/image.h"
 #include "settings/shell/base_list_controller.h"
 #include "settings/shell/localizer.h"
 
@@ -63,6 +64,11 @@ Ref<PSSpecifier> makeValueRow(const RowSpec& spec, TKVelumoListController* page)
     if (objc::Class* cellClass = objc::objc_getClass(spec.cellClass))
       row->setProperty(cellClass, preferences::property::kCellClass);
   if (spec.action) row->setButtonAction(objc::sel_registerName(spec.action));
+  // Through the image cache, by full path; a missing image leaves the row without an icon.
+  if (spec.icon)
+    if (Ref<uikit::UIImage> icon =
+            uikit::UIImage::imageNamed(NSString::make(std::string(kImagesFolder) + spec.icon)))
+      row->setProperty(icon, preferences::property::kIconImage);
   setChoices(spec, row);
   return row;
 }

@@ -89,6 +89,7 @@ struct RowSpec {
   const char* cellClass = nullptr;  // class name, found when the row is made
   const char* detail = nullptr;     // links: the page class name
   const char* action = nullptr;     // buttons: selector sent to the page with the row
+  const char* icon = nullptr;       // an image file of the bundle's images folder, as `iconImage`
   // Segments and lists with constant choices: index-aligned values and titles.
   std::span<const PropertyValue> values{};
   std::span<const char* const> valueTitles{};
@@ -129,6 +130,11 @@ struct RowSpec {
   constexpr RowSpec withDefault(PropertyValue value) const {
     RowSpec copy = *this;
     copy.defaultValue = value;
+    return copy;
+  }
+  constexpr RowSpec withIcon(const char* file) const {
+    RowSpec copy = *this;
+    copy.icon = file;
     return copy;
   }
   constexpr RowSpec withCellClass(const char* name) const {

@@ -18,8 +18,6 @@ using preferences::PSSpecifier;
 
 namespace {
 
-constexpr const char* kImagesFolder = "/Library/PreferenceBundles/Velumo.bundle/images/";
-
 // One row of the root page: a titled or untitled group, or a link to an area page with its icon.
 struct RootRow {
   enum Kind { UntitledGroup, Group, MasterSwitch, Link } kind;

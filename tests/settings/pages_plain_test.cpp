@@ -188,12 +188,6 @@ class PlainPagesTest : public SettingsTest {
     for (const std::string& title : path) open(title);
     return topPage();
   }
-  std::vector<std::string> postLines() {
-    std::vector<std::string> lines;
-    for (const corefoundation::PostRecord& record : posts())
-      lines.push_back(corefoundation::describe(record));
-    return lines;
-  }
   std::string shown(preferences::PSListController* page) {
     return preferences::renderPage(preferences::shownSections(page));
   }

@@ -6,10 +6,12 @@
 
 #include <memory>
 
+#include "platform/corefoundation/notification_log.h"
 #include "platform/device/device.h"
 #include "platform/hosts/apps.h"
 #include "platform/hosts/settings_app.h"
 #include "platform/hosts/system_files.h"
+#include "platform/outside/flipswitch_panel.h"
 #include "platform/preferences/page_inspector.h"
 #include "settings/bundle.h"
 #include "tests/support/temp_folder.h"
@@ -26,7 +28,7 @@ class SettingsTest : public ::testing::Test {
     options.root = folder.path();
     options.apps = hosts::standardApps();
     options.idiom = idiom;
-    options.bundles = {velumo::velumoBundle()};
+    options.bundles = {velumo::velumoBundle(), outside::flipswitchLibrary()};
     options.files = {hosts::systemFiles()};
     device = std::make_unique<device::Device>(std::move(options));
     settings = device->launch(device::kSettingsBundleId);
@@ -51,6 +53,13 @@ class SettingsTest : public ::testing::Test {
   }
   Ref<uikit::UIViewController> presented() { return hosts::settingsNavigation()->presentedViewController(); }
   std::vector<corefoundation::PostRecord> posts() { return device->postLog().takeNew(); }
+  // The posts since the last look, one line each as the post log describes them.
+  std::vector<std::string> postLines() {
+    std::vector<std::string> lines;
+    for (const corefoundation::PostRecord& record : posts())
+      lines.push_back(corefoundation::describe(record));
+    return lines;
+  }
 
   testsupport::TempFolder folder{"velumo-settings-test"};
   std::unique_ptr<device::Device> device;

@@ -1,0 +1,117 @@
+// Force Touch: the look of the home screen's shortcut menus and three changes to their entries,
+// plus the link to the Custom Timers page. Its three colour rows reload the table 0.1 s after a
+// colour is stored, so their swatches show it.
+#include "settings/pages/page_list.h"
+#include "settings/shell/cell_rows.h"
+#include "settings/shell/color_rows.h"
+#include "settings/shell/messages.h"
+#include "settings/shell/page_pattern.h"
+
+namespace velumo {
+
+namespace {
+
+using foundation::NSString;
+
+constexpr const char* kColorizeBlur = "shortcutsColorizeBlur";
+constexpr const char* kUsesCustomBlurColor = "usesCustomColorForBackgroundBlur";
+constexpr const char* kColorizeLabels = "shortcutsColorizeLabels";
+constexpr const char* kDimIcons = "shortcutsDimIcons";
+constexpr const char* kHideDividerLines = "shortcutsHideDividerLines";
+constexpr const char* kDimmedIconAlpha = "shortcutsDimmedIconAlpha";
+
+constexpr char kBlurColorKey[] = "shortcutMenuBackgroundBlurColor";
+constexpr char kTitleColorKey[] = "shortcutMenuTextColor";
+constexpr char kSubtitleColorKey[] = "shortcutMenuSubtitleTextColor";
+constexpr const char* kBlack = "#000000";
+
+constexpr RowSpec forceTouchColorRow(const char* title, const char* action, const char* colorKey) {
+  return colorRow(title, action, store::kForceTouchDefaults, colorKey, kBlack);
+}
+
+constexpr RowSpec kRows[] = {
+    group("Control Center Modules").footer("Customize Module Actions"),
+    linkRow("Custom Timers", "TKVelumoCustomCCTimersListController", Text::Raw)
+        .withIcon("vluAppForceTouchSettingsIcon.png"),
+    group("Shortcut Menu Appearance", Text::Localized)
+        .footer(
+            "By default 'Colorize Background Blur' will color the background based on the dominant color of "
+            "the app icon."),
+    switchRow("Colorize Background Blur", kColorizeBlur),
+    switchRow("Colorize Labels", kColorizeLabels),
+    switchRow("Hide Wallpaper Blur", "shortcutsHideBackgroundBlur"),
+    switchRow("Dim Icons Instead of Blur", kDimIcons),
+    switchRow("Remove Divider Lines", kHideDividerLines),
+    group("Shortcuts", Text::Localized),
+    switchRow("Remove Beta Feedback", "userRequestsRemovingBetaFeedbackShortcut"),
+    switchRow("Remove Share App", "userRequestsRemovingShareShortcut"),
+    switchRow("Reverse Order", "userRequestsReversedShortcutOrder"),
+};
+
+constexpr RowSpec kAlphaSliderSpecs[] = {
+    group("Dimmed Icon Alpha", Text::Localized),
+    typedSlider("Dimmed Icon Alpha", kDimmedIconAlpha, 0.0, 1.0, 0.2),
+};
+constexpr RowSpec kCustomColorSpecs[] = {
+    group("Shortcut Menu Colors", Text::Localized),
+    forceTouchColorRow("Title Text Color", "setTitleColor", kTitleColorKey),
+    forceTouchColorRow("Subtitle Text Color", "setSubtitleColor", kSubtitleColorKey),
+};
+constexpr RowSpec kUseCustomColorSpec[] = {switchRow("Use Custom Color", kUsesCustomBlurColor)};
+constexpr RowSpec kCustomColorSpec[] = {
+    forceTouchColorRow("Background Blur Color", "setBackgroundBlurColor", kBlurColorKey)};
+
+// "Colorize Background Blur" off removes only the inner switch: a shown blur colour row stays.
+constexpr OptionalRows kOptionalRows[] = {
+    {.controllingKey = kColorizeBlur,
+     .holder = "useCustomColorSpec",
+     .rows = kUseCustomColorSpec,
+     .singleRow = true},
+    {.controllingKey = kUsesCustomBlurColor,
+     .holder = "customColorSpec",
+     .rows = kCustomColorSpec,
+     .singleRow = true},
+    {.controllingKey = kDimIcons,
+     .holder = "alphaSliderSpecs",
+     .rows = kAlphaSliderSpecs,
+     .anchorKey = kHideDividerLines},
+    {.controllingKey = kColorizeLabels,
+     .holder = "customColorSpecs",
+     .rows = kCustomColorSpecs,
+     .anchorKey = kHideDividerLines,
+     .anchorSwitch = kDimIcons,
+     .switchedAnchor = kDimmedIconAlpha},
+};
+
+constexpr PostSpec kPosts[] = {kSettingsChanged};
+
+constexpr PageDescription kPage{.className = "TKVelumoForceTouchListController",
+                                .dictionary = store::kForceTouchDefaults,
+                                .rows = kRows,
+                                .posts = kPosts,
+                                .optionalRows = kOptionalRows,
+                                .updateSelector = "updateSpecifiersWithValue:andKey:",
+                                .createsDynamicSpecs = true,
+                                .savesTypedSliderValues = true};
+
+constexpr PostSpec kColorPosts[] = {{Centre::DarwinByName, store::notification::kSettings}};
+constexpr ColorSave kColorSave{.posts = kColorPosts, .delay = 0.1, .refresh = Refresh::Reload};
+
+// Each colour action opens the alert (no alpha) at its key's stored colour, else black, and stores
+// the chosen colour under that key.
+template <const char* Key>
+void chooseColor(objc::id self, objc::SEL) {
+  chooseColorForKey(static_cast<TKVelumoAreaListController*>(self), store::kForceTouchDefaults, Key, kBlack,
+                    kColorSave);
+}
+
+}  // namespace
+
+objc::ClassDefinition pages::forceTouch() {
+  return areaPageDefinition(kPage.className, kPage, &makeAreaPage<kPage>,
+                            {objc::method<&chooseColor<kSubtitleColorKey>>(msg::setSubtitleColor),
+                             objc::method<&chooseColor<kTitleColorKey>>(msg::setTitleColor),
+                             objc::method<&chooseColor<kBlurColorKey>>(msg::setBackgroundBlurColor)});
+}
+
+}  // namespace velumo

@@ -1,0 +1,41 @@
+#include "settings/pages/toggle_colors.h"
+
+#include "settings/shell/messages.h"
+#include "store/write.h"
+
+namespace velumo::togglecolors {
+
+using foundation::NSMutableDictionary;
+using foundation::NSString;
+
+void lustrin2Icon(PSSpecifier* row) {
+  if (Ref<uikit::UIImage> icon = uikit::UIImage::imageNamed(
+          NSString::make("/Library/PreferenceBundles/Velumo.bundle/images/vluLustrin2Icon.png")))
+    row->setProperty(icon, preferences::property::kIconImage);
+}
+
+void presentToggleColorAlert(TKVelumoAreaListController* page, PSSpecifier* row, bool showAlpha,
+                             const char* fallback, objc::SEL saveSelector) {
+  if (!row) return;
+  Ref<TKVelumoAreaListController> keep(page);
+  Ref<NSString> key(dynamic_cast<NSString*>(row->property(colorrow::kColorKey)));
+  presentColorAlert(row, showAlpha, fallback, [keep, key, saveSelector](NSString* text) {
+    objc::send<void>(keep, saveSelector, text, key.get());
+  });
+}
+
+void importOtherProductColors(TKVelumoAreaListController* page) {
+  Ref<NSMutableDictionary> imported =
+      NSMutableDictionary::initWithContentsOfFile(NSString::make(kImportFile));
+  store::Written written = store::updateDictionary(
+      store::kToggleColoringDefaults,
+      [&](NSMutableDictionary& colors) {
+        if (!imported) return;
+        for (const auto& [key, value] : imported->entries()) colors.setObject(value, key);
+      },
+      [] { post(kSettingsChanged); });
+  objc::send<void>(page, msg::setUserDefaults, written.dictionary.get());
+  scheduleColorRefresh(page, {.delay = 0.1, .refresh = kRefresh, .delayedPosts = kDelayedPosts});
+}
+
+}  // namespace velumo::togglecolors
