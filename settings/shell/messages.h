@@ -19,9 +19,10 @@ inline constexpr Message<"setSubtitleColor", void()> setSubtitleColor;
 inline constexpr Message<"setBackgroundBlurColor", void()> setBackgroundBlurColor;
 inline constexpr Message<"updateSpecifiersWithValue:andKey:", void(bool, NSString*)>
     updateSpecifiersWithValue_andKey;
-inline constexpr Message<"handleImportingLustrin2Colors:", void(PSSpecifier*)> handleImportingLustrin2Colors;
-inline constexpr Message<"setColorForToggle:", void(PSSpecifier*)> setColorForToggle;
-inline constexpr Message<"setColorForFlipswitchSpecifier:", void(PSSpecifier*)>
+inline constexpr Message<"handleImportingLustrin2Colors:", void(preferences::PSSpecifier*)>
+    handleImportingLustrin2Colors;
+inline constexpr Message<"setColorForToggle:", void(preferences::PSSpecifier*)> setColorForToggle;
+inline constexpr Message<"setColorForFlipswitchSpecifier:", void(preferences::PSSpecifier*)>
     setColorForFlipswitchSpecifier;
 inline constexpr Message<"saveHexString:forKey:", void(NSString*, NSString*)> saveHexString_forKey;
 inline constexpr Message<"ccDefaults", Ref<Object>()> ccDefaults;
