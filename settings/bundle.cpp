@@ -7,6 +7,7 @@
 #include "platform/objc/runtime.h"
 #include "platform/preferences/bundle_registry.h"
 #include "settings/pages/page_list.h"
+#include "settings/shell/backdrop_picker.h"
 #include "settings/shell/base_list_controller.h"
 #include "settings/shell/color_cell.h"
 #include "settings/shell/color_swatch.h"
@@ -32,6 +33,9 @@ void registerClasses(objc::Runtime& runtime) {
       TKVelumoLocalizer::definition(),
       TKVelumoListController::definition(),
       TKVelumoListItemsController::definition(),
+      TKVelumoBackdropPickerCollectionViewCell::definition(),
+      TKVelumoBackdropPickerCollectionView::definition(),
+      TKVelumoBackdropPickerViewController::definition(),
       TKVelumoSliderCell::definition(),
       TKVelumoStepperCell::definition(),
       TKVelumoColorPreviewTableCell::definition(),

@@ -24,6 +24,13 @@
   PAGE(stockToggleColors)           \
   PAGE(flipswitchToggleColors)      \
   PAGE(forceTouch)                  \
+  PAGE(lockScreenStrings)           \
+  PAGE(lockScreen)                  \
+  PAGE(powerDown)                   \
+  PAGE(homeScreen)                  \
+  PAGE(icons)                       \
+  PAGE(music)                       \
+  PAGE(notificationCenter)          \
   PAGE(medusa)                      \
   PAGE(customTimers)                \
   PAGE(animations)                  \

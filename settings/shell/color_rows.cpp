@@ -61,10 +61,12 @@ void scheduleColorRefresh(preferences::PSListController* page, const ColorSave& 
       dispatch::dispatch_time(dispatch::DISPATCH_TIME_NOW,
                               static_cast<std::int64_t>(save.delay * dispatch::NSEC_PER_SEC)),
       dispatch::dispatch_get_main_queue(), [keep, refresh, delayedPosts] {
-        if (refresh == Refresh::Reload)
+        if (refresh == Refresh::Reload) {
           keep->reload();
-        else
+        } else {
+          if (refresh == Refresh::RebuildRows) objc::send(keep, msg::createDynamicSpecs);
           keep->reloadSpecifiers();
+        }
         for (const PostSpec& spec : delayedPosts) post(spec);
       });
 }

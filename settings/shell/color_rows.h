@@ -52,6 +52,7 @@ void presentColorAlert(preferences::PSSpecifier* row, bool showAlpha, const char
 enum class Refresh {
   Reload,            // `reload`: every row gets a new cell
   ReloadSpecifiers,  // `reloadSpecifiers`: the rows are built again
+  RebuildRows,       // `createDynamicSpecs` (the optional rows made anew), then `reloadSpecifiers`
 };
 
 // The posts are constant tables of the page, which outlive the delayed block.

@@ -91,6 +91,32 @@ inline constexpr Message<"initWithSpecifier:", Ref<Object>(preferences::PSSpecif
 inline constexpr Message<"setColorForSpecifier:", void(preferences::PSSpecifier*)> setColorForSpecifier;
 inline constexpr Message<"saveHexColor:forKey:", void(NSString*, NSString*)> saveHexColor_forKey;
 
+// TKVelumoIconsListController
+inline constexpr Message<"saveHexString:forKey:", void(NSString*, NSString*)> saveHexString_forKey;
+inline constexpr Message<"updateSpecifiersWithValue:andKey:", void(bool, NSString*)>
+    updateSpecifiersWithValue_andKey;
+
+// TKVelumoPowerDownListController
+inline constexpr Message<"saveHexString:forSpecifier:", void(NSString*, preferences::PSSpecifier*)>
+    saveHexString_forSpecifier;
+
+// TKVelumoLockScreenListController
+inline constexpr Message<"setActionLabelColor", void()> setActionLabelColor;
+
+// TKVelumoMusicListController
+inline constexpr Message<"savePreferenceValue:forKey:", void(Object*, NSString*)> savePreferenceValue_forKey;
+
+// TKVelumoNotificationCenterListController
+inline constexpr Message<"presentBlurPickerForBackground", void()> presentBlurPickerForBackground;
+
+// TKVelumoBackdropPickerCollectionViewCell
+inline constexpr Message<"setStyle:", void(NSInteger)> setStyle;
+
+// TKVelumoBackdropPickerViewController
+inline constexpr Message<"initWithPreferenceKey:forDefaults:", Ref<Object>(const NSString*, const NSString*)>
+    initWithPreferenceKey_forDefaults;
+inline constexpr Message<"tappedOnCellWithStyle:", void(int)> tappedOnCellWithStyle;
+
 // VelumoListController
 inline constexpr Message<"increaseAlpha", void()> increaseAlpha;
 

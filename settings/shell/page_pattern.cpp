@@ -93,6 +93,11 @@ bool TKVelumoAreaListController::isOn(const char* key) const {
   return key && preferences::storedBoolValue(userDefaults_->objectForKey(std::string_view(key)));
 }
 
+bool TKVelumoAreaListController::shows(const OptionalRows& optional) const {
+  if (!optional.shownFor) return isOn(optional.controllingKey);
+  return optional.shownFor(userDefaults_->objectForKey(std::string_view(optional.controllingKey)));
+}
+
 const char* TKVelumoAreaListController::anchorOf(const OptionalRows& optional) const {
   return optional.switchedAnchor && isOn(optional.anchorSwitch) ? optional.switchedAnchor : optional.anchor();
 }
@@ -105,7 +110,7 @@ NSUInteger TKVelumoAreaListController::place(NSMutableArray* rows, NSUInteger in
   if (key.empty()) return index;
   for (std::size_t i = 0; i < page_.optionalRows.size(); ++i) {
     const OptionalRows& optional = page_.optionalRows[i];
-    if (key != anchorOf(optional) || !isOn(optional.controllingKey)) continue;
+    if (key != anchorOf(optional) || !shows(optional)) continue;
     if (auto* single = dynamic_cast<PSSpecifier*>(holders_[i].get())) {
       index = place(rows, index, single);
     } else if (auto* holder = dynamic_cast<NSArray*>(holders_[i].get())) {
@@ -180,20 +185,24 @@ void TKVelumoAreaListController::setUserDefaultsImpl(Object* dictionary) {
 
 void TKVelumoAreaListController::updateSpecifiersImpl(bool on, NSString* key) {
   if (!key) return;
-  const OptionalRows* optional = controlling(key->utf8());
-  if (!optional) return;
-  Ref<Object> holder = holders_[static_cast<std::size_t>(optional - page_.optionalRows.data())];
-  Ref<NSString> anchor = NSString::make(anchorOf(*optional));
-  if (auto* single = dynamic_cast<PSSpecifier*>(holder.get())) {
-    if (on)
-      insertSpecifier(single, anchor, true);
-    else
-      removeSpecifier(single, true);
-  } else if (auto* rows = dynamic_cast<NSArray*>(holder.get())) {
-    if (on)
-      insertContiguousSpecifiers(rows, anchor, true);
-    else
-      removeContiguousSpecifiers(rows, true);
+  // Every set of rows the switch governs, in the table's order (a switch may show rows at two places).
+  for (std::size_t i = 0; i < page_.optionalRows.size(); ++i) {
+    const OptionalRows& optional = page_.optionalRows[i];
+    if (key->utf8() != optional.controllingKey) continue;
+    Ref<Object> holder = holders_[i];
+    Ref<NSString> anchor = NSString::make(anchorOf(optional));
+    const bool show = optional.shownFor ? shows(optional) : on;
+    if (auto* single = dynamic_cast<PSSpecifier*>(holder.get())) {
+      if (show)
+        insertSpecifier(single, anchor, true);
+      else
+        removeSpecifier(single, true);
+    } else if (auto* rows = dynamic_cast<NSArray*>(holder.get())) {
+      if (show)
+        insertContiguousSpecifiers(rows, anchor, true);
+      else
+        removeContiguousSpecifiers(rows, true);
+    }
   }
 }
 

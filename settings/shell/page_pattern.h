@@ -41,6 +41,9 @@ struct OptionalRows {
   // e.g. after an opacity slider when it is shown, else after the anchor.
   const char* anchorSwitch = nullptr;
   const char* switchedAnchor = nullptr;
+  // Whether the rows show for the controlling key's stored value (absent: its boolean value), e.g.
+  // while a stored style is one number.
+  bool (*shownFor)(objc::Object* stored) = nullptr;
 
   const char* anchor() const { return anchorKey ? anchorKey : controllingKey; }
 };
@@ -76,6 +79,9 @@ class TKVelumoAreaListController : public TKVelumoListController {
   Ref<uikit::UIBarButtonItem> barButton() const { return barButton_; }
 
   void createDynamicSpecs() { objc::send<void>(this, msg::createDynamicSpecs); }
+  // Shows or hides the optional rows `key` governs, as the pattern's row-update operation does, for a
+  // page whose own operation handles some keys itself.
+  void showOptionalRows(bool on, foundation::NSString* key) { updateSpecifiersImpl(on, key); }
 
  protected:
   // Posts the description's notifications for a change of `key` to `value` from `row`.
@@ -108,6 +114,8 @@ class TKVelumoAreaListController : public TKVelumoListController {
   foundation::NSUInteger place(foundation::NSMutableArray* rows, foundation::NSUInteger index,
                                PSSpecifier* row);
   bool isOn(const char* key) const;
+  // Whether the optional rows show for the working copy's value of their controlling key.
+  bool shows(const OptionalRows& optional) const;
   // The anchor of the optional rows as the working copy now has it.
   const char* anchorOf(const OptionalRows& optional) const;
   const OptionalRows* controlling(std::string_view key) const;
