@@ -12,7 +12,8 @@ using namespace preferences::msg;
 using foundation::NSBundle;
 using foundation::NSNotification;
 
-// The control-centre area's colour, import and Flipswitch operations
+// The control-centre area's colour, import and Flipswitch operations (the Icons page shares
+// saveHexString:forKey: and updateSpecifiersWithValue:andKey:)
 inline constexpr Message<"setControlCenterBackgroundColor", void()> setControlCenterBackgroundColor;
 inline constexpr Message<"setTitleColor", void()> setTitleColor;
 inline constexpr Message<"setSubtitleColor", void()> setSubtitleColor;
@@ -90,11 +91,6 @@ inline constexpr Message<"initWithSpecifier:", Ref<Object>(preferences::PSSpecif
 // TKVelumoSystemWideListController
 inline constexpr Message<"setColorForSpecifier:", void(preferences::PSSpecifier*)> setColorForSpecifier;
 inline constexpr Message<"saveHexColor:forKey:", void(NSString*, NSString*)> saveHexColor_forKey;
-
-// TKVelumoIconsListController
-inline constexpr Message<"saveHexString:forKey:", void(NSString*, NSString*)> saveHexString_forKey;
-inline constexpr Message<"updateSpecifiersWithValue:andKey:", void(bool, NSString*)>
-    updateSpecifiersWithValue_andKey;
 
 // TKVelumoPowerDownListController
 inline constexpr Message<"saveHexString:forSpecifier:", void(NSString*, preferences::PSSpecifier*)>
