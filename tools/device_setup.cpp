@@ -11,21 +11,22 @@
 #include "platform/hosts/apps.h"
 #include "platform/hosts/system_files.h"
 #include "platform/outside/flipswitch_panel.h"
+#include "quickedit/library.h"
 #include "settings/bundle.h"
 
 namespace device_tool {
 
-device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad) {
+device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad, bool preferenceManager) {
   device::DeviceOptions options;
   options.root = root;
-  options.apps = hosts::standardApps();
+  options.apps = hosts::standardApps({preferenceManager});
   if (pad) {
     options.idiom = device::Idiom::Pad;
     options.screen = {768, 1024, 2};
   }
-  options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary()};
+  options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary(), velumoQuickEditLibrary()};
   options.bundles = {velumo::velumoBundle(), outside::flipswitchLibrary()};
-  options.files = {hosts::systemFiles()};
+  options.files = {hosts::systemFiles(), velumoQuickEditResources()};
   return options;
 }
 

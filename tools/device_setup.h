@@ -9,7 +9,9 @@
 
 namespace device_tool {
 
-device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad);
+// `preferenceManager` false: SpringBoard runs without the home-screen component's manager.
+device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad,
+                                     bool preferenceManager = true);
 
 // Makes `root` a usable device folder (made when missing, and writable); "" when it is, else what is
 // wrong, for the user: an empty name, a file in the way, a folder that cannot be made or written.

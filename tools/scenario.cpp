@@ -55,6 +55,8 @@ void Scenario::perform(const Step& step) {
   const auto& steps = stepDefinitions();
   auto it = std::find_if(steps.begin(), steps.end(), [&](const StepDefinition& d) { return name == d.name; });
   if (step.tokens[0].quoted || it == steps.end()) throw Failure{"unknown step \"" + name + "\""};
+  // The home screen runs from the first step on; store presets before it apply before boot.
+  if (name != "preset" && name != "unset") device_.boot();
   it->perform(*this, Arguments::check(step, it->arguments, it->usage()));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/hosts/camera_app.h"
 #include "platform/hosts/phone_app.h"
 #include "tools/settings_screen.h"
+#include "tools/springboard_screen.h"
 
 namespace device_tool {
 
@@ -45,6 +46,8 @@ bool printScreen(device::Device& device, std::ostream& out) {
       printPhone(out);
     else if (app == device::kCameraBundleId)
       printCamera(out);
+    else if (app == device::kSpringBoardBundleId)
+      printSpringBoardScreen(out);
   });
   return true;
 }

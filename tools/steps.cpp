@@ -11,6 +11,7 @@
 #include "platform/foundation/foundation.h"
 #include "platform/hosts/camera_app.h"
 #include "platform/hosts/settings_app.h"
+#include "platform/hosts/springboard_app.h"
 #include "platform/outside/accounts.h"
 #include "platform/outside/color_picker.h"
 #include "platform/outside/color_text.h"
@@ -26,6 +27,7 @@
 #include "tools/scenario.h"
 #include "tools/screens.h"
 #include "tools/settings_screen.h"
+#include "tools/springboard_screen.h"
 
 namespace device_tool {
 
@@ -66,6 +68,25 @@ void inCamera(Scenario& scenario, F&& action) {
   inApp(scenario, device::kCameraBundleId, "Camera", "launch camera", action);
 }
 
+template <class F>
+void inSpringBoard(Scenario& scenario, F&& action) {
+  inApp(scenario, device::kSpringBoardBundleId, "SpringBoard", "launch springboard", action);
+}
+
+// Runs `action` on the window shown over the home screen when SpringBoard is in front and shows
+// one; false otherwise (the step then acts on the Settings app).
+template <class F>
+bool onFrontWindow(Scenario& scenario, F&& action) {
+  device::Process* front = scenario.device().frontmost();
+  if (!front || front->bundleIdentifier() != device::kSpringBoardBundleId) return false;
+  front->run([&] {
+    Ref<uikit::UIWindow> window = frontWindow();
+    if (!window) fail("no window is shown over the home screen");
+    action(window.get());
+  });
+  return true;
+}
+
 void openSettings(Scenario& scenario, const Arguments&) {
   device::Process* settings = scenario.device().launch(device::kSettingsBundleId);
   if (!settings) fail("this device has no Settings app");
@@ -79,9 +100,10 @@ void openSettings(Scenario& scenario, const Arguments&) {
 
 void launchApp(Scenario& scenario, const Arguments& arguments) {
   const std::string& app = arguments.text(0);
-  const char* bundle = app == "phone"    ? device::kPhoneBundleId
-                       : app == "camera" ? device::kCameraBundleId
-                                         : device::kSettingsBundleId;
+  const char* bundle = app == "phone"         ? device::kPhoneBundleId
+                       : app == "camera"      ? device::kCameraBundleId
+                       : app == "springboard" ? device::kSpringBoardBundleId
+                                              : device::kSettingsBundleId;
   if (!scenario.device().launch(bundle)) fail("this device has no " + app + " app");
 }
 
@@ -100,6 +122,10 @@ bool isEnabledLink(preferences::PSListController* page, const std::string& title
 void tap(Scenario& scenario, const Arguments& arguments) {
   const preferences::RowTitle row = arguments.row(0);
   const std::string& title = row.title;
+  if (onFrontWindow(scenario, [&](uikit::UIWindow* window) {
+        if (!tapWindowRow(window, title)) fail("no row \"" + title + "\" in the window");
+      }))
+    return;
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
     const bool listPage = objc::object_isKindOfClass(page, objc::objc_getClass("PSListItemsController"));
     const std::size_t pagesBefore = hosts::settingsNavigation()->viewControllers()->count();
@@ -112,6 +138,10 @@ void tap(Scenario& scenario, const Arguments& arguments) {
 }
 
 void back(Scenario& scenario, const Arguments&) {
+  if (onFrontWindow(scenario, [&](uikit::UIWindow* window) {
+        if (!goBackInWindow(window)) fail("there is no page to go back to");
+      }))
+    return;
   inSettings(scenario, [&] {
     Ref<uikit::UINavigationController> navigation = hosts::settingsNavigation();
     if (navigation->viewControllers()->count() < 2) fail("there is no page to go back to");
@@ -222,6 +252,10 @@ void color(Scenario& scenario, const Arguments& arguments) {
 
 void bar(Scenario& scenario, const Arguments& arguments) {
   const std::string& title = arguments.text(0);
+  if (onFrontWindow(scenario, [&](uikit::UIWindow* window) {
+        if (!pressWindowBarButton(window, title)) fail("no navigation-bar button \"" + title + "\"");
+      }))
+    return;
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
     Ref<uikit::UINavigationItem> item = page->navigationItem();
     for (Ref<uikit::UIBarButtonItem> button : {item->rightBarButtonItem(), item->leftBarButtonItem()}) {
@@ -376,6 +410,40 @@ void flipswitchStep(Scenario& scenario, const Arguments& arguments) {
     fail("cannot install the switch \"" + identifier + "\"");
 }
 
+void editMode(Scenario& scenario, const Arguments& arguments) {
+  const bool on = arguments.text(0) == "on";
+  inSpringBoard(scenario, [&] { hosts::SBIconController::sharedInstance()->setIsEditing(on); });
+}
+
+void relayout(Scenario& scenario, const Arguments&) {
+  inSpringBoard(scenario, [&] { hosts::relayoutHomeScreen(); });
+}
+
+void moveToDock(Scenario& scenario, const Arguments& arguments) {
+  const std::string& app = arguments.text(0);
+  inSpringBoard(scenario, [&] {
+    if (!hosts::moveIconToDock(app)) fail("no icon \"" + app + "\" outside the dock");
+  });
+}
+
+void tapBox(Scenario& scenario, const Arguments& arguments) {
+  const std::string& app = arguments.text(0);
+  inSpringBoard(scenario, [&] {
+    const Ref<hosts::SBIconView> view = hosts::springBoardIconView(app);
+    if (!view) fail("no icon \"" + app + "\"");
+    const Ref<hosts::SBCloseBoxView> box = hosts::extraBox(view.get());
+    if (!box) fail("the icon \"" + app + "\" has no edit box");
+    box->sendActionsForControlEvents(uikit::UIControlEventTouchDown);
+  });
+}
+
+void box(Scenario& scenario, const Arguments& arguments) {
+  const std::string& app = arguments.text(0);
+  inSpringBoard(scenario, [&] {
+    if (!printIconBox(app, scenario.out())) fail("no icon \"" + app + "\"");
+  });
+}
+
 // A Camera step: the app performs the step as written (its name and its arguments).
 template <const char* Name>
 void cameraStep(Scenario& scenario, const Arguments& arguments) {
@@ -393,7 +461,7 @@ const std::vector<StepDefinition>& stepDefinitions() {
                         kDoubleTap[] = "double-tap";
   static const std::vector<StepDefinition> steps = {
       {"open", {word("settings")}, &openSettings},
-      {"launch", {word("phone|camera|settings")}, &launchApp},
+      {"launch", {word("phone|camera|settings|springboard")}, &launchApp},
       {"show", {}, &show},
       {"tap", {row()}, &tap},
       {"back", {}, &back},
@@ -415,6 +483,11 @@ const std::vector<StepDefinition>& stepDefinitions() {
       {"unset", {any("DICT.KEY")}, &unset},
       {"file", {title("PATH"), optional(any("{JSON}|absent"))}, &fileStep},
       {"flipswitch", {title("ID"), title()}, &flipswitchStep},
+      {"edit", {word("on|off")}, &editMode},
+      {"relayout", {}, &relayout},
+      {"move", {title("APP"), word("to"), word("dock")}, &moveToDock},
+      {"tap-box", {title("APP")}, &tapBox},
+      {"box", {title("APP")}, &box},
       {kFlash, {word("on|off")}, &cameraStep<kFlash>},
       {kMode, {integer("N")}, &cameraStep<kMode>},
       {kHdr, {integer("N")}, &cameraStep<kHdr>},

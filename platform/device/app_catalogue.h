@@ -31,6 +31,8 @@ struct AppDefinition {
   // Runs each time the app comes to the front (its first launch included), with the process
   // current, after what it was owed while suspended has been delivered.
   std::function<void(Process&)> didBecomeActive = nullptr;
+  // Started when the device boots (the home screen), and in front until another app is launched.
+  bool startsAtBoot = false;
 };
 
 inline constexpr const char* kSettingsBundleId = "com.apple.Preferences";

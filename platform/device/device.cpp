@@ -48,6 +48,13 @@ Process* Device::process(std::string_view bundleIdentifier) const {
   return nullptr;
 }
 
+void Device::boot() {
+  if (booted_) return;
+  booted_ = true;
+  for (const AppDefinition& app : apps_.apps())
+    if (app.startsAtBoot) launch(app.bundleIdentifier);
+}
+
 Process* Device::launch(std::string_view bundleIdentifier, std::string_view openedFrom) {
   Process* process = this->process(bundleIdentifier);
   const bool starting = !process;

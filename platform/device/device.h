@@ -87,6 +87,10 @@ class Device {
   void installLibrary(LibraryImage image) { loader_.install(root_, std::move(image)); }
   void addBundle(BundleImage image) { loader_.addBundle(std::move(image)); }
 
+  // Starts the apps that run from boot (once; later calls do nothing).
+  void boot();
+  bool isBooted() const { return booted_; }
+
   // Brings the app to the front, starting its process first if it is not running (frameworks,
   // then libraries by their filter lists, then the app's own start-up). The app in front before
   // goes to the background (suspended, unless it keeps running). `openedFrom` names the app it
@@ -113,6 +117,7 @@ class Device {
   Loader loader_;
   std::vector<std::unique_ptr<Process>> processes_;
   Process* front_ = nullptr;
+  bool booted_ = false;
 };
 
 }  // namespace device

@@ -4,8 +4,10 @@
 #include "platform/hosts/camera_app.h"
 #include "platform/hosts/phone_app.h"
 #include "platform/hosts/settings_app.h"
+#include "platform/hosts/springboard_app.h"
 #include "platform/outside/accounts.h"
 #include "platform/outside/color_picker.h"
+#include "platform/outside/preference_manager.h"
 #include "platform/preferences/preferences.h"
 #include "platform/uikit/uikit.h"
 
@@ -28,10 +30,13 @@ void setUpUIKit(device::Process& process) {
                           screen.scale});
 }
 
-std::vector<device::AppDefinition> standardApps() {
+std::vector<device::AppDefinition> standardApps(const StandardAppsOptions& options) {
   using namespace device;
   const Framework uikit{"UIKit", &setUpUIKit};
   const Framework preferencesFramework{"Preferences", &setUpPreferencesFramework};
+  std::vector<Framework> springBoardFrameworks{uikit, {"SpringBoard", &setUpSpringBoard}};
+  if (options.preferenceManager)
+    springBoardFrameworks.push_back({"HomeScreenComponent", &outside::setUpPreferenceManager});
   // bundle identifier, name, links UIKit, frameworks after Foundation, keeps running in background,
   // start-up, coming to the front
   return {
@@ -45,7 +50,8 @@ std::vector<device::AppDefinition> standardApps() {
         {"Settings", &setUpSettingsApp}},
        false,
        &settingsDidFinishLaunching},
-      {kSpringBoardBundleId, "SpringBoard", true, {}, true, {}},
+      {kSpringBoardBundleId, "SpringBoard", true, springBoardFrameworks, true, &springBoardDidFinishLaunching,
+       nullptr, true},
       {kCameraBundleId,
        "Camera",
        true,

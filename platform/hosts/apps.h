@@ -9,7 +9,11 @@
 
 namespace hosts {
 
-std::vector<device::AppDefinition> standardApps();
+struct StandardAppsOptions {
+  // SpringBoard runs the home-screen component that brings the preference manager.
+  bool preferenceManager = true;
+};
+std::vector<device::AppDefinition> standardApps(const StandardAppsOptions& options = {});
 
 // The UIKit framework: registers UIKit's classes and gives UIKit the device's idiom and screen.
 void setUpUIKit(device::Process& process);

@@ -55,5 +55,31 @@ inline constexpr Message<"initWithWallpaperVariant:", Ref<Object>(NSInteger)> in
 inline constexpr Message<"setStyle:", void(NSInteger)> setStyle;
 inline constexpr Message<"wallpaperVariant", NSInteger()> wallpaperVariant;
 
+// SpringBoard. Its classes are private: a library reaches them by name, so object results are
+// declared as plain objects.
+// SBIcon
+inline constexpr Message<"displayName", Ref<NSString>()> displayName;
+inline constexpr Message<"isFolderIcon", BOOL()> isFolderIcon;
+// SBIconView
+inline constexpr Message<"defaultIconImageFrame", CGRect()> defaultIconImageFrame;
+inline constexpr Message<"icon", Ref<Object>()> icon;
+inline constexpr Message<"isInDock", BOOL()> isInDock;
+inline constexpr Message<"isEditing", BOOL()> isEditing;
+inline constexpr Message<"setIsEditing:animated:", void(BOOL, BOOL)> setIsEditing_animated;
+inline constexpr Message<"iconLabelAlpha", CGFloat()> iconLabelAlpha;
+inline constexpr Message<"setIconLabelAlpha:", void(CGFloat)> setIconLabelAlpha;
+inline constexpr Message<"_updateCloseBoxAnimated:", void(BOOL)> _updateCloseBoxAnimated;
+// SBIconViewMap
+inline constexpr Message<"mappedIconViewForIcon:", Ref<Object>(id)> mappedIconViewForIcon;
+// SBIconListView
+inline constexpr Message<"visibleIcons", Ref<NSArray>()> visibleIcons;
+inline constexpr Message<"_layoutIcon:atIndex:createViewNow:pop:", void(id, NSUInteger, BOOL, BOOL)>
+    _layoutIcon_atIndex_createViewNow_pop;
+inline constexpr Message<"layoutIconsIfNeeded:domino:", void(double, BOOL)> layoutIconsIfNeeded_domino;
+// SBIconController
+inline constexpr Message<"sharedInstance", Ref<Object>()> sharedInstance;
+inline constexpr Message<"setIsEditing:", void(BOOL)> setIsEditing;
+inline constexpr Message<"homescreenIconViewMap", Ref<Object>()> homescreenIconViewMap;
+
 }  // namespace msg
 }  // namespace hosts

@@ -151,6 +151,12 @@ Ref<Object> sendAction(Object* target, SEL action, Object* sender, Object* secon
   // The platform passes the sender (and a second object) whatever the method declares; here the
   // call is made with exactly the arguments the method takes.
   const Signature* s = method->signature;
+  // `performSelector:withObject:` to a method taking one BOOL (`setIsEditing:` with NO): the object
+  // pointer lands where the BOOL is read, so nil reads NO.
+  if (s->encoding == "v@:B") {
+    reinterpret_cast<void (*)(id, SEL, bool)>(method->imp)(target, action, sender != nullptr);
+    return nullptr;
+  }
   if (s->objectArguments && s->arity <= 2) {
     switch (s->encoding[0]) {
       case 'v':

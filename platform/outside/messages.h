@@ -40,5 +40,8 @@ inline constexpr Message<"accountTypeWithAccountTypeIdentifier:", Ref<ACAccountT
 inline constexpr Message<"accountsWithAccountType:", Ref<NSArray>(const ACAccountType*)>
     accountsWithAccountType;
 
+// TKVLUPrefManager, the home-screen component's preference manager
+inline constexpr Message<"sharedPrefs", Ref<Object>()> sharedPrefs;
+
 }  // namespace msg
 }  // namespace outside

@@ -39,6 +39,8 @@ class UITableViewCell;
 class UIAlertView;
 class UIStepper;
 class UITextField;
+class NSLayoutConstraint;
+class UIWindow;
 
 using CompletionBlock = std::function<void()>;
 
@@ -460,6 +462,19 @@ inline constexpr Message<"collectionView:layout:sizeForItemAtIndexPath:",
     collectionView_layout_sizeForItemAtIndexPath;
 inline constexpr Message<"collectionView:didSelectItemAtIndexPath:", void(UICollectionView*, NSIndexPath*)>
     collectionView_didSelectItemAtIndexPath;
+
+// UIWindow
+inline constexpr Message<"windowLevel", CGFloat()> windowLevel;
+inline constexpr Message<"setWindowLevel:", void(CGFloat)> setWindowLevel;
+inline constexpr Message<"rootViewController", Ref<UIViewController>()> rootViewController;
+inline constexpr Message<"setRootViewController:", void(UIViewController*)> setRootViewController;
+inline constexpr Message<"_setSecure:", void(bool)> _setSecure;
+
+// NSLayoutConstraint, and the views that hold them
+inline constexpr Message<"constraintWithItem:attribute:relatedBy:toItem:attribute:multiplier:constant:",
+                         Ref<Object>(Object*, NSInteger, NSInteger, Object*, NSInteger, CGFloat, CGFloat)>
+    constraintWithItem_attribute_relatedBy_toItem_attribute_multiplier_constant;
+inline constexpr Message<"addConstraint:", void(NSLayoutConstraint*)> addConstraint;
 
 }  // namespace msg
 }  // namespace uikit

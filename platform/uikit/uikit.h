@@ -20,6 +20,7 @@
 #include "platform/uikit/keyboard_notifications.h"
 #include "platform/uikit/label.h"
 #include "platform/uikit/layer.h"
+#include "platform/uikit/layout_constraint.h"
 #include "platform/uikit/navigation_controller.h"
 #include "platform/uikit/navigation_item.h"
 #include "platform/uikit/responder.h"
@@ -33,6 +34,7 @@
 #include "platform/uikit/toolbar.h"
 #include "platform/uikit/view.h"
 #include "platform/uikit/view_controller.h"
+#include "platform/uikit/window.h"
 
 namespace uikit {
 

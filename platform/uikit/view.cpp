@@ -6,6 +6,7 @@
 #include "platform/uikit/appearance.h"
 #include "platform/uikit/gesture_recognizer.h"
 #include "platform/uikit/layer.h"
+#include "platform/uikit/layout_constraint.h"
 #include "platform/uikit/view_controller.h"
 
 namespace uikit {
@@ -156,8 +157,26 @@ Ref<NSArray> UIView::subviewsArray() const {
   return NSArray::make(std::vector<Ref<Object>>(subviews_.begin(), subviews_.end()));
 }
 
+void UIView::addConstraint(NSLayoutConstraint* constraint) {
+  if (constraint) constraints_.push_back(Ref<NSLayoutConstraint>(constraint));
+}
+
+void UIView::applyEdgeConstraints() {
+  for (const Ref<UIView>& subview : subviews_) {
+    if (subview->translatesAutoresizing_) continue;
+    const CGRect frame = subview->frame_;
+    CGFloat edges[4] = {frame.origin.x, frame.origin.y, frame.origin.x + frame.size.width,
+                        frame.origin.y + frame.size.height};
+    bool pinned = false;
+    for (const Ref<NSLayoutConstraint>& constraint : constraints_)
+      pinned |= constraint->pinnedEdge(this, subview.get(), edges);
+    if (pinned) subview->setFrame({{edges[0], edges[1]}, {edges[2] - edges[0], edges[3] - edges[1]}});
+  }
+}
+
 void UIView::layoutIfNeeded() {
   if (Ref<UIViewController> controller = viewController()) controller->viewWillLayoutSubviews();
+  applyEdgeConstraints();
   layoutSubviews();
   const std::vector<Ref<UIView>> children = subviews_;  // layout may change the tree
   for (const Ref<UIView>& child : children) child->layoutIfNeeded();
@@ -263,6 +282,7 @@ objc::ClassDefinition UIView::definition() {
       method<&UIView::endEditingImpl>(msg::endEditing),
       method<&UIView::addGestureRecognizer>(msg::addGestureRecognizer),
       method<&UIView::removeGestureRecognizer>(msg::removeGestureRecognizer),
+      method<&UIView::addConstraint>(msg::addConstraint),
   };
   for (objc::MethodEntry& entry : animationClassMethods()) methods.push_back(entry);
   for (objc::MethodEntry& entry : appearanceClassMethods()) methods.push_back(entry);

@@ -14,6 +14,7 @@
 namespace uikit {
 
 class CALayer;
+class NSLayoutConstraint;
 class UIGestureRecognizer;
 class UIViewController;
 
@@ -89,7 +90,13 @@ class UIView : public UIResponder {
   // The controller of the nearest enclosing controller's view, this view included, or nil.
   Ref<UIViewController> enclosingViewController() const;
 
-  // Layout: `layoutIfNeeded` sends layoutSubviews to this view and then to its subtree.
+  // Constraints this view holds. A layout pass sets the frame of each subview that does not
+  // translate its autoresizing mask from the edges these constraints pin to this view's bounds.
+  void addConstraint(NSLayoutConstraint* constraint);
+  const std::vector<Ref<NSLayoutConstraint>>& constraints() const { return constraints_; }
+
+  // Layout: `layoutIfNeeded` resolves edge constraints, sends layoutSubviews to this view and then
+  // to its subtree.
   void layoutSubviews() { objc::send<void>(this, msg::layoutSubviews); }
   void setNeedsLayout() {}
   void layoutIfNeeded();
@@ -151,6 +158,8 @@ class UIView : public UIResponder {
   void setViewController(UIViewController* controller);
 
  private:
+  void applyEdgeConstraints();
+
   CGRect frame_{};
   CGRect bounds_{};
   CGAffineTransform transform_{};
@@ -169,6 +178,7 @@ class UIView : public UIResponder {
   Weak<UIView> superview_;
   Weak<UIViewController> viewController_;
   std::vector<Ref<UIGestureRecognizer>> recognizers_;
+  std::vector<Ref<NSLayoutConstraint>> constraints_;
   std::map<std::string, AnimationRecord, std::less<>> animations_;
 };
 

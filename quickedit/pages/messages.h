@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/hosts/messages.h"
+#include "platform/outside/messages.h"
 
 namespace velumo_qe {
 
@@ -10,11 +11,9 @@ namespace msg {
 
 using namespace hosts::msg;
 using foundation::NSArray;
+using namespace outside::msg;
 using uikit::UISwitch;
 using uikit::UITableView;
-
-// TKVLUPrefManager (SpringBoard's, asked by the pages)
-inline constexpr Message<"sharedPrefs", Ref<Object>()> sharedPrefs;
 
 // VelumoQuickEditPage
 inline constexpr Message<"handleEnableSwitch:", void(UISwitch*)> handleEnableSwitch;

@@ -5,6 +5,7 @@
 #include "platform/foundation/nsobject.h"
 #include "platform/objc/registration.h"
 #include "platform/uikit/image.h"
+#include "quickedit/pinned_table.h"
 #include "store/write.h"
 
 namespace velumo_qe {
@@ -14,18 +15,6 @@ using uikit::NSIndexPath;
 using uikit::UISwitch;
 using uikit::UITableView;
 using uikit::UITableViewCell;
-
-namespace {
-
-constexpr char kPrefManagerClass[] = "TKVLUPrefManager";
-constexpr double kEstimatedRowHeight = 68;
-
-}  // namespace
-
-Ref<Object> sharedPrefManager() {
-  objc::Class* manager = objc::objc_getClass(kPrefManagerClass);
-  return manager ? objc::send<Ref<Object>>(manager, msg::sharedPrefs) : nullptr;
-}
 
 VelumoQuickEditPage::VelumoQuickEditPage(const QuickEditPageDescription& page) : page_(page) {}
 VelumoQuickEditPage::~VelumoQuickEditPage() = default;
@@ -46,21 +35,14 @@ const QuickEditRow* VelumoQuickEditPage::rowTagged(NSInteger tag) const {
 }
 
 bool VelumoQuickEditPage::storedState(const QuickEditRow& row) const {
-  // A manager without the getter answers as a missing manager does: off.
-  const objc::SEL getter = objc::sel_registerName(row.getterOrKey());
-  return objc::respondsToSelector(prefManager_.get(), getter) && objc::send<bool>(prefManager_, getter);
+  return preferenceValue(prefManager_.get(), row.getterOrKey());
 }
 
 void VelumoQuickEditPage::viewDidLoadImpl() {
   objc::sendSuper<void>(objc::classForName(page_.className), this, msg::viewDidLoad);
   setTitle(NSString::make(page_.title));
   prefManager_ = sharedPrefManager();
-  rootTableView_ = UITableView::make(coregraphics::CGRectZero, uikit::UITableViewStyleGrouped);
-  rootTableView_->setDelegate(this);
-  rootTableView_->setDataSource(this);
-  rootTableView_->setEstimatedRowHeight(kEstimatedRowHeight);
-  rootTableView_->setTranslatesAutoresizingMaskIntoConstraints(false);
-  view()->addSubview(rootTableView_);
+  rootTableView_ = addPinnedTable(this);
 }
 
 void VelumoQuickEditPage::handleEnableSwitchImpl(UISwitch* sender) {

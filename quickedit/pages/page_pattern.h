@@ -21,6 +21,7 @@
 #include "platform/uikit/view_controller.h"
 #include "quickedit/pages/further_posts.h"
 #include "quickedit/pages/messages.h"
+#include "quickedit/preference_manager.h"
 #include "store/keys.h"
 
 namespace velumo_qe {
@@ -125,9 +126,5 @@ template <const QuickEditPageDescription& Page>
 Object* makeQuickEditPage() {
   return new VelumoQuickEditPage(Page);
 }
-
-// The home-screen component's preference manager, looked up by name: `+[TKVLUPrefManager
-// sharedPrefs]`, or nil when the class is missing.
-Ref<Object> sharedPrefManager();
 
 }  // namespace velumo_qe

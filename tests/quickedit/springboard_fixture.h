@@ -74,11 +74,10 @@ class SpringBoardTest : public ::testing::Test {
     withEffectView() = options.withEffectView;
     device::DeviceOptions deviceOptions;
     deviceOptions.root = folder.path();
-    deviceOptions.apps = hosts::standardApps();
+    deviceOptions.apps = hosts::standardApps({.preferenceManager = false});
     for (device::AppDefinition& app : deviceOptions.apps)
       if (app.bundleIdentifier == device::kSpringBoardBundleId)
-        app.frameworks = {{"UIKit", &hosts::setUpUIKit},
-                          {"QuickEdit", options.withManager ? &setUpPagesAndManager : &setUpPages}};
+        app.frameworks.push_back({"QuickEdit", options.withManager ? &setUpPagesAndManager : &setUpPages});
     device = std::make_unique<device::Device>(std::move(deviceOptions));
     springboard = device->launch(device::kSpringBoardBundleId);
     ASSERT_NE(springboard, nullptr);

@@ -31,8 +31,9 @@ TEST(DeviceTool, AStoreWriteThatFailsIsReportedAndTheRunEndsNonZero) {
   EXPECT_EQ(scenario.run(steps, errors), 1);
   const std::string notSaved =
       "  not saved: /private/var/mobile/Library/Preferences/com.tarnwick.velumo2.plist: Is a directory\n";
-  EXPECT_EQ(errors.str(),
-            "line 2: toggle \"Enable\" on\n" + notSaved + "line 4: toggle \"Contacts Tab\" on\n" + notSaved);
+  // The first step boots the device, and Quick Edit's start-up write fails too.
+  EXPECT_EQ(errors.str(), "line 1: open settings\n" + notSaved + "line 2: toggle \"Enable\" on\n" + notSaved +
+                              "line 4: toggle \"Contacts Tab\" on\n" + notSaved);
 }
 
 TEST(DeviceTool, TappingALinkWhosePageDoesNotExistFailsNamingThePage) {

@@ -1,0 +1,64 @@
+#include "quickedit/library.h"
+
+#include <array>
+
+#include "platform/corefoundation/preferences.h"
+#include "platform/device/app_catalogue.h"
+#include "platform/foundation/foundation.h"
+#include "quickedit/area_list.h"
+#include "quickedit/edit_box.h"
+#include "quickedit/pages/pages.h"
+#include "quickedit/quick_edit_window.h"
+#include "quickedit/state.h"
+#include "store/hook_library.h"
+#include "store/names.h"
+
+namespace velumo_qe {
+
+State& state() {
+  return store::hookState<State>();
+}
+
+namespace {
+
+using objc::Ref;
+
+const std::array kExports{
+    store::exportedVariable<&State::notificationCenterLevel>("UIWindowLevelNotificationCenter"),
+    store::exportedVariable<&State::statusBarLockScreenLevel>("UIWindowLevelStatusBarLockScreen"),
+    store::exportedVariable<&State::alertRealLevel>("UIWindowLevelAlertReal"),
+    store::exportedVariable<&State::textEffectsLevel>("UIWindowLevelTextEffects"),
+};
+
+// Writes the Quick Edit settings when the store has none (whatever it holds otherwise is left
+// alone), the check and the write as one step under the store's lock. Nothing is posted.
+void installQuickEditDefaults() {
+  const corefoundation::PreferencesDomainLock lock(store::kDomain);
+  if (corefoundation::CFPreferencesCopyAppValue(store::kQuickEditDefaults, store::kDomain)) return;
+  const Ref<foundation::NSMutableDictionary> defaults = foundation::NSMutableDictionary::make();
+  defaults->setObject(foundation::NSNumber::numberWithBool(false).get(), "userRequestsQuickEditMenu");
+  defaults->setObject(foundation::NSNumber::numberWithBool(true).get(), "userRequestsFadingLabelsInEditMode");
+  corefoundation::CFPreferencesSetAppValue(store::kQuickEditDefaults, defaults.get(), store::kDomain);
+  corefoundation::CFPreferencesAppSynchronize(store::kDomain);
+}
+
+void construct() {
+  device::Process* process = device::Process::current();
+  for (const store::ExportedSymbol& symbol : kExports) symbol.exportTo(*process, symbol.name);
+  installQuickEditDefaults();
+  if (!store::mainBundleIs(device::kSpringBoardBundleId)) return;
+  objc::Runtime& runtime = *objc::Runtime::current();
+  runtime.addClasses({VelumoQuickEditWindow::definition(), VelumoQuickEditRootViewController::definition()});
+  runtime.addClasses(quickEditPageClasses());
+  if (!makeBoxViewClass()) return;
+  for (const store::InstallStep& step : editBoxSteps())
+    step.install(objc::objc_getClass(step.className), objc::sel_registerName(step.selector), step.types);
+}
+
+}  // namespace
+
+}  // namespace velumo_qe
+
+device::LibraryImage velumoQuickEditLibrary() {
+  return {"Velumo_QE", {device::kSpringBoardBundleId}, &velumo_qe::construct};
+}

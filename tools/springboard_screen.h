@@ -1,0 +1,25 @@
+// SpringBoard's screen for the scenario language: the home-screen icons, then the floating window a
+// library shows over them (its frame as on screen at that moment, and the page on top of its
+// navigation stack), and what a person does on that window. Run with the SpringBoard process current.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "platform/uikit/window.h"
+
+namespace device_tool {
+
+void printSpringBoardScreen(std::ostream& out);
+// `box x=… y=… w=… h=… scale=…` of the icon's extra box as on screen now, or `nobox`; false when
+// the home screen has no such icon.
+bool printIconBox(const std::string& icon, std::ostream& out);
+
+// The window shown in front of the home screen, or null.
+objc::Ref<uikit::UIWindow> frontWindow();
+// A person's actions on the front window's page; false when there is nothing to act on.
+bool tapWindowRow(uikit::UIWindow* window, const std::string& title);
+bool goBackInWindow(uikit::UIWindow* window);
+bool pressWindowBarButton(uikit::UIWindow* window, const std::string& title);
+
+}  // namespace device_tool
