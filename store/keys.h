@@ -94,5 +94,41 @@ inline constexpr StoreKey kUserDisablesFTAudioLogs = contractKey(kPhoneDefaults,
 inline constexpr StoreKey kUserDisablesFTVideoLogs = contractKey(kPhoneDefaults, "userDisablesFTVideoLogs");
 inline constexpr StoreKey kUserDisablesTPPartyLogs = contractKey(kPhoneDefaults, "userDisablesTPPartyLogs");
 
+// Preference_Defaults: the Settings page and the UIKit library (in the Settings app).
+inline constexpr StoreKey kUserRequestsDisablingAppSpecs =
+    contractKey(kPreferenceDefaults, "userRequestsDisablingAppSpecs");
+inline constexpr StoreKey kUserRequestsRemovingSoftwareBadge =
+    contractKey(kPreferenceDefaults, "userRequestsRemovingSoftwareBadge");
+inline constexpr StoreKey kUserRequests103PasscodeDash =
+    contractKey(kPreferenceDefaults, "userRequests103PasscodeDash");
+
+// SystemWide_Defaults: the System Wide page and the UIKit library.
+inline constexpr StoreKey kUserRequestsKeyboardHaptics =
+    contractKey(kSystemWideDefaults, "userRequestsKeyboardHaptics");
+inline constexpr StoreKey kUserHidesKeyboardDictationKey =
+    contractKey(kSystemWideDefaults, "userHidesKeyboardDictationKey");
+inline constexpr StoreKey kUserHidesTableSeperators =
+    contractKey(kSystemWideDefaults, "userHidesTableSeperators");
+
+// StatusBar_Defaults: the Status Bar page, its carrier strings page and the UIKit library.
+inline constexpr StoreKey kUserRequestsUnboldStatusBar =
+    contractKey(kStatusBarDefaults, "userRequestsUnboldStatusBar");
+inline constexpr StoreKey kUserDisablesBreadcrumbs =
+    contractKey(kStatusBarDefaults, "userDisablesBreadcrumbs");
+inline constexpr StoreKey kUsesCustomCarrierText = contractKey(kStatusBarDefaults, "usesCustomCarrierText");
+inline constexpr StoreKey kUserCustomCarrierText = contractKey(kStatusBarDefaults, "userCustomCarrierText");
+inline constexpr StoreKey kUserRequestsCustomNoServiceString =
+    contractKey(kStatusBarDefaults, "userRequestsCustomNoServiceString");
+inline constexpr StoreKey kUserCustomNoServiceText =
+    contractKey(kStatusBarDefaults, "userCustomNoServiceText");
+inline constexpr StoreKey kUserRequestsCustomSearchingString =
+    contractKey(kStatusBarDefaults, "userRequestsCustomSearchingString");
+inline constexpr StoreKey kUserCustomSearchingText =
+    contractKey(kStatusBarDefaults, "userCustomSearchingText");
+inline constexpr StoreKey kUserRequestsCustomWifiCallingString =
+    contractKey(kStatusBarDefaults, "userRequestsCustomWifiCallingString");
+inline constexpr StoreKey kUserCustomWifiCarrierText =
+    contractKey(kStatusBarDefaults, "userCustomWifiCarrierText");
+
 }  // namespace key
 }  // namespace store

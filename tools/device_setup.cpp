@@ -8,15 +8,18 @@
 
 #include "hooks/camera/library.h"
 #include "hooks/phone/library.h"
+#include "hooks/uikit/library.h"
 #include "platform/hosts/apps.h"
 #include "platform/hosts/system_files.h"
 #include "platform/outside/flipswitch_panel.h"
 #include "quickedit/library.h"
 #include "settings/bundle.h"
+#include "store/shared_resources.h"
 
 namespace device_tool {
 
-device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad, bool preferenceManager) {
+device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad, bool preferenceManager,
+                                     bool tapticEngine) {
   device::DeviceOptions options;
   options.root = root;
   options.apps = hosts::standardApps({preferenceManager});
@@ -24,9 +27,11 @@ device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad
     options.idiom = device::Idiom::Pad;
     options.screen = {768, 1024, 2};
   }
-  options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary(), velumoQuickEditLibrary()};
+  options.tapticEngine = tapticEngine;
+  options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary(), velumoQuickEditLibrary(),
+                       velumoUIKitLibrary()};
   options.bundles = {velumo::velumoBundle(), outside::flipswitchLibrary()};
-  options.files = {hosts::systemFiles(), velumoQuickEditResources()};
+  options.files = {hosts::systemFiles(), velumoQuickEditResources(), store::sharedResourceFiles()};
   return options;
 }
 

@@ -10,8 +10,9 @@
 namespace device_tool {
 
 // `preferenceManager` false: SpringBoard runs without the home-screen component's manager.
+// `tapticEngine` false: a device whose UIDevice has no private haptic engine.
 device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad,
-                                     bool preferenceManager = true);
+                                     bool preferenceManager = true, bool tapticEngine = true);
 
 // Makes `root` a usable device folder (made when missing, and writable); "" when it is, else what is
 // wrong, for the user: an empty name, a file in the way, a folder that cannot be made or written.

@@ -1,7 +1,7 @@
 // velumo-device: boots a simulated device and runs a scenario of what a person does on it,
 // printing what the person sees.
 //
-//   velumo-device [--root DIR] [--pad] [--echo] [--no-prefmanager] [SCENARIO-FILE]
+//   velumo-device [--root DIR] [--pad] [--no-taptic] [--echo] [--no-prefmanager] [SCENARIO-FILE]
 //
 // Steps come from the file, else from standard input; typed at a terminal with neither, a short
 // tour runs. Without --root the device lives in a fresh folder that is removed at the end.
@@ -33,7 +33,8 @@ show
 )";
 
 int usage() {
-  std::cerr << "usage: velumo-device [--root DIR] [--pad] [--echo] [--no-prefmanager] [SCENARIO-FILE]\n";
+  std::cerr << "usage: velumo-device [--root DIR] [--pad] [--no-taptic] [--echo] [--no-prefmanager] "
+               "[SCENARIO-FILE]\n";
   return 2;
 }
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   std::optional<std::filesystem::path> root;
   std::string scenarioFile;
   bool pad = false;
+  bool taptic = true;
   bool echo = false;
   bool preferenceManager = true;
   for (int i = 1; i < argc; ++i) {
@@ -62,6 +64,8 @@ int main(int argc, char** argv) {
       echo = true;
     else if (argument == "--no-prefmanager")
       preferenceManager = false;
+    else if (argument == "--no-taptic")
+      taptic = false;
     else if (argument == "--help" || argument == "-h")
       return usage(), 0;
     else if (!argument.starts_with("-") && scenarioFile.empty())
@@ -92,7 +96,7 @@ int main(int argc, char** argv) {
 
   int status = 0;
   {
-    device::Device device(device_tool::standardDevice(*root, pad, preferenceManager));
+    device::Device device(device_tool::standardDevice(*root, pad, preferenceManager, taptic));
     device_tool::Scenario scenario(device, std::cout);
     scenario.setEcho(echo);
     if (!scenarioFile.empty()) {

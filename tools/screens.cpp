@@ -6,6 +6,7 @@
 #include "platform/hosts/phone_app.h"
 #include "tools/settings_screen.h"
 #include "tools/springboard_screen.h"
+#include "tools/system_ui_steps.h"
 
 namespace device_tool {
 
@@ -48,6 +49,7 @@ bool printScreen(device::Device& device, std::ostream& out) {
       printCamera(out);
     else if (app == device::kSpringBoardBundleId)
       printSpringBoardScreen(out);
+    printKeyboard(out);
   });
   return true;
 }

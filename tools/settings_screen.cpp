@@ -1,6 +1,7 @@
 #include "tools/settings_screen.h"
 
 #include "platform/hosts/settings_app.h"
+#include "platform/hosts/settings_classes.h"
 #include "platform/outside/color_picker.h"
 #include "platform/preferences/page_inspector.h"
 #include "platform/uikit/alert_view.h"
@@ -83,6 +84,12 @@ bool pressSettingsAlertButton(std::string_view title, bool& found) {
 }
 
 void printSettingsScreen(std::ostream& out) {
+  Ref<uikit::UINavigationController> navigation = hosts::settingsNavigation();
+  if (auto passcode = objc::ref_dynamic_cast<hosts::PSPasscodeController>(
+          navigation ? navigation->topViewController() : nullptr)) {
+    const hosts::PasscodeReadout shown = passcode->readout();
+    out << "passcode " << (shown.dots ? "dots" : "dashes") << "=" << shown.count << "\n";
+  }
   Ref<preferences::PSListController> page = topSettingsPage();
   if (page) {
     out << pageTitle(page) << "\n";

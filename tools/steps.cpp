@@ -28,6 +28,7 @@
 #include "tools/screens.h"
 #include "tools/settings_screen.h"
 #include "tools/springboard_screen.h"
+#include "tools/system_ui_steps.h"
 
 namespace device_tool {
 
@@ -493,6 +494,13 @@ const std::vector<StepDefinition>& stepDefinitions() {
       {kHdr, {integer("N")}, &cameraStep<kHdr>},
       {kCapture, {}, &cameraStep<kCapture>},
       {kDoubleTap, {}, &cameraStep<kDoubleTap>},
+      {"service", {title("TEXT")}, &serviceStep},
+      {"statusbar", {}, &statusBarStep},
+      {"breadcrumb", {title("APP")}, &breadcrumbStep},
+      {"keyboard", {word("on|off")}, &keyboardStep},
+      {"keys", {title("TEXT")}, &keysStep},
+      {"haptics", {}, &hapticsStep},
+      {"separators", {}, &separatorsStep},
   };
   return steps;
 }

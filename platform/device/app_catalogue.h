@@ -33,6 +33,8 @@ struct AppDefinition {
   std::function<void(Process&)> didBecomeActive = nullptr;
   // Started when the device boots (the home screen), and in front until another app is launched.
   bool startsAtBoot = false;
+  // Runs, with the process current, each time the telephony service string changes.
+  std::function<void(Process&)> serviceDidChange = nullptr;
 };
 
 inline constexpr const char* kSettingsBundleId = "com.apple.Preferences";

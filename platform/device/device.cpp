@@ -7,6 +7,8 @@ Device::Device(DeviceOptions options)
       idiom_(options.idiom),
       screen_(options.screen),
       language_(std::move(options.language)),
+      tapticEngine_(options.tapticEngine),
+      serviceString_(std::move(options.serviceString)),
       server_(clock_),
       apps_(std::move(options.apps)) {
   std::error_code error;
@@ -79,6 +81,12 @@ Process* Device::launch(std::string_view bundleIdentifier, std::string_view open
   if (comingToFront && process->app().didBecomeActive)
     process->run([&] { process->app().didBecomeActive(*process); });
   return process;
+}
+
+void Device::setServiceString(std::string service) {
+  serviceString_ = std::move(service);
+  for (const auto& process : processes_)
+    if (process->app().serviceDidChange) process->run([&] { process->app().serviceDidChange(*process); });
 }
 
 void Device::terminate(std::string_view bundleIdentifier) {

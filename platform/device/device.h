@@ -42,6 +42,8 @@ struct DeviceOptions {
   // Further files installed at boot where missing (the host apps' system resources).
   std::vector<std::span<const foundation::EmbeddedFile>> files;
   std::vector<AppDefinition> apps;  // the apps it can launch (hosts::standardApps() for the usual four)
+  bool tapticEngine = true;         // whether UIDevice has its private haptic engine
+  std::string serviceString = "Carrier";
 };
 
 // The device's "/var" is a link to "/private/var", as on the device, so "/var/mobile/..." and
@@ -64,6 +66,12 @@ class Device {
   Idiom idiom() const { return idiom_; }
   const Screen& screen() const { return screen_; }
   const std::string& language() const { return language_; }
+  bool hasTapticEngine() const { return tapticEngine_; }
+
+  // The telephony service string the status bars show: the carrier's name, SpringBoard's
+  // no-service or searching text, or a Wi-Fi calling text. A change is told to every running app.
+  const std::string& serviceString() const { return serviceString_; }
+  void setServiceString(std::string service);
   void setLanguage(std::string language) { language_ = std::move(language); }
 
   dispatch::Scheduler& clock() { return clock_; }
@@ -110,6 +118,8 @@ class Device {
   Idiom idiom_;
   Screen screen_;
   std::string language_;
+  bool tapticEngine_;
+  std::string serviceString_;
   dispatch::Scheduler clock_;                  // outlives the queues
   corefoundation::NotificationServer server_;  // outlives the processes
   AppCatalogue apps_;

@@ -58,6 +58,8 @@ class Process {
   // Bundle identifier of the app this one was last opened from; empty when opened from the
   // home screen or at boot.
   const std::string& openedFrom() const { return openedFrom_; }
+  // The app in front was reached through another app's link (a breadcrumb back to it).
+  void setOpenedFrom(std::string app) { openedFrom_ = std::move(app); }
 
   // Runs `fn` with this process current and answers its result.
   template <class F>
@@ -91,7 +93,6 @@ class Process {
   friend class Loader;
   void markLibraryLoaded(const std::string& name);
   void setForeground(bool foreground, bool suspendWhenBackground);
-  void setOpenedFrom(std::string app) { openedFrom_ = std::move(app); }
   [[noreturn]] static void wrongSymbolType(std::string_view name);
 
   Device& device_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/foundation/array.h"
+#include "platform/foundation/attributed_string.h"
 #include "platform/foundation/dictionary.h"
 #include "platform/foundation/filesystem.h"
 #include "platform/foundation/nsobject.h"

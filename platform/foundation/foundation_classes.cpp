@@ -200,6 +200,8 @@ std::vector<objc::ClassDefinition> foundationClasses() {
            method<&NSBundle::localizedStringForKey>(msg::localizedStringForKey_value_table),
        },
        {}},
+      NSAttributedString::definition(),
+      NSMutableAttributedString::definition(),
   };
 }
 

@@ -2,6 +2,8 @@
 // above uses (`init`) is declared here, in the lowest framework that defines it.
 #pragma once
 
+#include <functional>
+
 #include "platform/objc/class.h"
 #include "platform/objc/message.h"
 #include "platform/objc/ref.h"
@@ -10,6 +12,7 @@
 namespace foundation {
 
 class NSArray;
+class NSAttributedString;
 class NSBundle;
 class NSDictionary;
 class NSMutableArray;
@@ -20,6 +23,17 @@ class NSString;
 class NSTimer;
 using NSInteger = long;
 using NSUInteger = unsigned long;
+
+// A run of a text: where it starts and how long it is.
+struct NSRange {
+  NSUInteger location = 0;
+  NSUInteger length = 0;
+  NSUInteger end() const { return location + length; }
+};
+
+// The block of `enumerateAttributesInRange:options:usingBlock:`: a run's attributes and range;
+// setting `*stop` ends the enumeration.
+using AttributesBlock = std::function<void(NSDictionary* attributes, NSRange range, bool* stop)>;
 
 namespace msg {
 
@@ -36,6 +50,13 @@ using objc::Ref;
 using objc::SEL;
 
 inline constexpr Message<"init", Ref<Object>()> init;
+
+// NSAttributedString, NSMutableAttributedString
+inline constexpr Message<"string", Ref<NSString>()> string;
+inline constexpr Message<"enumerateAttributesInRange:options:usingBlock:",
+                         void(NSRange, NSUInteger, AttributesBlock)>
+    enumerateAttributesInRange_options_usingBlock;
+inline constexpr Message<"removeAttribute:range:", void(const NSString*, NSRange)> removeAttribute_range;
 
 // NSDictionary
 inline constexpr Message<"objectForKey:", Ref<Object>(const NSString*)> objectForKey;

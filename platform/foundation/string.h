@@ -68,6 +68,11 @@ class NSString : public NSObject {
   std::string text_;
 };
 
+// The selector of that name (nil for a nil name).
+inline SEL NSSelectorFromString(const NSString* name) {
+  return name ? objc::sel_registerName(name->utf8()) : nullptr;
+}
+
 // Runtime-visible string literal: "Enable"_ns.
 inline Ref<NSString> operator""_ns(const char* text, std::size_t size) {
   return NSString::make(std::string_view(text, size));

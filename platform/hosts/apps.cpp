@@ -5,6 +5,7 @@
 #include "platform/hosts/phone_app.h"
 #include "platform/hosts/settings_app.h"
 #include "platform/hosts/springboard_app.h"
+#include "platform/hosts/uikit_app.h"
 #include "platform/outside/accounts.h"
 #include "platform/outside/color_picker.h"
 #include "platform/outside/preference_manager.h"
@@ -27,7 +28,8 @@ void setUpUIKit(device::Process& process) {
   const device::Screen& screen = process.device().screen();
   uikit::configureDevice({static_cast<uikit::UIUserInterfaceIdiom>(process.device().idiom()),
                           {{0, 0}, {screen.width, screen.height}},
-                          screen.scale});
+                          screen.scale,
+                          process.device().hasTapticEngine()});
 }
 
 std::vector<device::AppDefinition> standardApps(const StandardAppsOptions& options) {
@@ -39,7 +41,7 @@ std::vector<device::AppDefinition> standardApps(const StandardAppsOptions& optio
     springBoardFrameworks.push_back({"HomeScreenComponent", &outside::setUpPreferenceManager});
   // bundle identifier, name, links UIKit, frameworks after Foundation, keeps running in background,
   // start-up, coming to the front
-  return {
+  std::vector<AppDefinition> apps{
       {kSettingsBundleId,
        "Settings",
        true,
@@ -66,6 +68,8 @@ std::vector<device::AppDefinition> standardApps(const StandardAppsOptions& optio
        &phoneDidFinishLaunching,
        &phoneDidBecomeActive},
   };
+  for (AppDefinition& app : apps) app = withSystemUI(std::move(app));
+  return apps;
 }
 
 }  // namespace hosts

@@ -50,6 +50,15 @@ inline constexpr Message<"showsPhoneVoicemail", bool()> showsPhoneVoicemail;
 inline constexpr Message<"showsTelephonyRecents", bool()> showsTelephonyRecents;
 inline constexpr Message<"showsThirdPartyRecents", bool()> showsThirdPartyRecents;
 
+// The Settings app.
+// PSBadgedTableCell
+inline constexpr Message<"badgeWithInteger:", void(NSInteger)> badgeWithInteger;
+// PSPasscodeField
+inline constexpr Message<"initWithNumberOfEntryFields:", Ref<Object>(NSInteger)> initWithNumberOfEntryFields;
+// PSUIPrefsListController
+inline constexpr Message<"_loadThirdPartySpecifiersWithCompletion:", void(uikit::CompletionBlock)>
+    _loadThirdPartySpecifiersWithCompletion;
+
 // SBWallpaperEffectView (SpringBoard)
 inline constexpr Message<"initWithWallpaperVariant:", Ref<Object>(NSInteger)> initWithWallpaperVariant;
 inline constexpr Message<"setStyle:", void(NSInteger)> setStyle;

@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "platform/device/process.h"
+#include "platform/dispatch/dispatch.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/property_list.h"
+#include "platform/hosts/settings_classes.h"
 
 namespace hosts {
 
@@ -21,6 +23,9 @@ namespace {
 struct SettingsState {
   Ref<uikit::UINavigationController> navigation;
 };
+
+// The other app whose settings the root list shows once they are loaded.
+constexpr const char* kThirdPartyApp = "Example App";
 
 // An installed entry: the row's title and the bundle it opens.
 struct Entry {
@@ -54,11 +59,25 @@ std::vector<Entry> installedEntries() {
   return entries;
 }
 
+// A row of the root list that opens a page of the app's own.
+Ref<PSSpecifier> ownLink(const char* title, objc::Object* target, objc::Class* detail) {
+  return PSSpecifier::preferenceSpecifierNamed(NSString::make(title), target, nullptr, nullptr, detail,
+                                               preferences::PSLinkCell, nullptr);
+}
+
+constexpr const char* kBadgeProperty = "badge";
+
 }  // namespace
 
 Ref<NSArray> PSUIPrefsListController::specifiersImpl() {
   if (_specifiers) return _specifiers;
   Ref<NSMutableArray> rows = NSMutableArray::make();
+  rows->addObject(PSSpecifier::emptyGroupSpecifier());
+  Ref<PSSpecifier> general = ownLink("General", this, nullptr);
+  general->setProperty(objc::classOf<PSBadgedTableCell>(), preferences::property::kCellClass);
+  general->setProperty(foundation::NSNumber::numberWithInteger(1), kBadgeProperty);
+  rows->addObject(general);
+  rows->addObject(ownLink("Passcode", this, objc::classOf<PSPasscodeController>()));
   rows->addObject(PSSpecifier::emptyGroupSpecifier());
   for (const Entry& entry : installedEntries()) {
     Ref<PSSpecifier> row = PSSpecifier::preferenceSpecifierNamed(
@@ -66,8 +85,37 @@ Ref<NSArray> PSUIPrefsListController::specifiersImpl() {
     row->setProperty(NSString::make(entry.bundlePath), "bundlePath");
     rows->addObject(row);
   }
+  if (thirdPartyRows_) {
+    rows->addObject(PSSpecifier::groupSpecifierWithName(NSString::make("Apps")));
+    rows->addObjectsFromArray(thirdPartyRows_);
+  } else if (!thirdPartyRequested_) {
+    thirdPartyRequested_ = true;
+    objc::Weak<PSUIPrefsListController> weakSelf(this);
+    objc::send(this, msg::_loadThirdPartySpecifiersWithCompletion,
+               uikit::CompletionBlock([weakSelf, loaded = ownLink(kThirdPartyApp, this, nullptr)] {
+                 Ref<PSUIPrefsListController> self = weakSelf.lock();
+                 if (!self) return;
+                 self->thirdPartyRows_ = NSArray::make({loaded});
+                 self->reloadSpecifiers();
+               }));
+  }
   _specifiers = rows->copy();
   return _specifiers;
+}
+
+void PSUIPrefsListController::loadThirdPartySpecifiersImpl(uikit::CompletionBlock completion) {
+  if (completion) dispatch::dispatch_async(dispatch::dispatch_get_main_queue(), std::move(completion));
+}
+
+Ref<uikit::UITableViewCell> PSUIPrefsListController::cellForRowImpl(uikit::UITableView* table,
+                                                                    uikit::NSIndexPath* indexPath) {
+  Ref<uikit::UITableViewCell> cell = objc::sendSuper<Ref<uikit::UITableViewCell>>(
+      objc::classOf<PSUIPrefsListController>(), this, msg::tableView_cellForRowAtIndexPath, table, indexPath);
+  Ref<PSSpecifier> row = specifierAtIndexPath(indexPath);
+  if (Object* badge = row ? row->property(kBadgeProperty) : nullptr)
+    if (objc::respondsToSelector(cell, msg::badgeWithInteger))
+      objc::send(cell, msg::badgeWithInteger, foundation::integerValue(badge));
+  return cell;
 }
 
 bool PSUIPrefsListController::openEntry(std::string_view label) {
@@ -110,18 +158,23 @@ objc::ClassDefinition PSUIPrefsListController::definition() {
           {
               method<&PSUIPrefsListController::specifiersImpl>(msg::specifiers),
               method<&PSUIPrefsListController::didSelectRowImpl>(msg::tableView_didSelectRowAtIndexPath),
+              method<&PSUIPrefsListController::cellForRowImpl>(msg::tableView_cellForRowAtIndexPath),
+              method<&PSUIPrefsListController::loadThirdPartySpecifiersImpl>(
+                  msg::_loadThirdPartySpecifiersWithCompletion),
           },
           {}};
 }
 
 void setUpSettingsApp(device::Process& process) {
-  process.runtime().addClass(PSUIPrefsListController::definition());
+  process.runtime().addClasses({PSBadgedTableCell::definition(), PSPasscodeField::definition(),
+                                PSPasscodeController::definition(), PSUIPrefsListController::definition()});
 }
 
 void settingsDidFinishLaunching(device::Process& process) {
   Ref<PSUIPrefsListController> root = uikit::UIViewController::makeOf<PSUIPrefsListController>();
   root->setTitle(NSString::make("Settings"));
   process.runtime().local<SettingsState>().navigation = uikit::UINavigationController::withRoot(root);
+  root->specifiers();  // the app builds its root list as it starts
 }
 
 Ref<uikit::UINavigationController> settingsNavigation() {

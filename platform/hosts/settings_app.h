@@ -1,6 +1,8 @@
-// The Settings app as a device runs it: a navigation stack whose root lists the installed plug-in
-// entries (the property lists under /Library/PreferenceLoader/Preferences). Opening an entry loads
-// its bundle and pushes a new instance of the bundle's principal class.
+// The Settings app as a device runs it: a navigation stack whose root list shows the app's own rows
+// ("General", badged with one pending update, and "Passcode"), the installed plug-in entries (the
+// property lists under /Library/PreferenceLoader/Preferences), and the "Apps" group of other apps'
+// settings once `_loadThirdPartySpecifiersWithCompletion:` has run its completion. Opening an entry
+// loads its bundle and pushes a new instance of the bundle's principal class.
 #pragma once
 
 #include <string>
@@ -19,7 +21,7 @@ namespace hosts {
 
 inline constexpr const char* kPreferenceEntriesFolder = "/Library/PreferenceLoader/Preferences";
 
-// The Settings app's root list: one link per installed entry.
+// The Settings app's root list.
 class PSUIPrefsListController : public preferences::PSListController {
  public:
   static constexpr const char* kClassName = "PSUIPrefsListController";
@@ -32,6 +34,13 @@ class PSUIPrefsListController : public preferences::PSListController {
  protected:
   objc::Ref<foundation::NSArray> specifiersImpl();
   void didSelectRowImpl(uikit::UITableView* table, uikit::NSIndexPath* indexPath);
+  objc::Ref<uikit::UITableViewCell> cellForRowImpl(uikit::UITableView* table, uikit::NSIndexPath* indexPath);
+  // Answers other apps' rows to `completion`, on the main queue's next turn.
+  void loadThirdPartySpecifiersImpl(uikit::CompletionBlock completion);
+
+ private:
+  objc::Ref<foundation::NSArray> thirdPartyRows_;  // nil until loaded
+  bool thirdPartyRequested_ = false;
 };
 
 // The app's framework (after UIKit and the list framework) and its start-up.

@@ -52,6 +52,17 @@ Ref<uikit::UIControl> controlOf(UITableViewCell* cell) {
                                                       : nullptr;
 }
 
+// A badged cell's number, read from its badge views as shown: empty unless both are visible.
+std::string badgeOf(UITableViewCell* cell) {
+  objc::Class* cls = objc::object_getClass(cell);
+  auto image = objc::ref_dynamic_cast<uikit::UIView>(
+      objc::object_getIvar(cell, objc::class_getInstanceVariable(cls, "_badgeImageView")));
+  auto label = objc::ref_dynamic_cast<uikit::UILabel>(
+      objc::object_getIvar(cell, objc::class_getInstanceVariable(cls, "_badgeNumberLabel")));
+  if (!image || !label || image->isHidden() || label->isHidden()) return "";
+  return text(label->text());
+}
+
 bool enabledOf(UITableViewCell* cell) {
   return !objc::respondsToSelector(cell, msg::cellEnabled) || objc::send<bool>(cell, msg::cellEnabled);
 }
@@ -88,6 +99,7 @@ ShownRow describeCell(UITableViewCell* cell) {
   shown.title = text(title ? title->text() : nullptr);
   shown.enabled = enabledOf(cell);
   shown.checked = cell->accessoryType() == uikit::UITableViewCellAccessoryCheckmark;
+  shown.badge = badgeOf(cell);
   Ref<uikit::UIControl> control = controlOf(cell);
   if (auto* toggle = dynamic_cast<uikit::UISwitch*>(control.get())) {
     shown.value = toggle->isOn() ? "on" : "off";
@@ -185,6 +197,7 @@ std::string renderPage(const std::vector<ShownSection>& sections) {
       if (!row.value.empty()) out += " = " + row.value;
       if (row.checked) out += " (chosen)";
       if (!row.enabled) out += " (disabled)";
+      if (!row.badge.empty()) out += " badge=" + row.badge;
       out += "\n";
     }
     if (!section.footer.empty()) out += "  footer \"" + section.footer + "\"\n";

@@ -24,6 +24,7 @@ struct ShownRow {
   std::string placeholder;  // edit rows: the text shown while the field is empty
   bool enabled = true;
   bool checked = false;  // a list page's marked choice
+  std::string badge;     // the number a badged cell shows, or empty while it shows none
 };
 
 struct ShownSection {
@@ -45,7 +46,7 @@ struct RowTitle {
 
 std::vector<ShownSection> shownSections(PSListController* page);
 // One line per group, row and footer, as the command-line device prints a page: `group "TITLE"`,
-// `KIND "TITLE" = VALUE` with ` (chosen)` / ` (disabled)`, and `  footer "TEXT"`.
+// `KIND "TITLE" = VALUE` with ` (chosen)` / ` (disabled)` / ` badge=N`, and `  footer "TEXT"`.
 std::string renderPage(const std::vector<ShownSection>& sections);
 
 // Each action finds the row named by `row` among the rows of the kind it acts on, and answers false

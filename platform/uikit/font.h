@@ -17,6 +17,9 @@ inline constexpr const char* UIFontTextStyleBody = "UICTFontTextStyleBody";
 inline constexpr const char* UIFontTextStyleFootnote = "UICTFontTextStyleFootnote";
 inline constexpr const char* UIFontTextStyleHeadline = "UICTFontTextStyleHeadline";
 
+// The attribute name of an attributed string's font.
+inline constexpr const char* NSFontAttributeName = "NSFont";
+
 class UIFont : public NSObject {
  public:
   static constexpr const char* kClassName = "UIFont";

@@ -41,6 +41,9 @@ class UIStepper;
 class UITextField;
 class NSLayoutConstraint;
 class UIWindow;
+class UIEvent;
+class UIStatusBarForegroundStyleAttributes;
+class _UITapticEngine;
 
 using CompletionBlock = std::function<void()>;
 
@@ -273,6 +276,30 @@ inline constexpr Message<"becomeFirstResponder", bool()> becomeFirstResponder;
 inline constexpr Message<"canBecomeFirstResponder", bool()> canBecomeFirstResponder;
 inline constexpr Message<"isFirstResponder", bool()> isFirstResponder;
 inline constexpr Message<"resignFirstResponder", bool()> resignFirstResponder;
+
+// UIResponder, for a view's touches (the touches come as an array)
+inline constexpr Message<"touchesBegan:withEvent:", void(NSArray*, UIEvent*)> touchesBegan_withEvent;
+
+// UIEvent
+inline constexpr Message<"allTouches", Ref<NSArray>()> allTouches;
+
+// UIKeyboardLayoutStar
+inline constexpr Message<"shouldShowDictationKey", bool()> shouldShowDictationKey;
+
+// UIStatusBarServiceItemView, UIStatusBarTimeItemView, _UIExpandingGlyphsView,
+// UIStatusBarForegroundStyleAttributes
+inline constexpr Message<"updateForContentType:serviceString:serviceCrossfadeString:maxWidth:actions:",
+                         bool(NSInteger, const NSString*, const NSString*, CGFloat, NSInteger)>
+    updateForContentType_serviceString_serviceCrossfadeString_maxWidth_actions;
+inline constexpr Message<"textStyle", NSInteger()> textStyle;
+inline constexpr Message<"attributedString", Ref<foundation::NSAttributedString>()> attributedString;
+inline constexpr Message<"setAttributedString:", void(const foundation::NSAttributedString*)>
+    setAttributedString;
+inline constexpr Message<"canShowBreadcrumbs", bool()> canShowBreadcrumbs;
+
+// _UITapticEngine, and UIDevice's `_tapticEngine` (only on a device that has one)
+inline constexpr Message<"_tapticEngine", Ref<_UITapticEngine>()> _tapticEngine;
+inline constexpr Message<"actuateFeedback:", void(int)> actuateFeedback;
 
 // UIScreen, UIDevice
 inline constexpr Message<"bounds", CGRect()> bounds;

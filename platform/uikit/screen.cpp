@@ -1,5 +1,7 @@
 #include "platform/uikit/screen.h"
 
+#include "platform/uikit/taptic_engine.h"
+
 namespace uikit {
 
 namespace {
@@ -29,6 +31,8 @@ const DeviceTraits& deviceTraits() {
 
 void configureDevice(const DeviceTraits& traits) {
   if (ScreenState* s = state()) s->traits = traits;
+  if (traits.tapticEngine && objc::objc_getClass(_UITapticEngine::kClassName))
+    _UITapticEngine::installOnDevice();
 }
 
 Ref<UIScreen> UIScreen::mainScreen() {

@@ -15,6 +15,8 @@ struct DeviceTraits {
   UIUserInterfaceIdiom idiom = UIUserInterfaceIdiomPhone;
   CGRect screenBounds{{0, 0}, {375, 667}};
   CGFloat screenScale = 2;
+  // Whether UIDevice has the private `_tapticEngine`.
+  bool tapticEngine = true;
 };
 
 // The running process's traits; the device sets them when it launches a UIKit process.

@@ -30,7 +30,10 @@ Ref<UITableView> UITableView::make(CGRect frame, UITableViewStyle style) {
 
 Ref<Object> UITableView::initWithFrameStyleImpl(CGRect frame, NSInteger style) {
   Ref<Object> self = objc::send<Ref<Object>>(this, msg::initWithFrame, frame);
-  if (self) style_ = UITableViewStyle(style);
+  if (!self) return self;
+  style_ = UITableViewStyle(style);
+  // Styled through send at creation, as the platform does, so a hook on the setter sees it.
+  setSeparatorStyle(UITableViewCellSeparatorStyleSingleLine);
   return self;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/uikit/text_field.h"
 
+#include "platform/uikit/keyboard.h"
 #include "platform/uikit/keyboard_notifications.h"
 
 namespace uikit {
@@ -47,6 +48,7 @@ bool UITextField::becomeFirstResponderImpl() {
     previous->resignFirstResponder();
   }
   setCurrentFirstResponder(this);
+  UIKeyboardLayoutStar::show();
   postKeyboardNotification(UIKeyboardWillShowNotification, this);
   sendActionsForControlEvents(UIControlEventEditingDidBegin);
   tellDelegate(this, msg::textFieldDidBeginEditing);
@@ -57,6 +59,7 @@ bool UITextField::resignFirstResponderImpl() {
   if (!isFirstResponder()) return true;
   Ref<UITextField> keep(this);
   setCurrentFirstResponder(nullptr);
+  UIKeyboardLayoutStar::hide();
   postKeyboardNotification(UIKeyboardWillHideNotification, this);
   sendActionsForControlEvents(UIControlEventEditingDidEnd);
   tellDelegate(this, msg::textFieldDidEndEditing);

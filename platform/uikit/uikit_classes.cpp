@@ -43,6 +43,15 @@ std::vector<objc::ClassDefinition> uikitClasses() {
       UIPopoverPresentationController::definition(),
       UINavigationItem::definition(),
       UIBarButtonItem::definition(),
+      UIStatusBarForegroundStyleAttributes::definition(),
+      _UIExpandingGlyphsView::definition(),
+      UIStatusBarServiceItemView::definition(),
+      UIStatusBarTimeItemView::definition(),
+      UIStatusBar::definition(),
+      UITouch::definition(),
+      UIEvent::definition(),
+      UIKeyboardLayoutStar::definition(),
+      _UITapticEngine::definition(),
   };
 }
 

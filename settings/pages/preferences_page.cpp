@@ -11,9 +11,9 @@ namespace {
 constexpr RowSpec kRows[] = {
     group("Passcode Entry Field", Text::Localized)
         .footer("iOS 10.3 Style is to use empty dots instead of dashes in the passcode field"),
-    switchRow("Disable App Section", "userRequestsDisablingAppSpecs"),
-    switchRow("Remove Update Badges", "userRequestsRemovingSoftwareBadge"),
-    switchRow("Use iOS 10.3 Style", "userRequests103PasscodeDash"),
+    switchRow("Disable App Section", store::key::kUserRequestsDisablingAppSpecs),
+    switchRow("Remove Update Badges", store::key::kUserRequestsRemovingSoftwareBadge),
+    switchRow("Use iOS 10.3 Style", store::key::kUserRequests103PasscodeDash),
 };
 
 constexpr PostSpec kPosts[] = {{Centre::Darwin, store::notification::kUIKit}};

@@ -18,12 +18,12 @@ constexpr RowSpec kRows[] = {
     group("Charging Behavior", Text::Localized),
     switchRow("Disable Sound/Vibration", "userRequestsDisableingChargingChirp"),
     group("Keyboard Behavior", Text::Localized),
-    switchRow("Haptic Feedback", "userRequestsKeyboardHaptics"),
-    switchRow("Hide Keyboard Dictation Key", "userHidesKeyboardDictationKey"),
+    switchRow("Haptic Feedback", store::key::kUserRequestsKeyboardHaptics),
+    switchRow("Hide Keyboard Dictation Key", store::key::kUserHidesKeyboardDictationKey),
     group("Screenshot Flash", Text::Localized),
     switchRow("Use Custom Color", kCustomFlash),
     group("System UI", Text::Localized),
-    switchRow("Hide Table Seperators", "userHidesTableSeperators"),
+    switchRow("Hide Table Seperators", store::key::kUserHidesTableSeperators),
 };
 
 constexpr RowSpec kFlashColor[] = {

@@ -99,6 +99,24 @@ TEST_F(FoundationTest, CollectionsOwnTheirObjectsAndCopy) {
             values->objectAtIndex(2));
 }
 
+// Removing an attribute over part of the text splits the run at both ends and leaves the rest.
+TEST_F(FoundationTest, AttributeRemovedOverARangeSplitsItsRun) {
+  auto attributes = NSMutableDictionary::make();
+  attributes->setObject(NSString::make("bold"), "NSFont");
+  attributes->setObject(NSString::make("red"), "NSColor");
+  auto text = NSAttributedString::make(NSString::make("9:41 AM"), attributes)->mutableCopy();
+  text->removeAttribute(NSString::make("NSFont").get(), {1, 3});
+  std::string runs;
+  text->enumerateAttributesInRange({0, text->length()}, 0, [&](NSDictionary* run, NSRange range, bool*) {
+    runs += std::to_string(range.location) + "+" + std::to_string(range.length) + ":" +
+            std::to_string(run->count()) + " ";
+  });
+  EXPECT_EQ(runs, "0+1:2 1+3:1 4+3:2 ");
+  EXPECT_TRUE(text->hasAttribute("NSColor"));
+  text->removeAttribute(NSString::make("NSFont").get(), {0, 100});
+  EXPECT_FALSE(text->hasAttribute("NSFont"));
+}
+
 TEST_F(FoundationTest, PropertyListsRoundTripWithKindsKept) {
   NSDictionary::Storage area{{"flag", NSNumber::numberWithBool(true)},
                              {"count", NSNumber::numberWithInt(2020)},

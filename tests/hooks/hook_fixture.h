@@ -1,6 +1,6 @@
-// A device on a fresh temporary folder with the Phone and Camera hook libraries installed, a way
-// to write the store file as a test wants it (or leave it missing, or make it unreadable), and
-// the host apps' read-outs.
+// A device on a fresh temporary folder with the Phone, Camera and UIKit hook libraries installed
+// (with the system files and shared resources they read), a way to write the store file as a test
+// wants it (or leave it missing, or make it unreadable), and the host apps' read-outs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,38 +9,46 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "hooks/camera/library.h"
 #include "hooks/camera/state.h"
 #include "hooks/phone/library.h"
 #include "hooks/phone/state.h"
+#include "hooks/uikit/library.h"
 #include "platform/corefoundation/notification_functions.h"
 #include "platform/device/device.h"
 #include "platform/hosts/apps.h"
 #include "platform/hosts/camera_app.h"
 #include "platform/hosts/phone_app.h"
+#include "platform/hosts/system_files.h"
 #include "store/names.h"
+#include "store/shared_resources.h"
 #include "tests/device/device_fixture.h"
 
 namespace hooktest {
 
 using devicetest::TempFolder;
 
-// What the store file holds: the master switch when present, and area dictionaries of booleans.
+// What the store file holds: the master switch when present, area dictionaries of booleans, and
+// strings in those dictionaries.
 struct StoreContent {
   std::optional<bool> master;
   std::map<std::string, std::map<std::string, bool>> areas;
+  std::map<std::string, std::map<std::string, std::string>> texts = {};
 };
 
 class HookLibraryTest : public ::testing::Test {
  protected:
-  explicit HookLibraryTest(device::Idiom idiom = device::Idiom::Phone) {
+  explicit HookLibraryTest(device::Idiom idiom = device::Idiom::Phone, bool tapticEngine = true) {
     device::DeviceOptions options;
     options.root = folder.path();
     options.idiom = idiom;
+    options.tapticEngine = tapticEngine;
     options.apps = hosts::standardApps();
-    options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary()};
+    options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary(), velumoUIKitLibrary()};
+    options.files = {hosts::systemFiles(), store::sharedResourceFiles()};
     device = std::make_unique<device::Device>(std::move(options));
   }
 
@@ -52,9 +60,17 @@ class HookLibraryTest : public ::testing::Test {
     auto boolean = [](bool value) { return value ? "<true/>" : "<false/>"; };
     if (content.master)
       xml += "<key>" + std::string(store::kEnableKey) + "</key>" + boolean(*content.master) + "\n";
-    for (const auto& [area, keys] : content.areas) {
+    std::set<std::string> areas;
+    for (const auto& [area, keys] : content.areas) areas.insert(area);
+    for (const auto& [area, keys] : content.texts) areas.insert(area);
+    for (const std::string& area : areas) {
       xml += "<key>" + area + "</key>\n<dict>\n";
-      for (const auto& [key, value] : keys) xml += "<key>" + key + "</key>" + boolean(value) + "\n";
+      if (auto flags = content.areas.find(area); flags != content.areas.end())
+        for (const auto& [key, value] : flags->second)
+          xml += "<key>" + key + "</key>" + boolean(value) + "\n";
+      if (auto texts = content.texts.find(area); texts != content.texts.end())
+        for (const auto& [key, value] : texts->second)
+          xml += "<key>" + key + "</key><string>" + value + "</string>\n";
       xml += "</dict>\n";
     }
     writeStoreBytes(xml + "</dict>\n</plist>\n");
