@@ -37,7 +37,9 @@
   PAGE(appSwitcher)                 \
   PAGE(dock)                        \
   PAGE(settingsPage)                \
-  PAGE(systemWide)
+  PAGE(systemWide)                  \
+  PAGE(statusBar)                   \
+  PAGE(carrierStrings)
 
 namespace velumo::pages {
 

@@ -194,6 +194,11 @@ constexpr RowSpec stepper(const char* title, const char* key, const char* cellCl
 constexpr RowSpec editRow(const char* title, const char* key, Text text = Text::Localized) {
   return {.kind = RowKind::Edit, .title = title, .text = text, .key = key};
 }
+constexpr RowSpec editRow(const char* title, store::StoreKey setting, Text text = Text::Localized) {
+  RowSpec row = editRow(title, setting.key, text);
+  row.keyDictionary = setting.dictionary;
+  return row;
+}
 constexpr RowSpec segment(const char* title, const char* key, std::span<const PropertyValue> values,
                           std::span<const char* const> titles, Text text = Text::Localized) {
   return {.kind = RowKind::Segment,
