@@ -41,8 +41,14 @@ struct PageCase {
 
 class HomePagesTest : public SettingsTest {
  protected:
-  NSNumber* number(const char* dictionary, const char* key) {
-    return dynamic_cast<NSNumber*>(store::readDictionary(dictionary)->objectForKey(std::string_view(key)));
+  // Held, not borrowed: the dictionary read is gone once these return.
+  Ref<NSNumber> number(const char* dictionary, const char* key) {
+    return Ref<NSNumber>(
+        dynamic_cast<NSNumber*>(store::readDictionary(dictionary)->objectForKey(std::string_view(key))));
+  }
+  Ref<NSString> string(const char* dictionary, const char* key) {
+    return Ref<NSString>(
+        dynamic_cast<NSString*>(store::readDictionary(dictionary)->objectForKey(std::string_view(key))));
   }
   std::string shown(preferences::PSListController* page) {
     return preferences::renderPage(preferences::shownSections(page));
@@ -102,7 +108,7 @@ TEST_F(HomePagesTest, EachSwitchStoresABooleanUnderItsKeyAndPostsItsNotification
     for (const SwitchCase& c : page.switches) {
       SCOPED_TRACE(c.title);
       ASSERT_TRUE(preferences::setSwitch(shownPage, {c.title, c.occurrence}, true));
-      NSNumber* value = number(page.dictionary, c.key);
+      Ref<NSNumber> value = number(page.dictionary, c.key);
       ASSERT_TRUE(value);
       EXPECT_EQ(value->kind(), NSNumber::Kind::Bool);
       EXPECT_EQ(describe(posts()), c.posts);
@@ -123,8 +129,7 @@ TEST_F(HomePagesTest, PowerDownRowsRebuiltAfterATintLeaveNothingBehindWhenSwitch
   EXPECT_TRUE(alert->showsAlpha());
   posts();
   ASSERT_TRUE(alert->choose(uikit::UIColor::colorWithRedGreenBlueAlpha(0, 1, 0, 1)));
-  auto* tint = dynamic_cast<NSString*>(
-      store::readDictionary("Powerdown_Defaults")->objectForKey(std::string_view("customRebootSliderTint")));
+  Ref<NSString> tint = string("Powerdown_Defaults", "customRebootSliderTint");
   ASSERT_TRUE(tint);
   EXPECT_EQ(tint->utf8(), "#00ff00");
   EXPECT_EQ(describe(posts()), std::vector<std::string>{kSettings});
@@ -157,8 +162,7 @@ TEST_F(HomePagesTest, MusicStoresOnlyATappedAccountsUserNameAndChecksIt) {
   EXPECT_FALSE(
       store::readDictionary("Music_Defaults")->objectForKey(std::string_view("userTweetableUsername")));
   ASSERT_TRUE(preferences::tapRow(page, "grace"));
-  auto* chosen = dynamic_cast<NSString*>(
-      store::readDictionary("Music_Defaults")->objectForKey(std::string_view("userTweetableUsername")));
+  Ref<NSString> chosen = string("Music_Defaults", "userTweetableUsername");
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->utf8(), "grace");
   EXPECT_EQ(describe(posts()), std::vector<std::string>{kSettings});
@@ -177,7 +181,7 @@ TEST_F(HomePagesTest, HomeScreenStepperTitlesFollowTheStoredCounts) {
       << before;
   posts();
   ASSERT_TRUE(preferences::pressStepper(page, "0 Columns", true));
-  NSNumber* columns = number("HomeScreen_Defaults", "userIconCountColumnsLandscape");
+  Ref<NSNumber> columns = number("HomeScreen_Defaults", "userIconCountColumnsLandscape");
   ASSERT_TRUE(columns);
   EXPECT_TRUE(columns->isReal());
   EXPECT_EQ(columns->doubleValue(), 7.0);

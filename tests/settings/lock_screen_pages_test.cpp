@@ -19,8 +19,9 @@ using velumo::TKVelumoBackdropPickerViewController;
 class LockScreenPagesTest : public SettingsTest {
  protected:
   Ref<NSDictionary> stored(const char* dictionary) { return store::readDictionary(dictionary); }
-  NSNumber* number(const char* dictionary, const char* key) {
-    return dynamic_cast<NSNumber*>(stored(dictionary)->objectForKey(std::string_view(key)));
+  // Held, not borrowed: the dictionary read is gone once this returns.
+  Ref<NSNumber> number(const char* dictionary, const char* key) {
+    return Ref<NSNumber>(dynamic_cast<NSNumber*>(stored(dictionary)->objectForKey(std::string_view(key))));
   }
   Ref<TKVelumoBackdropPickerViewController> openPicker() {
     open("Notification Center");
@@ -80,7 +81,7 @@ TEST_F(LockScreenPagesTest, ATileStoresItsStyleAsAnIntegerThatTheNextWriteOfTheP
   EXPECT_EQ(page->navigationItem()->backBarButtonItem()->title()->utf8(), "Back");
   posts();
   ASSERT_TRUE(uikit::tapItemShowing(picker->backdropCollectionView(), "2020"));
-  NSNumber* style = number("NotificationCenter_Defaults", "ncPrefferedBackdropStyle");
+  Ref<NSNumber> style = number("NotificationCenter_Defaults", "ncPrefferedBackdropStyle");
   ASSERT_TRUE(style);
   EXPECT_EQ(style->kind(), NSNumber::Kind::Integer);
   EXPECT_EQ(style->integerValue(), 2020);
