@@ -42,10 +42,11 @@ void AnimationGroup::complete(bool finishedNormally) {
 }
 
 std::vector<double> AnimationRecord::valueAt(std::int64_t when) const {
-  if (!group || when >= group->ends) return to;
-  if (when <= group->begins) return from;
+  const std::shared_ptr<AnimationGroup> running = group.lock();
+  if (!running || when >= running->ends) return to;
+  if (when <= running->begins) return from;
   const double progress =
-      static_cast<double>(when - group->begins) / static_cast<double>(group->ends - group->begins);
+      static_cast<double>(when - running->begins) / static_cast<double>(running->ends - running->begins);
   std::vector<double> value(to.size());
   for (std::size_t i = 0; i < to.size(); ++i) {
     const double start = i < from.size() ? from[i] : to[i];
@@ -69,15 +70,13 @@ class Animator {
     const std::shared_ptr<AnimationGroup>& group = open->groups.back();
     if (existing != view->animations_.end()) {
       AnimationRecord& older = existing->second;
+      const std::shared_ptr<AnimationGroup> olderGroup = older.group.lock();
       const std::int64_t now = deviceNow();
-      const bool underWay = older.group && !older.group->finished && now < older.group->ends;
+      const bool underWay = olderGroup && !olderGroup->finished && now < olderGroup->ends;
       if (underWay && (group->options & UIViewAnimationOptionBeginFromCurrentState))
         from = older.valueAt(now);
       // The newer animation takes the property over: the older one ends unfinished.
-      if (older.group && older.group != group) {
-        std::shared_ptr<AnimationGroup> superseded = older.group;
-        superseded->complete(false);
-      }
+      if (olderGroup && olderGroup != group) olderGroup->complete(false);
     }
     view->animations_[property] = AnimationRecord{property, std::move(from), std::move(to), group};
   }
@@ -98,7 +97,8 @@ class Animator {
     } else if (animations) {
       animations();
     }
-    if (group->finished) return;
+    // Queued even when already finished (a newer animation took its properties over): the queued
+    // block keeps the group's timing alive for the records of the properties it still animates.
     dispatch::dispatch_queue_t queue = dispatch::dispatch_get_main_queue();
     if (!queue) {
       // No run loop to wait on (outside any process): the animation is over at once.

@@ -49,7 +49,10 @@ struct AnimationRecord {
   std::string property;
   std::vector<double> from;
   std::vector<double> to;
-  std::shared_ptr<AnimationGroup> group;
+  // Alive while the animation is pending (the clock's queued completion owns the group): the
+  // completion block may hold this very view, and a view must not keep itself alive through its
+  // own record when the device goes away before the animation ends.
+  std::weak_ptr<AnimationGroup> group;
 
   // The components shown at device time `when`: linear between from and to over the group's
   // interval (the curve is not modelled), `from` before it, `to` after it.

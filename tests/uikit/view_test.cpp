@@ -137,9 +137,11 @@ TEST_F(ViewTest, AnimationSetsFinalValuesAtOnceAndCompletesWhenItsTimeHasPassed)
 
   const AnimationRecord* record = logo->lastAnimation("alpha");
   ASSERT_NE(record, nullptr);
-  EXPECT_EQ(record->group->duration, 0.5);
-  EXPECT_EQ(record->group->delay, 0.25);
-  EXPECT_EQ(record->group->options, NSUInteger{UIViewAnimationOptionBeginFromCurrentState});
+  const std::shared_ptr<AnimationGroup> group = record->group.lock();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->duration, 0.5);
+  EXPECT_EQ(group->delay, 0.25);
+  EXPECT_EQ(group->options, NSUInteger{UIViewAnimationOptionBeginFromCurrentState});
   EXPECT_DOUBLE_EQ(logo->presentedAlphaAt(at(0.6)), 0);  // still in its delay
   EXPECT_DOUBLE_EQ(logo->presentedAlphaAt(at(1.0)), 0.5);
   EXPECT_DOUBLE_EQ(logo->presentedAlphaAt(at(1.25)), 1);
