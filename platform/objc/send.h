@@ -54,7 +54,7 @@ inline R invokeMethod(const Method* method, id self, SEL selector, A&&... args) 
 template <class R = void, class Receiver, std::same_as<SEL> S, class... A>
 inline R send(Receiver&& receiver, S selector, A&&... args) {
   const id self = toArg(receiver);
-  if (!self) return R{};
+  if (!self) return R();
   return invokeMethod<R>(self->isa()->lookup(selector), self, selector, std::forward<A>(args)...);
 }
 
@@ -63,7 +63,7 @@ inline R send(Receiver&& receiver, S selector, A&&... args) {
 template <class R = void, class Receiver, std::same_as<SEL> S, class... A>
 inline R sendSuper(Class* cls, Receiver&& receiver, S selector, A&&... args) {
   const id self = toArg(receiver);
-  if (!self) return R{};
+  if (!self) return R();
   Class* from = cls->superclass();
   return invokeMethod<R>(from ? from->lookup(selector) : nullptr, self, selector, std::forward<A>(args)...);
 }
@@ -95,7 +95,7 @@ template <class As = DeclaredResult, class Receiver, MessageType M, class... A>
 requires Accepts<M, A...> && AnswersAs<As, M>
 inline SendResult<As, M> send(Receiver&& receiver, M message, A&&... args) {
   const id self = toArg(receiver);
-  if (!self) return SendResult<As, M>{};
+  if (!self) return SendResult<As, M>();
   const SEL selector = message.sel();
   return detail::DeclaredCall<SendResult<As, M>, typename MessageTraits<M>::Function>::call(
       self->isa()->lookup(selector), self, selector, std::forward<A>(args)...);
@@ -106,7 +106,7 @@ template <class As = DeclaredResult, class Receiver, MessageType M, class... A>
 requires Accepts<M, A...> && AnswersAs<As, M>
 inline SendResult<As, M> sendSuper(Class* cls, Receiver&& receiver, M message, A&&... args) {
   const id self = toArg(receiver);
-  if (!self) return SendResult<As, M>{};
+  if (!self) return SendResult<As, M>();
   const SEL selector = message.sel();
   Class* from = cls->superclass();
   return detail::DeclaredCall<SendResult<As, M>, typename MessageTraits<M>::Function>::call(
