@@ -2,7 +2,6 @@
 // a colour or none, and the text written for a colour (`hexFromColor:`) reads back as that text.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "platform/foundation/timer.h"
 #include "platform/outside/color_picker.h"
@@ -11,6 +10,8 @@
 #include "tests/fuzz/fuzz_device.h"
 
 namespace {
+
+using fuzzing::require;
 
 // One process for the whole run: the colour picker keeps no state between reads.
 objc::Runtime& colourPickerProcess() {
@@ -23,10 +24,6 @@ objc::Runtime& colourPickerProcess() {
     return made;
   }();
   return *runtime;
-}
-
-void require(bool condition) {
-  if (!condition) std::abort();
 }
 
 }  // namespace

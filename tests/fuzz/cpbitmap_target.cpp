@@ -3,8 +3,6 @@
 // pixel. The file reader, which reads the trailer before the pixels, must agree with the decoder.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 
 #include "platform/coregraphics/cpbitmap.h"
 #include "tests/fuzz/fuzz_device.h"
@@ -27,14 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const coregraphics::CGImageRef image = coregraphics::decodeCPBitmap({data, size});
 
   const std::filesystem::path file = fuzzing::deviceRoot() / "LockBackground.cpbitmap";
-  std::ofstream(file, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  fuzzing::writeHostFile(file, fuzzing::textOf(data, size));
   const coregraphics::CGImageRef fromFile = coregraphics::readCPBitmapFile(file);
-  if (!image != !fromFile || (image && !samePixels(*image, *fromFile))) std::abort();
+  fuzzing::require(!image == !fromFile && (!image || samePixels(*image, *fromFile)));
 
   if (image) {
     const coregraphics::CGImageRef again = coregraphics::decodeCPBitmap(coregraphics::encodeCPBitmap(*image));
-    if (!again || !samePixels(*image, *again)) std::abort();
+    fuzzing::require(again && samePixels(*image, *again));
   }
   return 0;
 }

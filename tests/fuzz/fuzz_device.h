@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,18 @@ namespace fuzzing {
 
 inline std::string_view textOf(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
+}
+
+// A property every input must keep: when it does not, the fuzzer stops on this input.
+inline void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+// Puts `bytes` in the host file `path` (its folder made first), replacing what was there.
+inline void writeHostFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The device root, installed as the running file system on first use.

@@ -5,8 +5,6 @@
 // dictionary is in the store after.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "store/store.h"
@@ -16,23 +14,19 @@
 
 namespace {
 
+using fuzzing::require;
+
 using foundation::NSDictionary;
 using objc::Ref;
 
 constexpr const char* kImportFile = "/private/var/mobile/Library/Preferences/com.tarnwick.lustrin2.plist";
-
-void require(bool condition) {
-  if (!condition) std::abort();
-}
 
 std::filesystem::path deviceFolder() {
   return fuzzing::deviceRoot() / "device";
 }
 
 void writeDeviceFile(std::string_view devicePath, std::string_view bytes) {
-  const std::filesystem::path host = deviceFolder() / std::filesystem::path(devicePath).relative_path();
-  std::filesystem::create_directories(host.parent_path());
-  std::ofstream(host, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+  fuzzing::writeHostFile(deviceFolder() / std::filesystem::path(devicePath).relative_path(), bytes);
 }
 
 // The store as each input finds it: the page's custom colours on, nothing else.

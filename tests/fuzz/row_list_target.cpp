@@ -3,7 +3,6 @@
 // classes, cell kinds, keys or domains the list names.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 
 #include "platform/device/device.h"
 #include "platform/preferences/bundle_registry.h"
@@ -70,9 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   device::ProcessScope scope(settings);
   const std::filesystem::path list =
       fuzzing::deviceRoot() / "device" / (std::string(kBundle).substr(1) + "/" + kListName + ".plist");
-  std::filesystem::create_directories(list.parent_path());
-  std::ofstream(list, std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  fuzzing::writeHostFile(list, fuzzing::textOf(data, size));
 
   Ref<RowListPage> page = uikit::UIViewController::makeOf<RowListPage>();
   Ref<uikit::UINavigationController> navigation = uikit::UINavigationController::withRoot(page);

@@ -3,7 +3,6 @@
 // read into property-list values. Any text is read or refused with a message, never a crash.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "tests/fuzz/fuzz_device.h"
@@ -12,11 +11,9 @@
 
 namespace {
 
-using namespace device_tool;
+using fuzzing::require;
 
-void require(bool condition) {
-  if (!condition) std::abort();
-}
+using namespace device_tool;
 
 // A JSON value as the `preset` and `file` steps read it: refused with a reason, or a value that has
 // a property-list form or is refused as having none.

@@ -13,9 +13,7 @@
 
 namespace {
 
-void require(bool condition) {
-  if (!condition) std::abort();
-}
+using fuzzing::require;
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';

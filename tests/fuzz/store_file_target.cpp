@@ -7,21 +7,17 @@
 //     still there, unchanged.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <fstream>
 
 #include "store/store.h"
 #include "tests/fuzz/fuzz_device.h"
 
 namespace {
 
+using fuzzing::require;
+
 using foundation::NSDictionary;
 using objc::Object;
 using objc::Ref;
-
-void require(bool condition) {
-  if (!condition) std::abort();
-}
 
 void checkRoundTrip(Object* value) {
   auto again = foundation::encodeBinaryPropertyList(value);
@@ -50,9 +46,7 @@ void readEveryValue(const NSDictionary* file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::filesystem::path storeFile = fuzzing::hostPath(store::kStoreFilePath);
   std::filesystem::remove_all(storeFile.parent_path());
-  std::filesystem::create_directories(storeFile.parent_path());
-  std::ofstream(storeFile, std::ios::binary)
-      .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  fuzzing::writeHostFile(storeFile, fuzzing::textOf(data, size));
 
   fuzzing::Process process;
   Ref<Object> decoded = foundation::decodePropertyList(fuzzing::textOf(data, size));

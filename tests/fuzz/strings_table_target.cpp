@@ -2,7 +2,6 @@
 // or read, and reading the same bytes twice gives the same table.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "platform/foundation/strings_table.h"
 #include "tests/fuzz/fuzz_device.h"
@@ -11,6 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Strings tables in property-list form decode through the runtime's classes.
   fuzzing::Process process;
   const auto table = foundation::parseStringsTable(fuzzing::textOf(data, size));
-  if (table != foundation::parseStringsTable(fuzzing::textOf(data, size))) std::abort();
+  fuzzing::require(table == foundation::parseStringsTable(fuzzing::textOf(data, size)));
   return 0;
 }
