@@ -1,7 +1,11 @@
-// Message send beside a C++ virtual call, a hooked send beside the unhooked one, and a send to nil.
+// Message send beside a C++ virtual call and the GNU Objective-C runtime's send, a hooked send
+// beside the unhooked one, and a send to nil.
 #include <benchmark/benchmark.h>
 
 #include "platform/foundation/foundation.h"
+#ifdef VELUMO_GNU_OBJC_PEER
+#include "bench/gnu_objc_peer.h"
+#endif
 
 namespace {
 
@@ -23,12 +27,9 @@ class Fixture {
  public:
   Fixture() {
     runtime.addClasses(foundation::foundationClasses());
-    runtime.addClasses({{"Counter",
-                         "NSObject",
-                         &objc::makeInstance<Counter>,
-                         {objc::method<&Counter::nextImpl>(kNext)},
-                         {}},
-                        {"HookedCounter", "Counter", nullptr, {}, {}}});
+    runtime.addClasses(
+        {{"Counter", "NSObject", &objc::makeInstance<Counter>, {objc::method<&Counter::nextImpl>(kNext)}, {}},
+         {"HookedCounter", "Counter", nullptr, {}, {}}});
   }
   objc::Runtime runtime;
   objc::RuntimeScope scope{&runtime};
@@ -56,6 +57,16 @@ void BM_CachedSend(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(objc::send(target, kNext));
 }
 BENCHMARK(BM_CachedSend);
+
+#ifdef VELUMO_GNU_OBJC_PEER
+void BM_GnuObjcSend(benchmark::State& state) {
+  void* counter = velumoGnuCounterMake();
+  constexpr long kBatch = 1000;
+  while (state.KeepRunningBatch(kBatch)) benchmark::DoNotOptimize(velumoGnuSendNext(counter, kBatch));
+  velumoGnuCounterFree(counter);
+}
+BENCHMARK(BM_GnuObjcSend);
+#endif
 
 void BM_HookedSend(benchmark::State& state) {
   Fixture fixture;

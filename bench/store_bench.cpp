@@ -1,16 +1,29 @@
-// One write-protocol store into a realistic domain (all twenty-six area dictionaries, about 400
-// keys), and the hook libraries' whole-file read of that domain.
+// One write-protocol store into a realistic domain (all twenty-six area dictionaries, sixteen keys
+// each), the hook libraries' whole-file read of that domain and a library's flag reload, beside
+// libplist's own parse and serialise of the same file.
 #include <benchmark/benchmark.h>
-
+#include <plist/plist.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
 
+#include "bench/no_flush.h"
 #include "platform/corefoundation/preferences.h"
+#include "platform/foundation/file_read.h"
 #include "platform/foundation/foundation.h"
+#include "store/hook_library.h"
 #include "store/store.h"
 
 namespace {
+
+// The keys each area dictionary holds, of every kind the pages store.
+std::string settingKey(int i) {
+  return "userRequestsSetting" + std::to_string(i);
+}
 
 class StoreFixture {
  public:
@@ -21,13 +34,17 @@ class StoreFixture {
   }
   ~StoreFixture() { std::filesystem::remove_all(root_); }
 
+  // The store file's bytes, as every reader finds them.
+  std::string storeBytes() const {
+    return foundation::readRegularFile(root_ / std::string(store::kStoreFilePath).substr(1)).bytes;
+  }
+
  private:
-  // Sixteen keys in each dictionary, of every kind the pages store.
   void fill() {
     for (std::string_view name : store::kAreaDictionaries) {
       std::vector<store::Change> changes;
       std::vector<std::string> keys;
-      for (int i = 0; i < 16; ++i) keys.push_back("userRequestsSetting" + std::to_string(i));
+      for (int i = 0; i < 16; ++i) keys.push_back(settingKey(i));
       for (int i = 0; i < 16; ++i) {
         objc::Ref<objc::Object> value;
         switch (i % 4) {
@@ -57,7 +74,7 @@ class StoreFixture {
   objc::RuntimeScope scope_{&runtime_};
 };
 
-void BM_StoreWriteProtocol(benchmark::State& state) {
+void writeOneKey(benchmark::State& state) {
   StoreFixture fixture;
   bool on = false;
   for (auto _ : state) {
@@ -67,7 +84,17 @@ void BM_StoreWriteProtocol(benchmark::State& state) {
     benchmark::DoNotOptimize(written.dictionary);
   }
 }
+
+void BM_StoreWriteProtocol(benchmark::State& state) {
+  writeOneKey(state);
+}
 BENCHMARK(BM_StoreWriteProtocol)->Unit(benchmark::kMicrosecond);
+
+void BM_StoreWriteProtocolNoFlush(benchmark::State& state) {
+  bench::SkipFlushScope noFlush;
+  writeOneKey(state);
+}
+BENCHMARK(BM_StoreWriteProtocolNoFlush)->Unit(benchmark::kMicrosecond);
 
 void BM_StoreWholeFileRead(benchmark::State& state) {
   StoreFixture fixture;
@@ -77,5 +104,77 @@ void BM_StoreWholeFileRead(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StoreWholeFileRead)->Unit(benchmark::kMicrosecond);
+
+// A library like the hook libraries: a dozen flags over several area dictionaries and one text.
+struct ReloadState : store::HookLibraryState {
+  bool alerts = false, animation = false, appSwitcher = false, camera = false, controlCenter = false,
+       dock = false, folders = false, homeScreen = false, icons = false, phone = false, statusBar = false,
+       lockScreen = false;
+  objc::Ref<foundation::NSString> colour;
+};
+using Flag = store::FlagSource<ReloadState>;
+const std::array kReloadFlags{
+    Flag{{store::kAlertsDefaults, "userRequestsSetting0"}, &ReloadState::alerts},
+    Flag{{store::kAnimationDefaults, "userRequestsSetting4"}, &ReloadState::animation},
+    Flag{{store::kAppSwitcherDefaults, "userRequestsSetting8"}, &ReloadState::appSwitcher},
+    Flag{{store::kCameraDefaults, "userRequestsSetting12"}, &ReloadState::camera},
+    Flag{{store::kControlCenterDefaults, "userRequestsSetting0"}, &ReloadState::controlCenter},
+    Flag{{store::kDockDefaults, "userRequestsSetting4"}, &ReloadState::dock},
+    Flag{{store::kFoldersDefaults, "userRequestsSetting8"}, &ReloadState::folders},
+    Flag{{store::kHomeScreenDefaults, "userRequestsSetting12"}, &ReloadState::homeScreen},
+    Flag{{store::kIconDefaults, "userRequestsSetting0"}, &ReloadState::icons},
+    Flag{{store::kPhoneDefaults, "userRequestsSetting4"}, &ReloadState::phone},
+    Flag{{store::kStatusBarDefaults, "userRequestsSetting8"}, &ReloadState::statusBar},
+    Flag{{store::kLockScreenDefaults, "absentKeyClearsTheFlag"}, &ReloadState::lockScreen},
+};
+const std::array kReloadTexts{
+    store::TextSource<ReloadState>{{store::kDockDefaults, "userRequestsSetting3"}, &ReloadState::colour}};
+const store::HookLibrary<ReloadState> kReloadLibrary{
+    store::WhenAbsent::Clear, kReloadFlags, kReloadTexts, {}, {}, "bench.reload"};
+
+// What a hook library does on each post: read the store file whole and fill its flags.
+void BM_HookLibraryReload(benchmark::State& state) {
+  StoreFixture fixture;
+  for (auto _ : state) {
+    store::loadHookFlags(kReloadLibrary);
+    benchmark::DoNotOptimize(store::hookState<ReloadState>().alerts);
+  }
+  if (!store::hookState<ReloadState>().alerts) state.SkipWithError("the flags were not loaded");
+}
+BENCHMARK(BM_HookLibraryReload)->Unit(benchmark::kMicrosecond);
+
+struct PlistFree {
+  void operator()(plist_t node) const { plist_free(node); }
+};
+using PlistNode = std::unique_ptr<void, PlistFree>;
+
+PlistNode libplistParse(const std::string& bytes) {
+  plist_t root = nullptr;
+  plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
+  return PlistNode(root);
+}
+
+// The peers: libplist's own parse of the store file's bytes (to its tree, freed again) and its
+// serialise of that tree.
+void BM_LibplistParse(benchmark::State& state) {
+  const std::string bytes = StoreFixture().storeBytes();
+  for (auto _ : state) {
+    PlistNode root = libplistParse(bytes);
+    benchmark::DoNotOptimize(root.get());
+  }
+}
+BENCHMARK(BM_LibplistParse)->Unit(benchmark::kMicrosecond);
+
+void BM_LibplistSerialise(benchmark::State& state) {
+  const PlistNode root = libplistParse(StoreFixture().storeBytes());
+  for (auto _ : state) {
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root.get(), &bytes, &length);
+    benchmark::DoNotOptimize(bytes);
+    std::free(bytes);
+  }
+}
+BENCHMARK(BM_LibplistSerialise)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
