@@ -1,5 +1,7 @@
 #include "platform/objc/class.h"
 
+#include <utility>
+
 #include "platform/objc/runtime.h"
 
 namespace objc {
@@ -12,6 +14,30 @@ Class::Class(Runtime* runtime, std::string name, Class* superclass, bool isMetac
       isMetaclass_(isMetaclass),
       factory_(factory) {}
 
+namespace {
+SendSiteCache*& filledSendSites() {
+  static SendSiteCache* first = nullptr;
+  return first;
+}
+}  // namespace
+
+void fillSendSite(SendSiteCache& site, const Class* cls, IMP imp, SEL selector) {
+  site.cls = cls;
+  site.imp = imp;
+  site.selector = selector;
+  if (site.listed) return;
+  site.listed = true;
+  site.nextFilled = std::exchange(filledSendSites(), &site);
+}
+
+void emptySendSites() {
+  for (SendSiteCache* site = std::exchange(filledSendSites(), nullptr); site;) {
+    site->cls = nullptr;
+    site->listed = false;
+    site = std::exchange(site->nextFilled, nullptr);
+  }
+}
+
 Method* Class::ownMethod(SEL selector) {
   auto it = methods_.find(selector);
   return it == methods_.end() ? nullptr : &it->second;
@@ -20,6 +46,7 @@ Method* Class::ownMethod(SEL selector) {
 Method* Class::putMethod(SEL selector, IMP imp, const Signature* signature) {
   auto [it, inserted] = methods_.insert_or_assign(selector, Method{selector, imp, signature});
   if (inserted) ++*methodGeneration_;
+  emptySendSites();  // a replaced method may have another implementation or signature
   return &it->second;
 }
 

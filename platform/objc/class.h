@@ -22,6 +22,23 @@ struct Method {
   const Signature* signature;
 };
 
+// One send site's cache (platform/objc/send.h): the implementation its last receiver's class
+// answered, already checked against the site's signature. A filled site is listed, and every
+// listed site is emptied whenever a method is added, replaced or hooked in any runtime, or a runtime
+// goes away, so a cached implementation is always the one a lookup would find.
+struct SendSiteCache {
+  const Class* cls = nullptr;  // null: empty
+  IMP imp = nullptr;
+  SEL selector = nullptr;
+  SendSiteCache* nextFilled = nullptr;
+  bool listed = false;
+};
+
+// Fills `site` for `cls` and lists it.
+void fillSendSite(SendSiteCache& site, const Class* cls, IMP imp, SEL selector);
+// Empties every filled site.
+void emptySendSites();
+
 // An instance variable reached by name: typed accessors over the C++ member, never a raw offset.
 struct IvarDescription {
   std::string name;
@@ -53,7 +70,8 @@ class Class final : public Object {
     }
     return lookupAndCache(selector);
   }
-  // This class's own method (not inherited); null if none.
+  // This class's own method (not inherited); null if none. Changing it in place calls
+  // emptySendSites.
   Method* ownMethod(SEL selector);
   // Adds a method to this class's own table; an existing own method is replaced.
   Method* putMethod(SEL selector, IMP imp, const Signature* signature);

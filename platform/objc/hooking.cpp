@@ -15,10 +15,12 @@ void MSHookMessageEx(Class* cls, SEL selector, IMP hook, const Signature* signat
                    "] has signature " + current->signature->encoding + ", hook has " + signature->encoding);
   const IMP previous = current->imp;
   if (slot) *slot = previous;  // filled before the hook can be called
-  if (Method* own = cls->ownMethod(selector))
+  if (Method* own = cls->ownMethod(selector)) {
     own->imp = hook;
-  else
+    emptySendSites();
+  } else {
     cls->putMethod(selector, hook, signature);
+  }
 }
 
 bool class_addMethod(Class* cls, SEL selector, IMP imp, const Signature* signature, const char* types) {

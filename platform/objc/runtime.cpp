@@ -17,6 +17,7 @@ Runtime::~Runtime() {
   // Per-process state may hold instances whose destructors still need their classes.
   while (!locals_.empty()) locals_.pop_back();
   if (current() == this) detail::currentRuntime() = nullptr;
+  emptySendSites();  // no site may keep one of these classes
 }
 
 Runtime* Runtime::current() {

@@ -1,5 +1,8 @@
 // Typed message send: finds the receiver's method (cache first), checks that the call's
 // normalised signature is the method's, and calls it. A message to nil answers a zero value.
+// Each send of a declared message has a site cache of its own (one per message, receiver type and
+// argument types): a site that sends to the class it saw last calls the checked implementation it
+// kept, with one comparison.
 //
 //   send(view, msg::setHidden, true);               // a declared message (message.h)
 //   Ref<NSString> title = send(item, msg::title);
@@ -28,19 +31,23 @@ Arg<T> toArg(T&& value) {
     return static_cast<Arg<T>>(value);
 }
 
-// Calls `method` on `self`, after checking that the call's normalised signature is the method's.
-// Shared by send and sendSuper; `method` null means the selector is not understood.
+// Checks that `method` answers the call: it exists, and the call's normalised signature is its own.
 template <class R, class... A>
-inline R invokeMethod(const Method* method, id self, SEL selector, A&&... args) {
+inline void checkMethod(const Method* method, id self, SEL selector) {
   static_assert(!std::is_pointer_v<R> || !std::is_base_of_v<Object, std::remove_pointer_t<R>>,
                 "object results are owned: ask for Ref<T>");
-  using Returned = Result<R>;
   if (!method) [[unlikely]]
     unrecognizedSelector(self, selector);
-  const Signature* asked = signatureOf<Returned, Arg<A>...>();
+  const Signature* asked = signatureOf<Result<R>, Arg<A>...>();
   if (method->signature != asked) [[unlikely]]
     wrongSignature(self, selector, method->signature, asked);
-  auto fn = reinterpret_cast<Returned (*)(id, SEL, Arg<A>...)>(method->imp);
+}
+
+// Calls an implementation already checked to have the call's normalised signature.
+template <class R, class... A>
+inline R callImplementation(IMP imp, id self, SEL selector, A&&... args) {
+  using Returned = Result<R>;
+  auto fn = reinterpret_cast<Returned (*)(id, SEL, Arg<A>...)>(imp);
   if constexpr (std::is_void_v<R>)
     fn(self, selector, toArg(std::forward<A>(args))...);
   else if constexpr (IsRef<R>::value)
@@ -48,6 +55,14 @@ inline R invokeMethod(const Method* method, id self, SEL selector, A&&... args) 
         fn(self, selector, toArg(std::forward<A>(args))...));
   else
     return fn(self, selector, toArg(std::forward<A>(args))...);
+}
+
+// Calls `method` on `self`, after checking that the call's normalised signature is the method's.
+// Shared by send and sendSuper; `method` null means the selector is not understood.
+template <class R, class... A>
+inline R invokeMethod(const Method* method, id self, SEL selector, A&&... args) {
+  checkMethod<R, A...>(method, self, selector);
+  return callImplementation<R>(method->imp, self, selector, std::forward<A>(args)...);
 }
 
 // A selector built at run time (`sel_registerName`): its signature is checked when it is sent.
@@ -86,6 +101,19 @@ struct DeclaredCall<Out, R(P...)> {
   static Out call(const Method* method, id self, SEL selector, A&&... args) {
     return invokeMethod<Out>(method, self, selector, declaredArg<P>(std::forward<A>(args))...);
   }
+  // Through a send site's cache: the cached implementation when the receiver's class is the one
+  // the site saw last, else a lookup that checks the method and fills the site.
+  template <class... A>
+  static Out callThrough(SendSiteCache& site, id self, SEL (*selectorOf)(), A&&... args) {
+    Class* cls = self->isa();
+    if (site.cls == cls) [[likely]]
+      return callImplementation<Out>(site.imp, self, site.selector, declaredArg<P>(std::forward<A>(args))...);
+    const SEL selector = selectorOf();
+    const Method* method = cls->lookup(selector);
+    checkMethod<Out, Arg<P>...>(method, self, selector);
+    fillSendSite(site, cls, method->imp, selector);
+    return callImplementation<Out>(method->imp, self, selector, declaredArg<P>(std::forward<A>(args))...);
+  }
 };
 }  // namespace detail
 
@@ -93,12 +121,12 @@ struct DeclaredCall<Out, R(P...)> {
 // declared result, or `As` when the caller names one that travels the same way.
 template <class As = DeclaredResult, class Receiver, MessageType M, class... A>
 requires Accepts<M, A...> && AnswersAs<As, M>
-inline SendResult<As, M> send(Receiver&& receiver, M message, A&&... args) {
+inline SendResult<As, M> send(Receiver&& receiver, M, A&&... args) {
+  static constinit SendSiteCache site;
   const id self = toArg(receiver);
   if (!self) return SendResult<As, M>();
-  const SEL selector = message.sel();
-  return detail::DeclaredCall<SendResult<As, M>, typename MessageTraits<M>::Function>::call(
-      self->isa()->lookup(selector), self, selector, std::forward<A>(args)...);
+  return detail::DeclaredCall<SendResult<As, M>, typename MessageTraits<M>::Function>::callThrough(
+      site, self, &std::remove_cvref_t<M>::sel, std::forward<A>(args)...);
 }
 
 // `[super message]` for a declared message.
