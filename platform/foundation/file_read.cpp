@@ -9,7 +9,7 @@
 
 namespace foundation {
 
-FileContent readRegularFile(const std::filesystem::path& hostPath) {
+FileContent readRegularFile(const std::filesystem::path& hostPath, std::string room) {
   // O_NONBLOCK: opening a FIFO with no writer would otherwise wait forever; the type is checked
   // before any read.
   const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -22,18 +22,22 @@ FileContent readRegularFile(const std::filesystem::path& hostPath) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) return {ReadOutcome::Failed, {}, errno};
   if (!S_ISREG(info.st_mode)) return {ReadOutcome::Failed, {}, S_ISDIR(info.st_mode) ? EISDIR : 0};
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[16384];
+  // Read straight into the result, sized for the file, until the read that finds the end.
+  std::string bytes = std::move(room);
+  std::size_t filled = 0;
+  bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
   for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count == 0) break;
+    if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+    const std::size_t wanted = bytes.size() - filled;
+    const ssize_t count = ::read(fd, bytes.data() + filled, wanted);
     if (count < 0) {
       if (errno == EINTR) continue;
       return {ReadOutcome::Failed, {}, errno};
     }
-    bytes.append(buffer, static_cast<std::size_t>(count));
+    if (count == 0) break;
+    filled += static_cast<std::size_t>(count);
   }
+  bytes.resize(filled);
   return {ReadOutcome::Read, std::move(bytes)};
 }
 

@@ -17,7 +17,9 @@ struct FileContent {
 };
 
 // The whole file; Missing when nothing is there, Failed for anything but a readable regular file.
-FileContent readRegularFile(const std::filesystem::path& hostPath);
+// `room` is a string whose storage the bytes may take (a reader that reads again and again hands
+// back the last content's bytes, and no new room is asked for).
+FileContent readRegularFile(const std::filesystem::path& hostPath, std::string room = {});
 
 // Why a read failed, for messages: "Is a directory", "Permission denied", "not a regular file".
 std::string failureReason(const FileContent& content);

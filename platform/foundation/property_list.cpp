@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "platform/foundation/array.h"
+#include "platform/foundation/binary_plist_reader.h"
+#include "platform/foundation/binary_plist_writer.h"
 #include "platform/foundation/dictionary.h"
 #include "platform/foundation/file_read.h"
 #include "platform/foundation/number.h"
 #include "platform/foundation/opaque_values.h"
+#include "platform/foundation/storable_text.h"
 #include "platform/foundation/string.h"
 
 namespace foundation {
@@ -20,43 +23,6 @@ struct PlistDeleter {
   void operator()(plist_t node) const { plist_free(node); }
 };
 using PlistPtr = std::unique_ptr<void, PlistDeleter>;
-
-constexpr int kMaxDepth = 64;  // deeper nesting is refused rather than recursed into
-
-// libplist hands strings over as C strings and re-encodes them as UTF-8 (or UTF-16 converted from
-// it): a string with a NUL or with bytes that are not UTF-8 would come back cut short or merged
-// with another key. Such text is refused on both sides instead of being silently changed.
-bool isStorableText(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead == 0) return false;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length;
-    char32_t point;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2, point = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3, point = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4, point = lead & 0x07;
-    } else {
-      return false;
-    }
-    if (i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      point = (point << 6) | (next & 0x3F);
-    }
-    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
-    i += length;
-  }
-  return true;
-}
 
 std::optional<uint64_t> readBigEndian(std::string_view bytes, uint64_t offset, uint64_t size) {
   if (size == 0 || size > 8 || offset > bytes.size() || bytes.size() - offset < size) return std::nullopt;
@@ -105,7 +71,7 @@ bool binaryStringsAreNulFree(std::string_view bytes) {
 }
 
 Ref<Object> fromNode(plist_t node, int depth) {
-  if (!node || depth > kMaxDepth) return nullptr;
+  if (!node || depth > kMaxPropertyListDepth) return nullptr;
   switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
       uint8_t value = 0;
@@ -188,7 +154,7 @@ Ref<Object> fromNode(plist_t node, int depth) {
 }
 
 plist_t toNode(const Object* object, int depth) {
-  if (!object || depth > kMaxDepth) return nullptr;
+  if (!object || depth > kMaxPropertyListDepth) return nullptr;
   if (auto* number = dynamic_cast<const NSNumber*>(object)) {
     switch (number->kind()) {
       case NSNumber::Kind::Bool:
@@ -261,6 +227,12 @@ Ref<Object> decodePropertyList(std::string_view bytes) {
         bytes.find('\0') != std::string_view::npos)
       return nullptr;
   }
+  if (bytes.starts_with("bplist00"))
+    if (Ref<Object> read = readCommonBinaryPropertyList(bytes)) return read;
+  return detail::decodeWithLibplist(bytes);
+}
+
+Ref<Object> detail::decodeWithLibplist(std::string_view bytes) {
   plist_t root = nullptr;
   plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
   PlistPtr owner(root);
@@ -268,15 +240,28 @@ Ref<Object> decodePropertyList(std::string_view bytes) {
 }
 
 std::optional<std::string> encodeBinaryPropertyList(const Object* object) {
+  if (auto bytes = writeCommonBinaryPropertyList(object)) return bytes;
+  return detail::encodeWithLibplist(object);
+}
+
+std::optional<std::string> detail::encodeWithLibplist(const Object* object) {
   return encode(object, plist_to_bin);
 }
 std::optional<std::string> encodeXmlPropertyList(const Object* object) {
   return encode(object, plist_to_xml);
 }
 
+namespace {
+constexpr std::size_t kKeptRoom = 1 << 20;
+}  // namespace
+
 Ref<Object> readPropertyListFile(const std::filesystem::path& hostPath) {
-  const FileContent content = readRegularFile(hostPath);
-  return content.outcome == ReadOutcome::Read ? decodePropertyList(content.bytes) : nullptr;
+  // The bytes are done with once decoded: their room is kept for the thread's next read.
+  thread_local std::string room;
+  FileContent content = readRegularFile(hostPath, std::move(room));
+  Ref<Object> read = content.outcome == ReadOutcome::Read ? decodePropertyList(content.bytes) : nullptr;
+  if (content.bytes.capacity() <= kKeptRoom) room = std::move(content.bytes);
+  return read;
 }
 
 }  // namespace foundation

@@ -1,5 +1,6 @@
 // Property lists: the store file, bundle and filter lists, row lists. Reads the binary and XML
-// forms (libplist), writes the binary form. Booleans, integers, reals, strings, arrays and
+// forms and writes the binary form: the common binary lists with the store's own reader and writer,
+// everything else with libplist. Booleans, integers, reals, strings, arrays and
 // dictionaries map to NSNumber (kind kept), NSString, NSArray and NSDictionary; data, dates and
 // UIDs, which the system never writes, to NSData, NSDate and CFKeyedArchiverUID, kept unchanged.
 #pragma once
@@ -18,6 +19,14 @@ Ref<Object> decodePropertyList(std::string_view bytes);
 // The binary form of `object`; nothing for an object a property list cannot hold.
 std::optional<std::string> encodeBinaryPropertyList(const Object* object);
 std::optional<std::string> encodeXmlPropertyList(const Object* object);
+
+namespace detail {
+// The general reader and writer alone (libplist), without the checks before the reader: what
+// decodePropertyList and encodeBinaryPropertyList fall back on, for tests that compare them with the
+// store's own.
+Ref<Object> decodeWithLibplist(std::string_view bytes);
+std::optional<std::string> encodeWithLibplist(const Object* object);
+}  // namespace detail
 
 // Null when the file is missing, not a regular file, unreadable, or not a property list.
 Ref<Object> readPropertyListFile(const std::filesystem::path& hostPath);

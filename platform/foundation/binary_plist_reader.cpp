@@ -1,0 +1,301 @@
+#include "platform/foundation/binary_plist_reader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/array.h"
+#include "platform/foundation/dictionary.h"
+#include "platform/foundation/number.h"
+#include "platform/foundation/storable_text.h"
+#include "platform/foundation/string.h"
+
+namespace foundation {
+
+namespace {
+
+constexpr std::string_view kMagic = "bplist00";
+constexpr std::uint64_t kTrailerSize = 32;
+
+class BinaryPlistReader {
+ public:
+  explicit BinaryPlistReader(std::string_view bytes) : bytes_(bytes) {}
+
+  Ref<Object> read() {
+    if (!readTrailer()) return nullptr;
+    Scratch& scratch = scratchOfThisThread();
+    // Afterwards, however the read ends, what was made stays only in the result and the scratch is
+    // empty again, keeping its room unless a large list made it large.
+    struct Emptied {
+      Scratch& scratch;
+      std::uint64_t used;
+      ~Emptied() {
+        for (std::uint64_t i = 0; i < used; ++i) scratch.objects[i] = {};
+        if (scratch.objects.size() > kKeptObjects) std::vector<ObjectState>().swap(scratch.objects);
+      }
+    } emptied{scratch, 0};
+    if (scratch.objects.size() < objectCount_) scratch.objects.resize(objectCount_);
+    emptied.used = objectCount_;
+    objects_ = scratch.objects.data();
+    return object(root_, 0);
+  }
+
+ private:
+  // Big-endian unsigned of `size` bytes at `offset`, inside the object area.
+  std::optional<std::uint64_t> number(std::uint64_t offset, std::uint64_t size, std::uint64_t end) const {
+    if (size == 0 || size > 8 || offset > end || end - offset < size) return std::nullopt;
+    std::uint64_t value = 0;
+    for (std::uint64_t i = 0; i < size; ++i)
+      value = (value << 8) | static_cast<std::uint8_t>(bytes_[offset + i]);
+    return value;
+  }
+
+  bool readTrailer() {
+    if (bytes_.size() < kMagic.size() + kTrailerSize || !bytes_.starts_with(kMagic)) return false;
+    const std::uint64_t trailer = bytes_.size() - kTrailerSize;
+    offsetSize_ = static_cast<std::uint8_t>(bytes_[trailer + 6]);
+    refSize_ = static_cast<std::uint8_t>(bytes_[trailer + 7]);
+    const auto count = number(trailer + 8, 8, bytes_.size());
+    const auto root = number(trailer + 16, 8, bytes_.size());
+    const auto table = number(trailer + 24, 8, bytes_.size());
+    if (!count || !root || !table || offsetSize_ == 0 || offsetSize_ > 8 || refSize_ == 0 || refSize_ > 8)
+      return false;
+    if (*count == 0 || *root >= *count || *table < kMagic.size() || *table > trailer ||
+        *count > (trailer - *table) / offsetSize_)
+      return false;
+    objectCount_ = *count;
+    root_ = *root;
+    tableStart_ = *table;
+    return true;
+  }
+
+  // Where object `index` starts; nothing unless it lies in the object area.
+  std::optional<std::uint64_t> offsetOf(std::uint64_t index) const {
+    const auto offset = number(tableStart_ + index * offsetSize_, offsetSize_, bytes_.size());
+    if (!offset || *offset < kMagic.size() || *offset >= tableStart_) return std::nullopt;
+    return offset;
+  }
+
+  // An object's element count: the marker's low nibble, or the integer object that follows it.
+  // `position` moves past the count.
+  std::optional<std::uint64_t> count(std::uint8_t marker, std::uint64_t& position) const {
+    if ((marker & 0x0F) != 0x0F) return marker & 0x0F;
+    const auto intMarker = number(position, 1, tableStart_);
+    if (!intMarker || (*intMarker >> 4) != 0x1 || (*intMarker & 0x0F) > 3) return std::nullopt;
+    const std::uint64_t width = std::uint64_t{1} << (*intMarker & 0x0F);
+    const auto value = number(position + 1, width, tableStart_);
+    position += 1 + width;
+    return value;
+  }
+
+  // The `count` references of `size` bytes each at `position`, all inside the object area.
+  bool referencesFit(std::uint64_t position, std::uint64_t references) const {
+    return position <= tableStart_ && references <= (tableStart_ - position) / refSize_;
+  }
+  std::uint64_t reference(std::uint64_t position) const { return *number(position, refSize_, tableStart_); }
+
+  // A string object as UTF-8: ASCII strings as they are, UTF-16 ones converted. Null for any
+  // other object, a lone surrogate, or text that is not storable. Each string is made once: the
+  // same keys recur in every dictionary.
+  const std::string* text(std::uint64_t index) {
+    if (index >= objectCount_) return nullptr;
+    std::optional<std::string>& made = objects_[index].text;
+    if (!made) {
+      made = makeText(index);
+      if (!made) return nullptr;
+    }
+    return &*made;
+  }
+
+  std::optional<std::string> makeText(std::uint64_t index) const {
+    const auto offset = offsetOf(index);
+    if (!offset) return std::nullopt;
+    const auto marker = static_cast<std::uint8_t>(bytes_[*offset]);
+    std::uint64_t position = *offset + 1;
+    const auto length = count(marker, position);
+    if (!length || position > tableStart_) return std::nullopt;
+    std::string result;
+    if ((marker >> 4) == 0x5) {
+      if (*length > tableStart_ - position) return std::nullopt;
+      result.assign(bytes_.data() + position, *length);
+    } else if ((marker >> 4) == 0x6) {  // libplist refuses an empty one
+      if (*length == 0 || *length > (tableStart_ - position) / 2 || !appendUtf16(position, *length, result))
+        return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+    if (!isStorableText(result)) return std::nullopt;
+    return result;
+  }
+
+  bool appendUtf16(std::uint64_t position, std::uint64_t units, std::string& out) const {
+    out.reserve(units * 3);
+    auto unitAt = [&](std::uint64_t i) {
+      return static_cast<char32_t>((static_cast<std::uint8_t>(bytes_[position + 2 * i]) << 8) |
+                                   static_cast<std::uint8_t>(bytes_[position + 2 * i + 1]));
+    };
+    for (std::uint64_t i = 0; i < units; ++i) {
+      char32_t point = unitAt(i);
+      if (point >= 0xDC00 && point <= 0xDFFF) return false;
+      if (point >= 0xD800 && point <= 0xDBFF) {
+        if (i + 1 >= units) return false;
+        const char32_t low = unitAt(++i);
+        if (low < 0xDC00 || low > 0xDFFF) return false;
+        point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
+      }
+      if (point < 0x80) {
+        out += static_cast<char>(point);
+      } else if (point < 0x800) {
+        out += static_cast<char>(0xC0 | (point >> 6));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+      } else if (point < 0x10000) {
+        out += static_cast<char>(0xE0 | (point >> 12));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+      } else {
+        out += static_cast<char>(0xF0 | (point >> 18));
+        out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+      }
+    }
+    return true;
+  }
+
+  // A boolean, integer, real or string.
+  Ref<Object> leaf(std::uint64_t index, std::uint64_t offset, std::uint8_t marker) {
+    Ref<Object> made;
+    switch (marker >> 4) {
+      case 0x0:
+        if (marker == 0x08 || marker == 0x09) made = NSNumber::numberWithBool(marker == 0x09);
+        break;
+      case 0x1:  // 1, 2, 4 or 8 bytes; eight bytes hold a signed value
+        if ((marker & 0x0F) <= 3)
+          if (auto value = number(offset + 1, std::uint64_t{1} << (marker & 0x0F), tableStart_))
+            made = NSNumber::numberWithInteger(static_cast<long long>(*value));
+        break;
+      case 0x2:  // a 32-bit real is read as a 64-bit one
+        if ((marker & 0x0F) == 2) {
+          if (auto bits = number(offset + 1, 4, tableStart_)) {
+            float value;
+            const auto pattern = static_cast<std::uint32_t>(*bits);
+            std::memcpy(&value, &pattern, sizeof value);
+            made = NSNumber::numberWithDouble(value);
+          }
+        } else if ((marker & 0x0F) == 3) {
+          if (auto bits = number(offset + 1, 8, tableStart_)) {
+            double value;
+            std::memcpy(&value, &*bits, sizeof value);
+            made = NSNumber::numberWithDouble(value);
+          }
+        }
+        break;
+      case 0x5:
+      case 0x6:
+        if (const std::string* value = text(index)) made = NSString::make(*value);
+        break;
+      default:
+        break;
+    }
+    return made;
+  }
+
+  // Object `index` read at nesting `depth`. Each object is made once, however often the file
+  // refers to it (they are immutable), and used again wherever its nesting stays within the limit.
+  Ref<Object> object(std::uint64_t index, int depth) {
+    if (depth > kMaxPropertyListDepth || index >= objectCount_ || objects_[index].onPath) return nullptr;
+    ObjectState& made = objects_[index];
+    if (made.object) return depth + made.height <= kMaxPropertyListDepth ? made.object : nullptr;
+    const auto offset = offsetOf(index);
+    if (!offset) return nullptr;
+    const auto marker = static_cast<std::uint8_t>(bytes_[*offset]);
+    if ((marker >> 4) != 0xA && (marker >> 4) != 0xD) {
+      made.object = leaf(index, *offset, marker);
+      made.height = 0;
+      return made.object;
+    }
+    std::uint64_t position = *offset + 1;
+    const auto elements = count(marker, position);
+    if (!elements) return nullptr;
+    made.onPath = true;
+    int height = 0;
+    Ref<Object> container = (marker >> 4) == 0xA ? array(position, *elements, depth, height)
+                                                 : dictionary(position, *elements, depth, height);
+    made.onPath = false;
+    if (container) {
+      made.object = container;
+      made.height = height;
+    }
+    return container;
+  }
+
+  // The height of what `index` made, for its container's.
+  int heightOf(std::uint64_t index) const { return objects_[index].height; }
+
+  Ref<Object> array(std::uint64_t position, std::uint64_t elements, int depth, int& height) {
+    if (!referencesFit(position, elements)) return nullptr;
+    std::vector<Ref<Object>> items;
+    items.reserve(elements);
+    for (std::uint64_t i = 0; i < elements; ++i) {
+      const std::uint64_t index = reference(position + i * refSize_);
+      Ref<Object> item = object(index, depth + 1);
+      if (!item) return nullptr;
+      height = std::max(height, heightOf(index) + 1);
+      items.push_back(std::move(item));
+    }
+    return NSArray::make(std::move(items));
+  }
+
+  Ref<Object> dictionary(std::uint64_t position, std::uint64_t elements, int depth, int& height) {
+    if (elements > UINT64_MAX / 2 || !referencesFit(position, elements * 2)) return nullptr;
+    NSDictionary::Storage entries;
+    const std::uint64_t values = position + elements * refSize_;
+    for (std::uint64_t i = 0; i < elements; ++i) {
+      const std::string* key = text(reference(position + i * refSize_));
+      if (!key) return nullptr;
+      const std::uint64_t index = reference(values + i * refSize_);
+      Ref<Object> value = object(index, depth + 1);
+      if (!value) return nullptr;
+      height = std::max(height, heightOf(index) + 1);
+      // A later entry of the same key wins, as in the general reader; written keys come sorted.
+      entries.insert_or_assign(entries.end(), *key, std::move(value));
+    }
+    return NSDictionary::make(std::move(entries));
+  }
+
+  // What is known of one object while a list is read.
+  struct ObjectState {
+    Ref<Object> object;               // made: used again wherever it is referred to
+    int height = 0;                   // how deep it nests below itself
+    std::optional<std::string> text;  // a string's or key's text, made once
+    bool onPath = false;              // a container being read: a reference back to it is a cycle
+  };
+  // Kept from one read to the next on the thread, so a reload does not ask for new room each time.
+  static constexpr std::uint64_t kKeptObjects = 4096;
+  struct Scratch {
+    std::vector<ObjectState> objects;
+  };
+  static Scratch& scratchOfThisThread() {
+    thread_local Scratch scratch;
+    return scratch;
+  }
+
+  std::string_view bytes_;
+  std::uint64_t offsetSize_ = 0;
+  std::uint64_t refSize_ = 0;
+  std::uint64_t objectCount_ = 0;
+  std::uint64_t root_ = 0;
+  std::uint64_t tableStart_ = 0;
+  ObjectState* objects_ = nullptr;  // by object index
+};
+
+}  // namespace
+
+Ref<Object> readCommonBinaryPropertyList(std::string_view bytes) {
+  return BinaryPlistReader(bytes).read();
+}
+
+}  // namespace foundation

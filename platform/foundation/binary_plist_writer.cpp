@@ -1,0 +1,229 @@
+#include "platform/foundation/binary_plist_writer.h"
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/foundation/array.h"
+#include "platform/foundation/dictionary.h"
+#include "platform/foundation/number.h"
+#include "platform/foundation/storable_text.h"
+#include "platform/foundation/string.h"
+
+namespace foundation {
+
+namespace {
+
+class BinaryPlistWriter {
+ public:
+  std::optional<std::string> write(const Object* root) {
+    if (!collect(root, 0)) return std::nullopt;
+    refSize_ = bytesFor(entries_.size() - 1);
+    out_ = "bplist00";
+    std::vector<std::uint64_t> offsets;
+    offsets.reserve(entries_.size());
+    for (const Entry& entry : entries_) {
+      offsets.push_back(out_.size());
+      emit(entry);
+    }
+    const std::uint64_t tableStart = out_.size();
+    const unsigned offsetSize = bytesFor(tableStart);
+    for (std::uint64_t offset : offsets) appendBigEndian(offset, offsetSize);
+    out_.append(6, '\0');
+    out_ += static_cast<char>(offsetSize);
+    out_ += static_cast<char>(refSize_);
+    appendBigEndian(entries_.size(), 8);
+    appendBigEndian(0, 8);  // the root is the first object
+    appendBigEndian(tableStart, 8);
+    return std::move(out_);
+  }
+
+ private:
+  enum class Type { Boolean, Integer, Real, Text, Array, Dictionary };
+  struct Entry {
+    Type type;
+    std::uint64_t bits = 0;  // a boolean, an integer's pattern, a real's pattern
+    std::string_view text;
+    std::vector<std::uint32_t> references;  // an array's items; a dictionary's keys, then its values
+  };
+
+  static unsigned bytesFor(std::uint64_t value) {
+    return value <= 0xFF ? 1 : value <= 0xFFFF ? 2 : value <= 0xFFFFFFFF ? 4 : 8;
+  }
+
+  std::uint32_t add(Entry entry) {
+    entries_.push_back(std::move(entry));
+    return static_cast<std::uint32_t>(entries_.size() - 1);
+  }
+
+  // The index of a number or text, written once however often it occurs.
+  std::uint32_t leaf(Type type, std::uint64_t bits) {
+    auto [it, added] = numbers_.try_emplace({type, bits}, 0);
+    if (added) it->second = add({type, bits, {}, {}});
+    return it->second;
+  }
+  std::optional<std::uint32_t> text(std::string_view text) {
+    if (!isStorableText(text)) return std::nullopt;
+    auto [it, added] = texts_.try_emplace(text, 0);
+    if (added) it->second = add({Type::Text, 0, text, {}});
+    return it->second;
+  }
+
+  // Gives `object` and everything in it an index, the container before its contents. Nothing for a
+  // kind this writer leaves to the general one or a value a property list cannot hold.
+  std::optional<std::uint32_t> collect(const Object* object, int depth) {
+    if (!object || depth > kMaxPropertyListDepth) return std::nullopt;
+    if (auto* number = dynamic_cast<const NSNumber*>(object)) {
+      switch (number->kind()) {
+        case NSNumber::Kind::Bool:
+          return leaf(Type::Boolean, number->boolValue());
+        case NSNumber::Kind::Integer:
+          return leaf(Type::Integer, static_cast<std::uint64_t>(number->longLongValue()));
+        case NSNumber::Kind::Float:
+        case NSNumber::Kind::Double: {
+          const double value = number->doubleValue();
+          std::uint64_t bits;
+          std::memcpy(&bits, &value, sizeof bits);
+          return leaf(Type::Real, bits);
+        }
+      }
+    }
+    if (auto* string = dynamic_cast<const NSString*>(object)) return text(string->utf8());
+    if (auto* array = dynamic_cast<const NSArray*>(object)) {
+      const std::uint32_t index = add({Type::Array, 0, {}, {}});
+      std::vector<std::uint32_t> items;
+      items.reserve(array->count());
+      for (const Ref<Object>& item : *array) {
+        const auto itemIndex = collect(item.get(), depth + 1);
+        if (!itemIndex) return std::nullopt;
+        items.push_back(*itemIndex);
+      }
+      entries_[index].references = std::move(items);
+      return index;
+    }
+    if (auto* dictionary = dynamic_cast<const NSDictionary*>(object)) {
+      const std::uint32_t index = add({Type::Dictionary, 0, {}, {}});
+      const std::size_t count = dictionary->count();
+      std::vector<std::uint32_t> references(count * 2);
+      std::size_t i = 0;
+      for (const auto& [key, value] : dictionary->entries()) {
+        const auto keyIndex = text(key);
+        if (!keyIndex) return std::nullopt;
+        const auto valueIndex = collect(value.get(), depth + 1);
+        if (!valueIndex) return std::nullopt;
+        references[i] = *keyIndex;
+        references[count + i] = *valueIndex;
+        ++i;
+      }
+      entries_[index].references = std::move(references);
+      return index;
+    }
+    return std::nullopt;  // data, dates, UIDs: the general writer's
+  }
+
+  void appendBigEndian(std::uint64_t value, unsigned size) {
+    for (unsigned i = size; i-- > 0;) out_ += static_cast<char>((value >> (8 * i)) & 0xFF);
+  }
+
+  // An integer object: the smallest of 1, 2 or 4 bytes that holds it unsigned, else 8 (signed).
+  void appendInteger(std::uint64_t value) {
+    const unsigned size = bytesFor(value);
+    out_ += static_cast<char>(0x10 | (size == 1 ? 0 : size == 2 ? 1 : size == 4 ? 2 : 3));
+    appendBigEndian(value, size);
+  }
+
+  void appendMarker(std::uint8_t type, std::uint64_t count) {
+    if (count < 15) {
+      out_ += static_cast<char>(type << 4 | count);
+    } else {
+      out_ += static_cast<char>(type << 4 | 0x0F);
+      appendInteger(count);
+    }
+  }
+
+  // A string in ASCII when it is, else in UTF-16 (big-endian), as binary lists hold text.
+  void appendText(std::string_view text) {
+    bool ascii = true;
+    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+      appendMarker(0x5, text.size());
+      out_ += text;
+      return;
+    }
+    std::vector<char16_t> units;
+    units.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {  // storable text: well-formed UTF-8
+      const auto lead = static_cast<unsigned char>(text[i]);
+      const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      char32_t point = length == 1   ? lead
+                       : length == 2 ? lead & 0x1F
+                       : length == 3 ? lead & 0x0F
+                                     : lead & 0x07;
+      for (std::size_t k = 1; k < length; ++k)
+        point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      i += length;
+      if (point >= 0x10000) {
+        point -= 0x10000;
+        units.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
+        units.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FF)));
+      } else {
+        units.push_back(static_cast<char16_t>(point));
+      }
+    }
+    appendMarker(0x6, units.size());
+    for (char16_t unit : units) appendBigEndian(unit, 2);
+  }
+
+  void emit(const Entry& entry) {
+    switch (entry.type) {
+      case Type::Boolean:
+        out_ += static_cast<char>(entry.bits ? 0x09 : 0x08);
+        break;
+      case Type::Integer:
+        appendInteger(entry.bits);
+        break;
+      case Type::Real: {
+        double value;
+        std::memcpy(&value, &entry.bits, sizeof value);
+        const auto narrow = static_cast<float>(value);
+        if (static_cast<double>(narrow) == value) {  // a real a float holds exactly takes four bytes
+          std::uint32_t bits;
+          std::memcpy(&bits, &narrow, sizeof bits);
+          out_ += '\x22';
+          appendBigEndian(bits, 4);
+        } else {
+          out_ += '\x23';
+          appendBigEndian(entry.bits, 8);
+        }
+        break;
+      }
+      case Type::Text:
+        appendText(entry.text);
+        break;
+      case Type::Array:
+      case Type::Dictionary:
+        appendMarker(entry.type == Type::Array ? 0xA : 0xD,
+                     entry.type == Type::Array ? entry.references.size() : entry.references.size() / 2);
+        for (std::uint32_t reference : entry.references) appendBigEndian(reference, refSize_);
+        break;
+    }
+  }
+
+  std::vector<Entry> entries_;
+  std::map<std::pair<Type, std::uint64_t>, std::uint32_t> numbers_;
+  std::unordered_map<std::string_view, std::uint32_t> texts_;
+  unsigned refSize_ = 1;
+  std::string out_;
+};
+
+}  // namespace
+
+std::optional<std::string> writeCommonBinaryPropertyList(const Object* object) {
+  return BinaryPlistWriter().write(object);
+}
+
+}  // namespace foundation

@@ -1,0 +1,227 @@
+// The store's own binary property-list reader and writer beside the general ones (libplist): every
+// list the reader reads it must answer exactly as libplist does (kinds of numbers included), every
+// list the writer writes libplist must read back as it was, and what they leave to libplist must
+// still read and write as before.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/binary_plist_reader.h"
+#include "platform/foundation/binary_plist_writer.h"
+#include "platform/foundation/foundation.h"
+#include "platform/foundation/property_list.h"
+#include "platform/foundation/storable_text.h"
+
+using namespace foundation;
+
+namespace {
+
+class BinaryPlistTest : public ::testing::Test {
+ protected:
+  BinaryPlistTest() { runtime.addClasses(foundationClasses()); }
+  objc::Runtime runtime;
+  objc::RuntimeScope scope{&runtime};
+};
+
+// Same classes, same number kinds, same values, all the way down.
+bool sameValue(const Object* a, const Object* b) {
+  if (!a || !b) return a == b;
+  if (a->isa() != b->isa()) return false;
+  if (auto* n = dynamic_cast<const NSNumber*>(a)) {
+    auto* m = static_cast<const NSNumber*>(b);
+    if (n->kind() != m->kind()) return false;
+    if (!n->isReal()) return n->longLongValue() == m->longLongValue();
+    return n->doubleValue() == m->doubleValue() ||
+           (std::isnan(n->doubleValue()) && std::isnan(m->doubleValue()));
+  }
+  if (auto* array = dynamic_cast<const NSArray*>(a)) {
+    auto* other = static_cast<const NSArray*>(b);
+    if (array->count() != other->count()) return false;
+    for (NSUInteger i = 0; i < array->count(); ++i)
+      if (!sameValue(array->objectAtIndex(i), other->objectAtIndex(i))) return false;
+    return true;
+  }
+  if (auto* dictionary = dynamic_cast<const NSDictionary*>(a)) {
+    auto* other = static_cast<const NSDictionary*>(b);
+    if (dictionary->count() != other->count()) return false;
+    for (const auto& [key, value] : dictionary->entries())
+      if (!sameValue(value.get(), other->objectForKey(key))) return false;
+    return true;
+  }
+  return isEqual(a, b);
+}
+
+Ref<Object> nested(int depth) {
+  Ref<Object> value = NSNumber::numberWithBool(true);
+  for (int i = 0; i < depth; ++i) value = NSArray::make({value});
+  return value;
+}
+
+// Lists of every kind the system writes, as libplist writes them.
+std::vector<Ref<Object>> commonLists() {
+  const Ref<NSString> shared = "#ff8800:0.5"_ns;
+  NSDictionary::Storage area;
+  for (int i = 0; i < 40; ++i) area.emplace("userRequestsSetting" + std::to_string(i), shared);
+  return {
+      NSDictionary::make({{"VLUEnableKey", NSNumber::numberWithBool(false)},
+                          {"Phone_Defaults", NSDictionary::make(std::move(area))}}),
+      NSDictionary::make({{"", ""_ns},
+                          {"Gr\xc3\xbc\xc3\x9f", "\xe2\x9c\x93 \xf0\x9f\x98\x80 caf\xc3\xa9"_ns},
+                          {"long", NSString::make(std::string(300, 'v'))}}),
+      NSArray::make({NSNumber::numberWithInteger(0), NSNumber::numberWithInteger(255),
+                     NSNumber::numberWithInteger(65536), NSNumber::numberWithInteger(1LL << 40),
+                     NSNumber::numberWithInteger(-1), NSNumber::numberWithInteger(INT64_MIN),
+                     NSNumber::numberWithInteger(INT64_MAX), NSNumber::numberWithDouble(0.25),
+                     NSNumber::numberWithDouble(0.69999), NSNumber::numberWithFloat(1.5f),
+                     NSNumber::numberWithDouble(-1e300), NSNumber::numberWithBool(true)}),
+      NSArray::make({}),
+      NSDictionary::make({{"empty", NSDictionary::make({})}, {"list", NSArray::make({NSArray::make({})})}}),
+      nested(kMaxPropertyListDepth),
+  };
+}
+
+TEST_F(BinaryPlistTest, ReadsWhatLibplistWritesAsLibplistReadsIt) {
+  for (const Ref<Object>& list : commonLists()) {
+    const std::string bytes = *detail::encodeWithLibplist(list.get());
+    SCOPED_TRACE(describe(list.get()).substr(0, 80));
+    const Ref<Object> own = readCommonBinaryPropertyList(bytes);
+    ASSERT_TRUE(own) << "left to libplist";
+    EXPECT_TRUE(sameValue(own.get(), detail::decodeWithLibplist(bytes).get()));
+    EXPECT_TRUE(isEqual(own.get(), list.get()));
+  }
+}
+
+Ref<NSArray> manyTexts(int count) {
+  std::vector<Ref<Object>> items;
+  for (int i = 0; i < count; ++i) items.push_back(NSString::make("text " + std::to_string(i)));
+  return NSArray::make(std::move(items));
+}
+
+TEST_F(BinaryPlistTest, WritesWhatLibplistReadsBackAsItWas) {
+  std::vector<Ref<Object>> lists = commonLists();
+  lists.push_back(manyTexts(300));  // two-byte references and offsets
+  const Ref<NSString> large = NSString::make(std::string(40000, 'a'));
+  lists.push_back(NSArray::make({large, NSString::make(std::string(40000, 'b'))}));  // four-byte offsets
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::optional<std::string> own = writeCommonBinaryPropertyList(lists[i].get());
+    ASSERT_TRUE(own) << "left to libplist";
+    // Read back as libplist's own bytes read back, number kinds included.
+    const Ref<Object> expected = detail::decodeWithLibplist(*detail::encodeWithLibplist(lists[i].get()));
+    EXPECT_TRUE(sameValue(detail::decodeWithLibplist(*own).get(), expected.get()));
+    EXPECT_TRUE(sameValue(readCommonBinaryPropertyList(*own).get(), expected.get()));
+    EXPECT_TRUE(isEqual(expected.get(), lists[i].get()));
+  }
+}
+
+TEST_F(BinaryPlistTest, LeavesOtherKindsToLibplistWhichStillReadsThem) {
+  const Ref<NSDictionary> list =
+      NSDictionary::make({{"data", NSData::dataWithBytes("\x01\x02")},
+                          {"date", NSDate::dateWithReferenceTime(600000000, 250000)},
+                          {"uid", CFKeyedArchiverUID::uidWithValue(7)}});
+  EXPECT_FALSE(writeCommonBinaryPropertyList(list.get()));
+  const std::string bytes = *encodeBinaryPropertyList(list.get());
+  EXPECT_FALSE(readCommonBinaryPropertyList(bytes));
+  EXPECT_TRUE(sameValue(decodePropertyList(bytes).get(), list.get()));
+  // What no property list holds stays refused by both writers.
+  for (const Ref<Object>& bad : {Ref<Object>(NSArray::make({NSString::make(std::string("a\0b", 3))})),
+                                 Ref<Object>(NSDictionary::make({{"\xff", NSNumber::numberWithBool(true)}})),
+                                 nested(kMaxPropertyListDepth + 1)}) {
+    EXPECT_FALSE(writeCommonBinaryPropertyList(bad.get()));
+    EXPECT_FALSE(encodeBinaryPropertyList(bad.get()));
+  }
+}
+
+// A binary list laid out by hand: objects in order, one-byte offsets and references.
+std::string handMade(const std::vector<std::string>& objects, std::uint8_t root = 0) {
+  std::string bytes = "bplist00";
+  std::string table;
+  for (const std::string& object : objects) {
+    table += static_cast<char>(bytes.size());
+    bytes += object;
+  }
+  const auto tableStart = static_cast<std::uint8_t>(bytes.size());
+  bytes += table;
+  std::string trailer(32, '\0');
+  trailer[6] = 1;  // offset size
+  trailer[7] = 1;  // reference size
+  trailer[15] = static_cast<char>(objects.size());
+  trailer[23] = static_cast<char>(root);
+  trailer[31] = static_cast<char>(tableStart);
+  return bytes + trailer;
+}
+
+TEST_F(BinaryPlistTest, SharedContainersCyclesAndStrayReferences) {
+  // One inner array referred to twice: read once, the same value in both places.
+  const Ref<Object> shared = readCommonBinaryPropertyList(handMade({"\xA2\x01\x01", "\xA1\x02", "\x09"}));
+  ASSERT_TRUE(shared);
+  EXPECT_TRUE(sameValue(shared.get(), NSArray::make({NSArray::make({NSNumber::numberWithBool(true)}),
+                                                     NSArray::make({NSNumber::numberWithBool(true)})})
+                                          .get()));
+  // An array inside itself, a reference past the table, a dictionary key that is a number, a lone
+  // UTF-16 surrogate: left to the general reader, whose answer stands.
+  for (const std::string& bytes : {handMade({"\xA1\x00"}), handMade({"\xA1\x05"}),
+                                   handMade({std::string("\xD1\x01\x02", 3), "\x10\x01", "\x09"}),
+                                   handMade({std::string("\x61\xD8\x00", 3)})}) {
+    EXPECT_FALSE(readCommonBinaryPropertyList(bytes));
+    EXPECT_TRUE(sameValue(decodePropertyList(bytes).get(), detail::decodeWithLibplist(bytes).get()));
+  }
+}
+
+// `levels` arrays, each holding the next, from object `first` on; the last holds object `end`.
+void appendChain(std::vector<std::string>& objects, int levels, std::uint8_t end) {
+  const auto first = static_cast<std::uint8_t>(objects.size());
+  for (int i = 0; i < levels; ++i)
+    objects.push_back({'\xA1', static_cast<char>(i + 1 < levels ? first + i + 1 : end)});
+}
+
+TEST_F(BinaryPlistTest, NestingPastTheLimitIsRefusedWhereverASharedValueSits) {
+  for (int levels : {kMaxPropertyListDepth, kMaxPropertyListDepth + 1}) {
+    std::vector<std::string> objects{"\x09"};
+    appendChain(objects, levels, 0);
+    const std::string bytes = handMade(objects, 1);
+    EXPECT_EQ(bool(readCommonBinaryPropertyList(bytes)), levels == kMaxPropertyListDepth);
+    EXPECT_EQ(bool(decodePropertyList(bytes)), levels == kMaxPropertyListDepth);
+  }
+  // Object 1 nests 60 deep; the root holds it directly and again 10 levels down, where it is too deep.
+  std::vector<std::string> objects{"\xA2\x01\x3E", "\x09"};
+  objects[0][1] = 2;
+  appendChain(objects, 60, 1);
+  appendChain(objects, 10, 2);
+  const std::string bytes = handMade(objects);
+  EXPECT_FALSE(readCommonBinaryPropertyList(bytes));
+  EXPECT_FALSE(decodePropertyList(bytes));
+}
+
+TEST_F(BinaryPlistTest, MutatedListsReadAsLibplistReadsThemOrAreLeftToIt) {
+  std::vector<std::string> seeds;
+  for (const Ref<Object>& list : commonLists()) {  // as libplist writes them and as the store does
+    seeds.push_back(*detail::encodeWithLibplist(list.get()));
+    seeds.push_back(*writeCommonBinaryPropertyList(list.get()));
+  }
+  std::mt19937 random(16);
+  int ownAnswers = 0;
+  for (int run = 0; run < 50000; ++run) {
+    std::string bytes = seeds[run % seeds.size()];
+    const int edits = 1 + static_cast<int>(random() % 4);
+    for (int i = 0; i < edits; ++i) {
+      const std::size_t at = random() % bytes.size();
+      if (random() % 2)
+        bytes[at] = static_cast<char>(random());
+      else
+        bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8)));
+    }
+    const Ref<Object> own = readCommonBinaryPropertyList(bytes);
+    if (!own) continue;
+    ++ownAnswers;
+    const Ref<Object> general = detail::decodeWithLibplist(bytes);
+    ASSERT_TRUE(sameValue(own.get(), general.get()))
+        << "run " << run << "\nown: " << describe(own.get()) << "\nlibplist: " << describe(general.get());
+  }
+  EXPECT_GT(ownAnswers, 5000);  // the comparison ran on many mutated lists
+}
+
+}  // namespace
