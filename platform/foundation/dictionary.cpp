@@ -39,6 +39,12 @@ Ref<NSMutableDictionary> NSDictionary::mutableCopy() const {
   return NSMutableDictionary::make(entries_);
 }
 
+Ref<NSMutableDictionary> NSDictionary::mutableFrom(Ref<NSDictionary> dictionary) {
+  if (!dictionary) return nullptr;
+  if (dictionary->retainCount() != 1) return dictionary->mutableCopy();
+  return NSMutableDictionary::make(std::move(dictionary->entries_));
+}
+
 bool NSDictionary::isEqual(const Object* other) const {
   auto* dictionary = dynamic_cast<const NSDictionary*>(other);
   if (!dictionary || dictionary->entries_.size() != entries_.size()) return false;
@@ -67,9 +73,8 @@ Ref<NSMutableDictionary> NSMutableDictionary::initWithContentsOfFile(const NSStr
   if (!path) return nullptr;
   auto hostPath = resolveDevicePath(path->utf8());
   if (!hostPath) return nullptr;
-  Ref<Object> root = readPropertyListFile(*hostPath);
-  auto* dictionary = dynamic_cast<NSDictionary*>(root.get());
-  return dictionary ? dictionary->mutableCopy() : nullptr;
+  Ref<NSDictionary> read = objc::ref_dynamic_cast<NSDictionary>(readPropertyListFile(*hostPath));
+  return mutableFrom(std::move(read));
 }
 
 void NSMutableDictionary::setObject(Object* object, std::string_view key) {

@@ -30,6 +30,9 @@ class NSDictionary : public NSObject {
 
   Ref<NSDictionary> copy() const;
   Ref<NSMutableDictionary> mutableCopy() const;
+  // A mutable dictionary with the same entries: those of `dictionary` itself when nobody else
+  // holds it (nothing is copied), else a copy.
+  static Ref<NSMutableDictionary> mutableFrom(Ref<NSDictionary> dictionary);
 
   bool isEqual(const Object* other) const override;
   std::size_t hash() const override { return entries_.size(); }
