@@ -44,9 +44,22 @@ std::optional<std::filesystem::path> hostFileOf(std::string_view domain) {
   return foundation::resolveDevicePath(*devicePath);
 }
 
+// The last file content this process decoded, and its top level. A write reads the file before it
+// changes it and again under the lock when it synchronises; when the bytes are the same, the second
+// read takes the first one's objects (they are immutable) instead of decoding again.
+struct LastDecoded {
+  std::string bytes;
+  Ref<NSDictionary> topLevel;
+};
+
 // The file's top level; null when it cannot be read, is not a property list, or is not a dictionary.
-Ref<NSDictionary> readTopLevel(std::string_view bytes) {
-  return objc::ref_dynamic_cast<NSDictionary>(foundation::decodePropertyList(bytes));
+Ref<NSDictionary> readTopLevel(std::string bytes) {
+  objc::Runtime* runtime = objc::Runtime::current();
+  LastDecoded* last = runtime ? &runtime->local<LastDecoded>() : nullptr;
+  if (last && last->topLevel && last->bytes == bytes) return last->topLevel;
+  Ref<NSDictionary> topLevel = objc::ref_dynamic_cast<NSDictionary>(foundation::decodePropertyList(bytes));
+  if (last && topLevel) *last = {std::move(bytes), topLevel};
+  return topLevel;
 }
 
 // An independent immutable copy, so later changes to the caller's object never reach the store.
@@ -87,12 +100,12 @@ std::optional<std::string> writeChanges(const std::filesystem::path& hostFile, c
   removeStaleTemporaries(hostFile);
 
   // Re-read under the lock: whatever another writer stored meanwhile is the base.
-  const foundation::FileContent content = foundation::readRegularFile(hostFile);
+  foundation::FileContent content = foundation::readRegularFile(hostFile);
   if (content.outcome == foundation::ReadOutcome::Failed)
     return foundation::failureReason(content);  // never overwrite what could not be read
   Ref<NSMutableDictionary> merged;
   if (content.outcome == foundation::ReadOutcome::Read) {
-    if (Ref<NSDictionary> topLevel = readTopLevel(content.bytes)) {
+    if (Ref<NSDictionary> topLevel = readTopLevel(std::move(content.bytes))) {
       merged = topLevel->mutableCopy();
     } else if (!keepFileAside(hostFile)) {
       return "cannot keep its unreadable content aside: " + reasonOf(errno);  // replaced only once kept
@@ -125,9 +138,9 @@ Ref<Object> CFPreferencesCopyAppValue(std::string_view key, std::string_view app
     if (auto change = domain->second.find(key); change != domain->second.end()) return change->second;
   auto hostFile = hostFileOf(applicationID);
   if (!hostFile) return nullptr;
-  const foundation::FileContent content = foundation::readRegularFile(*hostFile);
+  foundation::FileContent content = foundation::readRegularFile(*hostFile);
   if (content.outcome != foundation::ReadOutcome::Read) return nullptr;
-  Ref<NSDictionary> topLevel = readTopLevel(content.bytes);
+  Ref<NSDictionary> topLevel = readTopLevel(std::move(content.bytes));
   return topLevel ? Ref<Object>(topLevel->objectForKey(key)) : nullptr;
 }
 
