@@ -2,9 +2,11 @@
 // measured in this run (absolute times on a shared machine are noise), or an absolute limit.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -30,31 +32,34 @@ const Target kTargets[] = {
      true},
 };
 
-// Keeps each benchmark's mean CPU time per iteration while the console shows the runs as usual.
+// Keeps each benchmark's CPU time per iteration, one figure per repetition; the console shows
+// the runs as usual (only the statistics, when there are repetitions).
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
+    std::vector<Run> shown;
     for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1) shown.push_back(run);
       if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
-      Totals& totals = totals_[run.benchmark_name()];
-      totals.seconds += run.cpu_accumulated_time;
-      totals.iterations += static_cast<double>(run.iterations);
+      times_[run.benchmark_name()].push_back(run.cpu_accumulated_time * 1e9 /
+                                             static_cast<double>(run.iterations));
     }
+    if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
   }
 
-  // Nanoseconds per iteration, or a negative value when the benchmark did not run.
+  // The median nanoseconds per iteration over the repetitions, or a negative value when the
+  // benchmark did not run.
   double nanoseconds(const std::string& name) const {
-    auto it = totals_.find(name);
-    return it == totals_.end() ? -1 : it->second.seconds * 1e9 / it->second.iterations;
+    auto it = times_.find(name);
+    if (it == times_.end()) return -1;
+    std::vector<double> times = it->second;
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
   }
 
  private:
-  struct Totals {
-    double seconds = 0;
-    double iterations = 0;
-  };
-  std::map<std::string, Totals> totals_;
+  std::map<std::string, std::vector<double>> times_;
 };
 
 std::string timeText(double nanoseconds) {
@@ -67,7 +72,8 @@ std::string timeText(double nanoseconds) {
 }
 
 void printTargets(const RecordingReporter& recorded) {
-  std::printf("\n%-34s %10s %10s  %-7s %s\n", "target", "measured", "limit", "", "peer");
+  std::printf("\nTargets (median CPU times of this run)\n%-34s %10s %10s  %-7s %s\n", "target", "measured",
+              "limit", "", "peer");
   for (const Target& target : kTargets) {
     const double measured = recorded.nanoseconds(target.benchmark);
     if (measured < 0) continue;  // filtered out
@@ -103,9 +109,29 @@ void printTargets(const RecordingReporter& recorded) {
   }
 }
 
+// Unless the command line says otherwise, each benchmark runs in several repetitions, interleaved
+// in random order with the others, so a load that comes and goes on a shared machine weighs on a
+// benchmark and on its peer alike; the targets use the medians.
+std::vector<char*> withDefaults(int argc, char** argv) {
+  static char repetitions[] = "--benchmark_repetitions=7";
+  static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+  static char minTime[] = "--benchmark_min_time=0.2";
+  std::vector<char*> args(argv, argv + argc);
+  bool chosen = false;
+  for (int i = 1; i < argc; ++i)
+    chosen = chosen || std::string_view(argv[i]).starts_with("--benchmark_repetitions") ||
+             std::string_view(argv[i]).starts_with("--benchmark_min_time");
+  if (!chosen) args.insert(args.begin() + 1, {repetitions, interleaving, minTime});
+  args.push_back(nullptr);
+  return args;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::vector<char*> args = withDefaults(argc, argv);
+  argc = static_cast<int>(args.size()) - 1;
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RecordingReporter reporter;

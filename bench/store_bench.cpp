@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 
-#include "bench/no_flush.h"
 #include "platform/corefoundation/preferences.h"
 #include "platform/foundation/file_read.h"
 #include "platform/foundation/foundation.h"
@@ -25,9 +24,11 @@ std::string settingKey(int i) {
   return "userRequestsSetting" + std::to_string(i);
 }
 
+// The device folder under `base` (a temporary folder by default).
 class StoreFixture {
  public:
-  StoreFixture() {
+  explicit StoreFixture(const std::filesystem::path& base = std::filesystem::temp_directory_path())
+      : root_(base / ("velumo-store-bench-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(root_);
     runtime_.addClasses(foundation::foundationClasses());
     fill();
@@ -67,15 +68,14 @@ class StoreFixture {
     }
   }
 
-  std::filesystem::path root_ =
-      std::filesystem::temp_directory_path() / ("velumo-store-bench-" + std::to_string(::getpid()));
+  std::filesystem::path root_;
   foundation::FileSystemScope files_{root_};
   objc::Runtime runtime_;
   objc::RuntimeScope scope_{&runtime_};
 };
 
+// Stores one key into the fixture's store again and again.
 void writeOneKey(benchmark::State& state) {
-  StoreFixture fixture;
   bool on = false;
   for (auto _ : state) {
     on = !on;
@@ -86,12 +86,22 @@ void writeOneKey(benchmark::State& state) {
 }
 
 void BM_StoreWriteProtocol(benchmark::State& state) {
+  StoreFixture fixture;
   writeOneKey(state);
 }
 BENCHMARK(BM_StoreWriteProtocol)->Unit(benchmark::kMicrosecond);
 
+// The same write on a memory file system, where the flush has nothing to write: what is left is
+// the protocol's own work. (On a disk, a rename over a file whose data is not flushed yet writes it
+// out then, so leaving fsync out there would only move the flush.)
 void BM_StoreWriteProtocolNoFlush(benchmark::State& state) {
-  bench::SkipFlushScope noFlush;
+  const std::filesystem::path memory = "/dev/shm";
+  std::error_code error;
+  if (!std::filesystem::is_directory(memory, error)) {
+    state.SkipWithError("no /dev/shm memory file system");
+    return;
+  }
+  StoreFixture fixture(memory);
   writeOneKey(state);
 }
 BENCHMARK(BM_StoreWriteProtocolNoFlush)->Unit(benchmark::kMicrosecond);
