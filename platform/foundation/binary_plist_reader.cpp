@@ -12,6 +12,7 @@
 #include "platform/foundation/number.h"
 #include "platform/foundation/storable_text.h"
 #include "platform/foundation/string.h"
+#include "platform/foundation/unicode.h"
 
 namespace foundation {
 
@@ -122,47 +123,15 @@ class BinaryPlistReader {
       if (*length > tableStart_ - position) return std::nullopt;
       result.assign(bytes_.data() + position, *length);
     } else if ((marker >> 4) == 0x6) {  // libplist refuses an empty one
-      if (*length == 0 || *length > (tableStart_ - position) / 2 || !appendUtf16(position, *length, result))
-        return std::nullopt;
+      if (*length == 0 || *length > (tableStart_ - position) / 2) return std::nullopt;
+      auto converted = utf16ToUtf8(bytes_.substr(position, *length * 2), true);
+      if (!converted) return std::nullopt;
+      result = std::move(*converted);
     } else {
       return std::nullopt;
     }
     if (!isStorableText(result)) return std::nullopt;
     return result;
-  }
-
-  bool appendUtf16(std::uint64_t position, std::uint64_t units, std::string& out) const {
-    out.reserve(units * 3);
-    auto unitAt = [&](std::uint64_t i) {
-      return static_cast<char32_t>((static_cast<std::uint8_t>(bytes_[position + 2 * i]) << 8) |
-                                   static_cast<std::uint8_t>(bytes_[position + 2 * i + 1]));
-    };
-    for (std::uint64_t i = 0; i < units; ++i) {
-      char32_t point = unitAt(i);
-      if (point >= 0xDC00 && point <= 0xDFFF) return false;
-      if (point >= 0xD800 && point <= 0xDBFF) {
-        if (i + 1 >= units) return false;
-        const char32_t low = unitAt(++i);
-        if (low < 0xDC00 || low > 0xDFFF) return false;
-        point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
-      }
-      if (point < 0x80) {
-        out += static_cast<char>(point);
-      } else if (point < 0x800) {
-        out += static_cast<char>(0xC0 | (point >> 6));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-      } else if (point < 0x10000) {
-        out += static_cast<char>(0xE0 | (point >> 12));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-      } else {
-        out += static_cast<char>(0xF0 | (point >> 18));
-        out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (point & 0x3F));
-      }
-    }
-    return true;
   }
 
   // A boolean, integer, real or string.

@@ -13,6 +13,7 @@
 #include "platform/foundation/number.h"
 #include "platform/foundation/storable_text.h"
 #include "platform/foundation/string.h"
+#include "platform/foundation/unicode.h"
 
 namespace foundation {
 
@@ -154,26 +155,7 @@ class BinaryPlistWriter {
       out_ += text;
       return;
     }
-    std::vector<char16_t> units;
-    units.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {  // storable text: well-formed UTF-8
-      const auto lead = static_cast<unsigned char>(text[i]);
-      const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-      char32_t point = length == 1   ? lead
-                       : length == 2 ? lead & 0x1F
-                       : length == 3 ? lead & 0x0F
-                                     : lead & 0x07;
-      for (std::size_t k = 1; k < length; ++k)
-        point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-      i += length;
-      if (point >= 0x10000) {
-        point -= 0x10000;
-        units.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
-        units.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FF)));
-      } else {
-        units.push_back(static_cast<char16_t>(point));
-      }
-    }
+    const std::u16string units = utf8ToUtf16(text);  // storable text: well-formed UTF-8
     appendMarker(0x6, units.size());
     for (char16_t unit : units) appendBigEndian(unit, 2);
   }
