@@ -6,6 +6,7 @@
 #include "platform/device/app_catalogue.h"
 #include "platform/foundation/foundation.h"
 #include "quickedit/area_list.h"
+#include "quickedit/dock_blur_picker/screen.h"
 #include "quickedit/edit_box.h"
 #include "quickedit/pages/pages.h"
 #include "quickedit/quick_edit_window.h"
@@ -50,6 +51,7 @@ void construct() {
   objc::Runtime& runtime = *objc::Runtime::current();
   runtime.addClasses({VelumoQuickEditWindow::definition(), VelumoQuickEditRootViewController::definition()});
   runtime.addClasses(quickEditPageClasses());
+  runtime.addClasses(dockBlurPickerClasses());
   if (!makeBoxViewClass()) return;
   for (const store::InstallStep& step : editBoxSteps())
     step.install(objc::objc_getClass(step.className), objc::sel_registerName(step.selector), step.types);

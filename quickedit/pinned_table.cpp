@@ -1,6 +1,6 @@
 #include "quickedit/pinned_table.h"
 
-#include "platform/uikit/layout_constraint.h"
+#include "quickedit/constraints.h"
 
 namespace velumo_qe {
 
@@ -13,11 +13,7 @@ objc::Ref<uikit::UITableView> addPinnedTable(uikit::UIViewController* controller
   table->setTranslatesAutoresizingMaskIntoConstraints(false);
   const objc::Ref<uikit::UIView> view = controller->view();
   view->addSubview(table.get());
-  for (uikit::NSLayoutAttribute edge : {uikit::NSLayoutAttributeTop, uikit::NSLayoutAttributeBottom,
-                                        uikit::NSLayoutAttributeLeft, uikit::NSLayoutAttributeRight})
-    view->addConstraint(uikit::NSLayoutConstraint::make(table.get(), edge, uikit::NSLayoutRelationEqual,
-                                                        view.get(), edge, 1, 0)
-                            .get());
+  pinEdges(view.get(), table.get());
   return table;
 }
 

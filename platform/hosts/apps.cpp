@@ -36,7 +36,10 @@ std::vector<device::AppDefinition> standardApps(const StandardAppsOptions& optio
   using namespace device;
   const Framework uikit{"UIKit", &setUpUIKit};
   const Framework preferencesFramework{"Preferences", &setUpPreferencesFramework};
-  std::vector<Framework> springBoardFrameworks{uikit, {"SpringBoard", &setUpSpringBoard}};
+  std::vector<Framework> springBoardFrameworks{
+      uikit,
+      {"SpringBoard",
+       options.wallpaperEffectView ? &setUpSpringBoard : &setUpSpringBoardWithoutWallpaperEffects}};
   if (options.preferenceManager)
     springBoardFrameworks.push_back({"HomeScreenComponent", &outside::setUpPreferenceManager});
   // bundle identifier, name, links UIKit, frameworks after Foundation, keeps running in background,

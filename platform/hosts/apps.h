@@ -12,6 +12,8 @@ namespace hosts {
 struct StandardAppsOptions {
   // SpringBoard runs the home-screen component that brings the preference manager.
   bool preferenceManager = true;
+  // SpringBoard has its wallpaper effect view class.
+  bool wallpaperEffectView = true;
 };
 std::vector<device::AppDefinition> standardApps(const StandardAppsOptions& options = {});
 

@@ -36,6 +36,10 @@ void setUpSpringBoard(device::Process& process) {
   process.runtime().addClasses(springBoardClasses());
 }
 
+void setUpSpringBoardWithoutWallpaperEffects(device::Process& process) {
+  process.runtime().addClasses(springBoardClasses(false));
+}
+
 void springBoardDidFinishLaunching(device::Process&) {
   const Ref<SBIconController> controller = SBIconController::sharedInstance();
   for (const HomeIcon& entry : kHomeScreen) {

@@ -17,8 +17,10 @@ class Process;
 
 namespace hosts {
 
-// The framework: registers the icon classes into the launching process (after UIKit).
+// The framework: registers SpringBoard's classes into the launching process (after UIKit).
 void setUpSpringBoard(device::Process& process);
+// The same on a SpringBoard that lacks `SBWallpaperEffectView`.
+void setUpSpringBoardWithoutWallpaperEffects(device::Process& process);
 // The home screen's start-up, with the process current: icons, their views, the lists laid out.
 void springBoardDidFinishLaunching(device::Process& process);
 

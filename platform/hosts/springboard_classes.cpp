@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/hosts/wallpaper_effect_view.h"
+
 namespace hosts {
 
 namespace {
@@ -193,10 +195,13 @@ objc::ClassDefinition SBIconController::definition() {
           {}};
 }
 
-std::vector<objc::ClassDefinition> springBoardClasses() {
-  return {SBIcon::definition(),           SBCloseBoxView::definition(), SBIconView::definition(),
-          SBFolderIconView::definition(), SBIconViewMap::definition(),  SBIconListView::definition(),
-          SBIconController::definition()};
+std::vector<objc::ClassDefinition> springBoardClasses(bool wallpaperEffectView) {
+  std::vector<objc::ClassDefinition> classes{SBIcon::definition(),          SBCloseBoxView::definition(),
+                                             SBIconView::definition(),      SBFolderIconView::definition(),
+                                             SBIconViewMap::definition(),   SBIconListView::definition(),
+                                             SBIconController::definition()};
+  if (wallpaperEffectView) classes.push_back(SBWallpaperEffectView::definition());
+  return classes;
 }
 
 }  // namespace hosts

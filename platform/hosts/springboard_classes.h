@@ -160,7 +160,8 @@ class SBIconController : public foundation::NSObject {
   Ref<SBIconListView> dockList_;
 };
 
-// Runtime definitions for the SpringBoard process, superclasses first (after UIKit's).
-std::vector<objc::ClassDefinition> springBoardClasses();
+// Runtime definitions for the SpringBoard process, superclasses first (after UIKit's): the icon
+// classes and, unless left out (to see how a library copes without it), the wallpaper effect view.
+std::vector<objc::ClassDefinition> springBoardClasses(bool wallpaperEffectView = true);
 
 }  // namespace hosts

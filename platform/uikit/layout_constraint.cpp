@@ -6,7 +6,7 @@ namespace uikit {
 
 namespace {
 
-// The slot of an edge in (left, top, right, bottom); -1 for attributes that are not edges.
+// Slots of an attribute in (left, top, right, bottom) and in (centre x, centre y); -1 elsewhere.
 int edgeSlot(NSLayoutAttribute attribute) {
   switch (attribute) {
     case NSLayoutAttributeLeft:
@@ -24,7 +24,37 @@ int edgeSlot(NSLayoutAttribute attribute) {
   }
 }
 
+int centreSlot(NSLayoutAttribute attribute) {
+  return attribute == NSLayoutAttributeCenterX ? 0 : attribute == NSLayoutAttributeCenterY ? 1 : -1;
+}
+
 }  // namespace
+
+bool PinnedPlacement::any() const {
+  for (const std::optional<CGFloat>& edge : edges)
+    if (edge) return true;
+  return centre[0] || centre[1];
+}
+
+CGRect PinnedPlacement::resolve(CGRect frame) const {
+  CGFloat origin[2] = {frame.origin.x, frame.origin.y};
+  CGFloat size[2] = {frame.size.width, frame.size.height};
+  for (int axis = 0; axis < 2; ++axis) {
+    const std::optional<CGFloat>& start = edges[axis];
+    const std::optional<CGFloat>& end = edges[axis + 2];
+    if (start && end) {
+      origin[axis] = *start;
+      size[axis] = *end - *start;
+    } else if (centre[axis]) {
+      origin[axis] = *centre[axis] - size[axis] / 2;
+    } else if (start) {
+      origin[axis] = *start;
+    } else if (end) {
+      origin[axis] = *end - size[axis];
+    }
+  }
+  return {{origin[0], origin[1]}, {size[0], size[1]}};
+}
 
 Ref<NSLayoutConstraint> NSLayoutConstraint::make(Object* item, NSLayoutAttribute attribute,
                                                  NSLayoutRelation relation, Object* toItem,
@@ -51,16 +81,24 @@ Ref<Object> NSLayoutConstraint::makeImpl(Object* item, NSInteger attribute, NSIn
   return constraint;
 }
 
-bool NSLayoutConstraint::pinnedEdge(const UIView* holder, const UIView* subview, CGFloat edges[4]) const {
-  const int slot = edgeSlot(firstAttribute_);
-  if (firstItem_.get() != subview || secondItem_.get() != holder || slot < 0 ||
-      edgeSlot(secondAttribute_) != slot || relation_ != NSLayoutRelationEqual || multiplier_ != 1)
+bool NSLayoutConstraint::pin(const UIView* holder, const UIView* subview, PinnedPlacement& placement) const {
+  if (firstItem_.get() != subview || secondItem_.get() != holder || firstAttribute_ != secondAttribute_ ||
+      relation_ != NSLayoutRelationEqual || multiplier_ != 1)
     return false;
   const CGRect bounds = const_cast<UIView*>(holder)->bounds();
-  const CGFloat holderEdges[4] = {bounds.origin.x, bounds.origin.y, bounds.origin.x + bounds.size.width,
-                                  bounds.origin.y + bounds.size.height};
-  edges[slot] = holderEdges[slot] + constant_;
-  return true;
+  if (const int slot = edgeSlot(firstAttribute_); slot >= 0) {
+    const CGFloat holderEdges[4] = {bounds.origin.x, bounds.origin.y, bounds.origin.x + bounds.size.width,
+                                    bounds.origin.y + bounds.size.height};
+    placement.edges[slot] = holderEdges[slot] + constant_;
+    return true;
+  }
+  if (const int slot = centreSlot(firstAttribute_); slot >= 0) {
+    const CGFloat holderCentre[2] = {bounds.origin.x + bounds.size.width / 2,
+                                     bounds.origin.y + bounds.size.height / 2};
+    placement.centre[slot] = holderCentre[slot] + constant_;
+    return true;
+  }
+  return false;
 }
 
 objc::ClassDefinition NSLayoutConstraint::definition() {

@@ -1,8 +1,10 @@
-// NSLayoutConstraint: a relation between two views' edges. The one kind a layout pass resolves is
-// the one the system writes: an edge of a view pinned, equal with multiplier 1, to the same edge of
-// the view that holds the constraint (its superview), plus a constant. Other constraints are kept
-// and left unresolved.
+// NSLayoutConstraint: a relation between two views' edges. The kinds a layout pass resolves are the
+// ones the system writes: an edge or the centre of a view pinned, equal with multiplier 1, to the
+// same edge or centre of the view that holds the constraint (its superview), plus a constant. Other
+// constraints are kept and left unresolved.
 #pragma once
+
+#include <optional>
 
 #include "platform/uikit/base.h"
 
@@ -20,12 +22,27 @@ enum NSLayoutAttribute : NSInteger {
   NSLayoutAttributeTrailing = 6,
   NSLayoutAttributeWidth = 7,
   NSLayoutAttributeHeight = 8,
+  NSLayoutAttributeCenterX = 9,
+  NSLayoutAttributeCenterY = 10,
 };
 
 enum NSLayoutRelation : NSInteger {
   NSLayoutRelationLessThanOrEqual = -1,
   NSLayoutRelationEqual = 0,
   NSLayoutRelationGreaterThanOrEqual = 1,
+};
+
+// Where a holder's constraints put one of its subviews, in the holder's bounds: each edge (left,
+// top, right, bottom) and centre (x, y) they pin.
+struct PinnedPlacement {
+  std::optional<CGFloat> edges[4];
+  std::optional<CGFloat> centre[2];
+
+  bool any() const;
+  // The subview's frame: an axis pinned at both edges spans them; one pinned at its centre, or at
+  // one edge, keeps the subview's size along it (the stand-in has no intrinsic content sizes); an
+  // axis pinned nowhere keeps the frame's.
+  CGRect resolve(CGRect frame) const;
 };
 
 class NSLayoutConstraint : public NSObject {
@@ -46,9 +63,9 @@ class NSLayoutConstraint : public NSObject {
   CGFloat multiplier() const { return multiplier_; }
   CGFloat constant() const { return constant_; }
 
-  // Sets one of `edges` (left, top, right, bottom of its first item) when the constraint pins an
-  // edge of a subview of `holder` to the same edge of `holder`; false for any other constraint.
-  bool pinnedEdge(const UIView* holder, const UIView* subview, CGFloat edges[4]) const;
+  // Sets the edge or centre of `placement` that the constraint pins when it pins that edge or centre
+  // of `subview` to the same one of `holder`; false for any other constraint.
+  bool pin(const UIView* holder, const UIView* subview, PinnedPlacement& placement) const;
 
   static objc::ClassDefinition definition();
 

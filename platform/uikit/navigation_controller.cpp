@@ -39,6 +39,7 @@ void UINavigationController::pushImpl(UIViewController* controller, bool animate
   stack_.push_back(next);
   next->setNavigationController(this);
   next->view();
+  showTopView(previous.get());
   next->viewWillAppear(animated);
   if (previous) previous->viewDidDisappear(animated);
   next->viewDidAppear(animated);
@@ -51,6 +52,7 @@ Ref<UIViewController> UINavigationController::popImpl(bool animated) {
   popped->viewWillDisappear(animated);
   stack_.pop_back();
   Ref<UIViewController> revealed = stack_.back();
+  showTopView(popped.get());
   revealed->viewWillAppear(animated);
   popped->viewDidDisappear(animated);
   revealed->viewDidAppear(animated);
@@ -69,6 +71,28 @@ void UINavigationController::viewWillAppearImpl(bool animated) {
 void UINavigationController::viewWillDisappearImpl(bool animated) {
   objc::sendSuper<void>(objc::classOf<UINavigationController>(), this, msg::viewWillDisappear, animated);
   if (Ref<UIViewController> top = topViewController()) top->viewWillDisappear(animated);
+}
+
+void UINavigationController::viewDidLoadImpl() {
+  objc::sendSuper<void>(objc::classOf<UINavigationController>(), this, msg::viewDidLoad);
+  showTopView();
+}
+
+void UINavigationController::viewWillLayoutSubviewsImpl() {
+  objc::sendSuper<void>(objc::classOf<UINavigationController>(), this, msg::viewWillLayoutSubviews);
+  showTopView();
+}
+
+void UINavigationController::showTopView(UIViewController* leaving) {
+  if (!isViewLoaded()) return;
+  const Ref<UIView> holder = view();
+  if (leaving && leaving->isViewLoaded() && leaving->view()->superview() == holder)
+    leaving->view()->removeFromSuperview();
+  const Ref<UIViewController> top = topViewController();
+  if (!top) return;
+  const Ref<UIView> page = top->view();
+  if (page->superview() != holder) holder->addSubview(page.get());
+  if (!(page->frame() == holder->bounds())) page->setFrame(holder->bounds());
 }
 
 Ref<NSArray> UINavigationController::viewControllers() const {
@@ -95,6 +119,8 @@ objc::ClassDefinition UINavigationController::definition() {
               method<&UINavigationController::popImpl>(msg::popViewControllerAnimated),
               method<&UINavigationController::viewWillAppearImpl>(msg::viewWillAppear),
               method<&UINavigationController::viewWillDisappearImpl>(msg::viewWillDisappear),
+              method<&UINavigationController::viewDidLoadImpl>(msg::viewDidLoad),
+              method<&UINavigationController::viewWillLayoutSubviewsImpl>(msg::viewWillLayoutSubviews),
               method<&UINavigationController::viewControllers>(msg::viewControllers),
               method<&UINavigationController::topViewController>(msg::topViewController),
               method<&UINavigationController::visibleViewController>(msg::visibleViewController),

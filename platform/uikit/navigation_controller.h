@@ -1,6 +1,8 @@
 // UINavigationController: a stack of controllers. A push loads the new page's view and sends it
 // `viewWillAppear:` after the old top got `viewWillDisappear:`; a pop (the back button) sends the
 // popped page `viewWillDisappear:`, the page below `viewWillAppear:`, and lets the popped page go.
+// Once the navigation controller's own view is loaded, the top page's view is its subview and fills
+// its bounds (set again at each layout pass); the pages below are out of the view tree.
 #pragma once
 
 #include <vector>
@@ -40,8 +42,13 @@ class UINavigationController : public UIViewController {
   // Appearance of the navigation controller reaches its top page.
   void viewWillAppearImpl(bool animated);
   void viewWillDisappearImpl(bool animated);
+  void viewDidLoadImpl();
+  void viewWillLayoutSubviewsImpl();
 
  private:
+  // Puts the top page's view in this controller's view, filling it, and `leaving`'s view out.
+  void showTopView(UIViewController* leaving = nullptr);
+
   std::vector<Ref<UIViewController>> stack_;
 };
 

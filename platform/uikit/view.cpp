@@ -164,13 +164,13 @@ void UIView::addConstraint(NSLayoutConstraint* constraint) {
 void UIView::applyEdgeConstraints() {
   for (const Ref<UIView>& subview : subviews_) {
     if (subview->translatesAutoresizing_) continue;
-    const CGRect frame = subview->frame_;
-    CGFloat edges[4] = {frame.origin.x, frame.origin.y, frame.origin.x + frame.size.width,
-                        frame.origin.y + frame.size.height};
-    bool pinned = false;
+    PinnedPlacement placement;
     for (const Ref<NSLayoutConstraint>& constraint : constraints_)
-      pinned |= constraint->pinnedEdge(this, subview.get(), edges);
-    if (pinned) subview->setFrame({{edges[0], edges[1]}, {edges[2] - edges[0], edges[3] - edges[1]}});
+      constraint->pin(this, subview.get(), placement);
+    if (!placement.any()) continue;
+    // Only a frame that changes is set again, so a layout pass leaves a settled view alone.
+    if (const CGRect frame = placement.resolve(subview->frame_); !(frame == subview->frame_))
+      subview->setFrame(frame);
   }
 }
 

@@ -91,11 +91,12 @@ class UIView : public UIResponder {
   Ref<UIViewController> enclosingViewController() const;
 
   // Constraints this view holds. A layout pass sets the frame of each subview that does not
-  // translate its autoresizing mask from the edges these constraints pin to this view's bounds.
+  // translate its autoresizing mask from the edges and centres these constraints pin to this
+  // view's bounds.
   void addConstraint(NSLayoutConstraint* constraint);
   const std::vector<Ref<NSLayoutConstraint>>& constraints() const { return constraints_; }
 
-  // Layout: `layoutIfNeeded` resolves edge constraints, sends layoutSubviews to this view and then
+  // Layout: `layoutIfNeeded` resolves edge and centre constraints, sends layoutSubviews to this view and then
   // to its subtree.
   void layoutSubviews() { objc::send<void>(this, msg::layoutSubviews); }
   void setNeedsLayout() {}

@@ -1,6 +1,7 @@
 #include "quickedit/dock_blur_picker/screen.h"
 
 #include "platform/uikit/color.h"
+#include "quickedit/constraints.h"
 #include "quickedit/dock_blur_picker/tile.h"
 #include "quickedit/pages/further_posts.h"
 #include "quickedit/pages/messages.h"
@@ -23,6 +24,7 @@ void VelumoDockBlurPickerViewController::viewDidLoadImpl() {
   backdropCollectionView_->setSelectionDelegate(this);
   backdropCollectionView_->setTranslatesAutoresizingMaskIntoConstraints(false);
   root->addSubview(backdropCollectionView_);
+  pinEdges(root.get(), backdropCollectionView_.get());
 }
 
 void VelumoDockBlurPickerViewController::tappedOnCellWithStyleImpl(int style) {

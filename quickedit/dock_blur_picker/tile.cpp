@@ -5,6 +5,7 @@
 #include "platform/uikit/color.h"
 #include "platform/uikit/font.h"
 #include "platform/uikit/layer.h"
+#include "quickedit/constraints.h"
 #include "quickedit/pages/messages.h"
 
 namespace velumo_qe {
@@ -59,6 +60,9 @@ Ref<objc::Object> VelumoDockBlurPickerCollectionViewCell::initWithFrameImpl(uiki
   const Ref<UIView> labelHolder = effectView_ ? effectView_ : content;
   labelHolder->addSubview(styleLabel_);
 
+  pinEdges(content.get(), backgroundImageView_.get());
+  if (effectView_) pinEdges(content.get(), effectView_.get());
+  pinCentre(labelHolder.get(), styleLabel_.get());
   return self;
 }
 

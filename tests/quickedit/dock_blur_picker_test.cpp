@@ -164,6 +164,9 @@ TEST_F(DockBlurPickerWithoutEffectViewTest, TheNumberSitsInTheTilesContentAndTap
   EXPECT_EQ(tile->effectView(), nullptr);
   EXPECT_EQ(tile->styleLabel()->superview(), tile->contentView());
   EXPECT_EQ(tile->styleLabel()->text()->utf8(), "5");
+  const coregraphics::CGRect label = tile->styleLabel()->frame();
+  EXPECT_EQ(label.origin.x + label.size.width / 2, 134) << "centred in the 268 × 90 content";
+  EXPECT_EQ(label.origin.y + label.size.height / 2, 45);
   grid->simulateSelectItem(uikit::NSIndexPath::indexPathForRow(3, 0));
   EXPECT_EQ(
       dynamic_cast<NSNumber*>(store::readDictionary("Dock_Defaults")->objectForKey("dockBackgroundStyle"))

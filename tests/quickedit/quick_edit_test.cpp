@@ -15,6 +15,8 @@
 #include "platform/hosts/system_files.h"
 #include "platform/objc/hooking.h"
 #include "platform/uikit/uikit.h"
+#include "quickedit/dock_blur_picker/screen.h"
+#include "quickedit/dock_blur_picker/tile.h"
 #include "quickedit/library.h"
 #include "quickedit/messages.h"
 #include "settings/bundle.h"
@@ -328,6 +330,40 @@ TEST_F(QuickEditTest, TheAreaListShowsIconsFromTheRelativeImagesPathAndPinsItsTa
 
   list->view()->layoutIfNeeded();
   EXPECT_EQ(table->frame(), list->view()->bounds()) << "the four edge constraints";
+}
+
+// The library registers the picker and SpringBoard brings the effect view: on a pad the Dock page's
+// "Select Blur Style" row opens the picker, which fills the 576-wide window, so its tiles are
+// 268 × 90 once the window is laid out; each tile's image and effect views fill its content and the
+// number sits at the effect view's centre.
+TEST_F(QuickEditTest, TheDockPagesRowOpensThePickerWhichLaysItsTilesOutToTheWindowsWidth) {
+  boot(true);
+  objc::send<void>(window(), msg::presentWindowAnimated, true);
+  topTable()->simulateSelectRow(uikit::NSIndexPath::indexPathForRow(3, 0).get());  // "Dock"
+  topTable()->simulateSelectRow(uikit::NSIndexPath::indexPathForRow(1, 1).get());  // "Select Blur Style"
+  const auto picker = objc::ref_dynamic_cast<velumo_qe::VelumoDockBlurPickerViewController>(
+      windowStack()->topViewController());
+  ASSERT_TRUE(picker);
+  window()->layoutIfNeeded();
+  EXPECT_EQ(picker->view()->frame(), (coregraphics::CGRect{{0, 0}, {576, 768}}));
+  const Ref<velumo_qe::VelumoDockBlurPickerCollectionView> grid = picker->backdropCollectionView();
+  EXPECT_EQ(grid->frame(), picker->view()->bounds());
+  EXPECT_EQ(grid->numberOfItemsInSection(0), 22);
+  const Ref<uikit::NSIndexPath> first = uikit::NSIndexPath::indexPathForRow(0, 0);
+  EXPECT_EQ(grid->frameForItem(first), (coregraphics::CGRect{{10, 10}, {268, 90}}));
+  EXPECT_EQ(grid->frameForItem(uikit::NSIndexPath::indexPathForRow(1, 0)).origin.x, 288);
+
+  const auto tile = objc::ref_dynamic_cast<velumo_qe::VelumoDockBlurPickerCollectionViewCell>(
+      grid->cellForItemAtIndexPath(first));
+  ASSERT_TRUE(tile);
+  const coregraphics::CGRect content{{0, 0}, {268, 90}};
+  EXPECT_EQ(tile->backgroundImageView()->frame(), content);
+  ASSERT_TRUE(tile->effectView());
+  EXPECT_EQ(tile->effectView()->isa()->name(), "SBWallpaperEffectView");
+  EXPECT_EQ(tile->effectView()->frame(), content);
+  const coregraphics::CGRect label = tile->styleLabel()->frame();
+  EXPECT_EQ(label.origin.x + label.size.width / 2, 134);
+  EXPECT_EQ(label.origin.y + label.size.height / 2, 45);
 }
 
 }  // namespace

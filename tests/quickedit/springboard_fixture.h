@@ -17,7 +17,6 @@
 #include "platform/device/device.h"
 #include "platform/foundation/foundation.h"
 #include "platform/hosts/apps.h"
-#include "platform/hosts/wallpaper_effect_view.h"
 #include "platform/objc/registration.h"
 #include "platform/uikit/uikit.h"
 #include "quickedit/dock_blur_picker/screen.h"
@@ -71,10 +70,10 @@ class SpringBoardTest : public ::testing::Test {
   // Boots the device with SpringBoard running; the manager's getters are `getters`.
   void boot(std::set<std::string> getters, BootOptions options = {}) {
     managerState() = {std::move(getters), {}, nullptr};
-    withEffectView() = options.withEffectView;
     device::DeviceOptions deviceOptions;
     deviceOptions.root = folder.path();
-    deviceOptions.apps = hosts::standardApps({.preferenceManager = false});
+    deviceOptions.apps =
+        hosts::standardApps({.preferenceManager = false, .wallpaperEffectView = options.withEffectView});
     for (device::AppDefinition& app : deviceOptions.apps)
       if (app.bundleIdentifier == device::kSpringBoardBundleId)
         app.frameworks.push_back({"QuickEdit", options.withManager ? &setUpPagesAndManager : &setUpPages});
@@ -138,12 +137,7 @@ class SpringBoardTest : public ::testing::Test {
   std::unique_ptr<device::ProcessScope> scope;
 
  private:
-  static bool& withEffectView() {
-    static bool with = true;
-    return with;
-  }
   static void setUpPages(device::Process& process) {
-    if (withEffectView()) process.runtime().addClass(hosts::SBWallpaperEffectView::definition());
     process.runtime().addClasses(velumo_qe::quickEditPageClasses());
     process.runtime().addClasses(velumo_qe::dockBlurPickerClasses());
   }

@@ -124,6 +124,25 @@ TEST_F(ControllerTest, PushAndPopSendTheLifeCycleAndReleaseThePoppedPage) {
   EXPECT_FALSE(navigation->popViewControllerAnimated(true));  // the root stays
 }
 
+TEST_F(ControllerTest, ANavigationControllersViewHoldsOnlyItsTopPageFillingItsBounds) {
+  Ref<LoggingPage> root = page("root");
+  Ref<UINavigationController> navigation = UINavigationController::withRoot(root);
+  Ref<UIView> holder = navigation->view();
+  EXPECT_EQ(root->view()->superview(), holder);
+  holder->setFrame({{96, 128}, {576, 768}});
+  holder->layoutIfNeeded();
+  EXPECT_EQ(root->view()->frame(), (CGRect{{0, 0}, {576, 768}}));
+
+  Ref<LoggingPage> detail = page("detail");
+  navigation->pushViewController(detail, true);
+  EXPECT_EQ(holder->subviews(), std::vector<Ref<UIView>>{detail->view()});
+  EXPECT_EQ(detail->view()->frame(), (CGRect{{0, 0}, {576, 768}}));
+
+  navigation->popViewControllerAnimated(true);
+  EXPECT_EQ(holder->subviews(), std::vector<Ref<UIView>>{root->view()});
+  EXPECT_FALSE(detail->view()->superview());
+}
+
 TEST_F(ControllerTest, ShowPushesInsideANavigationControllerAndPresentsOutside) {
   Ref<LoggingPage> root = page("root");
   Ref<UINavigationController> navigation = UINavigationController::withRoot(root);

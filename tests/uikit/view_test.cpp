@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/foundation/notification_center.h"
+#include "platform/uikit/layout_constraint.h"
 #include "tests/uikit/uikit_fixture.h"
 
 namespace uikit::testing {
@@ -260,6 +261,68 @@ TEST_F(ViewTest, DoubleTapFiresOnlyTheRecognizersThatNeedTwoTaps) {
   view->addGestureRecognizer(twice);
   view->simulateTaps(2);
   EXPECT_EQ(listener->heard, std::vector<std::string>{"show"});
+}
+
+// A layout pass places a subview from the edges and centres its holder's constraints pin (equal,
+// multiplier 1), the constant added; an axis pinned at one edge or its centre keeps the size, and
+// constraints of another kind, or between other views, move nothing.
+TEST_F(ViewTest, LayoutPlacesSubviewsByTheEdgesAndCentresTheirHolderPins) {
+  struct Pin {
+    NSLayoutAttribute attribute;
+    CGFloat constant = 0;
+    CGFloat multiplier = 1;
+  };
+  const struct {
+    const char* name;
+    std::vector<Pin> pins;
+    CGRect expected;
+  } cases[] = {
+      {"four edges",
+       {{NSLayoutAttributeTop}, {NSLayoutAttributeBottom}, {NSLayoutAttributeLeft}, {NSLayoutAttributeRight}},
+       {{0, 0}, {200, 100}}},
+      {"four edges with constants",
+       {{NSLayoutAttributeTop, 5},
+        {NSLayoutAttributeBottom, -5},
+        {NSLayoutAttributeLeading, 10},
+        {NSLayoutAttributeTrailing, -10}},
+       {{10, 5}, {180, 90}}},
+      {"centre", {{NSLayoutAttributeCenterX}, {NSLayoutAttributeCenterY}}, {{90, 45}, {20, 10}}},
+      {"centre x, top", {{NSLayoutAttributeCenterX}, {NSLayoutAttributeTop, 3}}, {{90, 3}, {20, 10}}},
+      {"right only", {{NSLayoutAttributeRight}}, {{180, 7}, {20, 10}}},
+      {"not multiplier 1", {{NSLayoutAttributeCenterX, 0, 2}}, {{1, 7}, {20, 10}}},
+      {"width (not resolved)", {{NSLayoutAttributeWidth}}, {{1, 7}, {20, 10}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<UIView> holder = UIView::make({{50, 50}, {200, 100}});
+    Ref<UIView> child = UIView::make({{1, 7}, {20, 10}});
+    child->setTranslatesAutoresizingMaskIntoConstraints(false);
+    holder->addSubview(child);
+    for (const Pin& pin : c.pins)
+      holder->addConstraint(NSLayoutConstraint::make(child, pin.attribute, NSLayoutRelationEqual, holder,
+                                                     pin.attribute, pin.multiplier, pin.constant)
+                                .get());
+    holder->layoutIfNeeded();
+    EXPECT_EQ(child->frame(), c.expected);
+  }
+}
+
+// Constraints resolve only between a holder and its own subviews, and not for a subview that
+// translates its autoresizing mask.
+TEST_F(ViewTest, LayoutLeavesViewsOutsideTheHoldersConstraintsAlone) {
+  Ref<UIView> holder = UIView::make({{0, 0}, {200, 100}});
+  Ref<UIView> translating = UIView::make({{1, 2}, {3, 4}});
+  Ref<UIView> stranger = UIView::make({{1, 2}, {3, 4}});
+  holder->addSubview(translating);
+  for (NSLayoutAttribute edge : {NSLayoutAttributeTop, NSLayoutAttributeLeft, NSLayoutAttributeCenterX}) {
+    holder->addConstraint(
+        NSLayoutConstraint::make(translating, edge, NSLayoutRelationEqual, holder, edge, 1, 0).get());
+    holder->addConstraint(
+        NSLayoutConstraint::make(stranger, edge, NSLayoutRelationEqual, holder, edge, 1, 0).get());
+  }
+  holder->layoutIfNeeded();
+  EXPECT_EQ(translating->frame(), (CGRect{{1, 2}, {3, 4}}));
+  EXPECT_EQ(stranger->frame(), (CGRect{{1, 2}, {3, 4}}));
 }
 
 }  // namespace
