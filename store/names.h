@@ -1,5 +1,6 @@
 // The names every deliverable shares, letter for letter: the preference domain and its file, the
-// master switch, the twenty-six area dictionaries, and every notification posted or observed.
+// master switch, the twenty-six area dictionaries, every notification posted or observed, and
+// SpringBoard's lock-screen wallpaper, which both style pickers show.
 #pragma once
 
 #include <array>
@@ -9,6 +10,9 @@ namespace store {
 
 inline constexpr char kDomain[] = "com.tarnwick.velumo2";
 inline constexpr char kStoreFilePath[] = "/private/var/mobile/Library/Preferences/com.tarnwick.velumo2.plist";
+
+// SpringBoard's file, only read: the background of the backdrop and dock blur style pickers.
+inline constexpr char kLockScreenWallpaperPath[] = "/var/mobile/Library/SpringBoard/LockBackground.cpbitmap";
 
 // The master switch: the one top-level value that is not an area dictionary.
 inline constexpr char kEnableKey[] = "VLUEnableKey";

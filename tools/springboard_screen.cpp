@@ -5,6 +5,7 @@
 
 #include "platform/dispatch/dispatch.h"
 #include "platform/hosts/springboard_app.h"
+#include "platform/uikit/collection_inspector.h"
 #include "platform/uikit/uikit.h"
 
 namespace device_tool {
@@ -68,12 +69,54 @@ Ref<uikit::UITableView> pageTable(uikit::UIWindow* window) {
   return page ? findTable(page->view()) : nullptr;
 }
 
+Ref<uikit::UICollectionView> pageGrid(uikit::UIWindow* window) {
+  Ref<uikit::UIViewController> page = windowPage(window);
+  return page ? uikit::findCollectionView(page->view()) : nullptr;
+}
+
+// The page's rows by section, in display order.
+struct ShownRow {
+  std::string title;
+  Ref<uikit::UITableViewCell> cell;
+  Ref<uikit::NSIndexPath> indexPath;
+};
+std::vector<std::vector<ShownRow>> pageRows(uikit::UITableView* table) {
+  std::vector<std::vector<ShownRow>> rows;
+  const std::vector<uikit::TableSection> sections = table->visibleSections();
+  for (std::size_t section = 0; section < sections.size(); ++section) {
+    rows.emplace_back();
+    for (std::size_t row = 0; row < sections[section].cells.size(); ++row) {
+      const Ref<uikit::UITableViewCell>& cell = sections[section].cells[row];
+      rows.back().push_back(
+          {text(cell->textLabel()->text()), cell,
+           uikit::NSIndexPath::indexPathForRow(static_cast<foundation::NSInteger>(row),
+                                               static_cast<foundation::NSInteger>(section))});
+    }
+  }
+  return rows;
+}
+
+Ref<uikit::UISwitch> switchOf(const ShownRow& row) {
+  return objc::ref_dynamic_cast<uikit::UISwitch>(row.cell->accessoryView());
+}
+
+// The `row.occurrence`-th row titled `row.title` among those `accepts` takes, or null.
+template <class F>
+const ShownRow* findRow(const std::vector<std::vector<ShownRow>>& rows, const preferences::RowTitle& row,
+                        F&& accepts) {
+  int seen = 0;
+  for (const std::vector<ShownRow>& section : rows)
+    for (const ShownRow& shown : section)
+      if (shown.title == row.title && accepts(shown) && ++seen == row.occurrence) return &shown;
+  return nullptr;
+}
+
 // One line per row: a switch row as `qe-switch`, a row that opens a page as `link`.
-void printRow(uikit::UITableViewCell* cell, std::ostream& out) {
-  const std::string title = "\"" + text(cell->textLabel()->text()) + "\"";
-  if (auto toggle = objc::ref_dynamic_cast<uikit::UISwitch>(cell->accessoryView()))
+void printRow(const ShownRow& row, std::ostream& out) {
+  const std::string title = "\"" + row.title + "\"";
+  if (Ref<uikit::UISwitch> toggle = switchOf(row))
     out << "qe-switch " << title << " = " << (toggle->isOn() ? "on" : "off") << "\n";
-  else if (cell->accessoryType() == uikit::UITableViewCellAccessoryDisclosureIndicator)
+  else if (row.cell->accessoryType() == uikit::UITableViewCellAccessoryDisclosureIndicator)
     out << "link " << title << "\n";
   else
     out << "cell " << title << "\n";
@@ -87,16 +130,23 @@ void printWindow(uikit::UIWindow* window, std::ostream& out) {
   out << "window " << frameText(presentedFrame(window)) << " visible\n";
   Ref<uikit::UIViewController> page = windowPage(window);
   if (!page) return;
-  page->view()->layoutIfNeeded();
+  window->layoutIfNeeded();
   out << "title \"" << text(page->title()) << "\"\n";
   Ref<uikit::UINavigationItem> item = page->navigationItem();
   for (Ref<uikit::UIBarButtonItem> button : {item->leftBarButtonItem(), item->rightBarButtonItem()})
     if (button) out << "button \"" << text(button->title()) << "\"\n";
-  if (Ref<uikit::UITableView> table = pageTable(window))
-    for (const uikit::TableSection& section : table->visibleSections()) {
-      if (!text(section.header).empty()) out << "group \"" << text(section.header) << "\"\n";
-      for (const Ref<uikit::UITableViewCell>& cell : section.cells) printRow(cell.get(), out);
+  if (Ref<uikit::UITableView> table = pageTable(window)) {
+    const std::vector<uikit::TableSection> sections = table->visibleSections();
+    const std::vector<std::vector<ShownRow>> rows = pageRows(table);
+    for (std::size_t section = 0; section < rows.size(); ++section) {
+      out << "group \"" << text(sections[section].header) << "\"\n";
+      for (const ShownRow& row : rows[section]) printRow(row, out);
     }
+  } else if (Ref<uikit::UICollectionView> grid = pageGrid(window)) {
+    for (const uikit::ShownItem& tile : uikit::shownItems(grid))
+      out << "tile \"" << tile.text << "\" w=" << number(tile.frame.size.width)
+          << " h=" << number(tile.frame.size.height) << (tile.image ? " image" : "") << "\n";
+  }
 }
 
 }  // namespace
@@ -131,20 +181,29 @@ Ref<uikit::UIWindow> frontWindow() {
   return nullptr;
 }
 
-bool tapWindowRow(uikit::UIWindow* window, const std::string& title) {
+bool tapInWindow(uikit::UIWindow* window, const preferences::RowTitle& row) {
+  if (Ref<uikit::UITableView> table = pageTable(window)) {
+    const std::vector<std::vector<ShownRow>> rows = pageRows(table);
+    const ShownRow* shown = findRow(rows, row, [](const ShownRow&) { return true; });
+    if (shown) table->simulateSelectRow(shown->indexPath.get());
+    return shown != nullptr;
+  }
+  Ref<uikit::UICollectionView> grid = pageGrid(window);
+  return grid && row.occurrence == 1 && uikit::tapItemShowing(grid, row.title);
+}
+
+bool setWindowSwitch(uikit::UIWindow* window, const preferences::RowTitle& row, bool on) {
   Ref<uikit::UITableView> table = pageTable(window);
   if (!table) return false;
-  const std::vector<uikit::TableSection> sections = table->visibleSections();
-  for (std::size_t section = 0; section < sections.size(); ++section)
-    for (std::size_t row = 0; row < sections[section].cells.size(); ++row)
-      if (text(sections[section].cells[row]->textLabel()->text()) == title) {
-        table->simulateSelectRow(
-            uikit::NSIndexPath::indexPathForRow(static_cast<foundation::NSInteger>(row),
-                                                static_cast<foundation::NSInteger>(section))
-                .get());
-        return true;
-      }
-  return false;
+  const std::vector<std::vector<ShownRow>> rows = pageRows(table);
+  const ShownRow* shown = findRow(rows, row, [](const ShownRow& candidate) {
+    Ref<uikit::UISwitch> toggle = switchOf(candidate);
+    return toggle && toggle->isEnabled();
+  });
+  if (!shown) return false;
+  Ref<uikit::UISwitch> toggle = switchOf(*shown);
+  if (toggle->isOn() != on) toggle->simulateToggle();
+  return toggle->isOn() == on;
 }
 
 bool goBackInWindow(uikit::UIWindow* window) {

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/corefoundation/notification_log.h"
+#include "platform/coregraphics/cpbitmap.h"
 #include "platform/foundation/foundation.h"
 #include "platform/hosts/camera_app.h"
 #include "platform/hosts/settings_app.h"
@@ -74,8 +75,8 @@ void inSpringBoard(Scenario& scenario, F&& action) {
   inApp(scenario, device::kSpringBoardBundleId, "SpringBoard", "launch springboard", action);
 }
 
-// Runs `action` on the window shown over the home screen when SpringBoard is in front and shows
-// one; false otherwise (the step then acts on the Settings app).
+// Runs `action` on the window shown over the home screen, laid out as a person sees it, when
+// SpringBoard is in front and shows one; false otherwise (the step then acts on the Settings app).
 template <class F>
 bool onFrontWindow(Scenario& scenario, F&& action) {
   device::Process* front = scenario.device().frontmost();
@@ -83,6 +84,7 @@ bool onFrontWindow(Scenario& scenario, F&& action) {
   front->run([&] {
     Ref<uikit::UIWindow> window = frontWindow();
     if (!window) fail("no window is shown over the home screen");
+    window->layoutIfNeeded();
     action(window.get());
   });
   return true;
@@ -124,7 +126,7 @@ void tap(Scenario& scenario, const Arguments& arguments) {
   const preferences::RowTitle row = arguments.row(0);
   const std::string& title = row.title;
   if (onFrontWindow(scenario, [&](uikit::UIWindow* window) {
-        if (!tapWindowRow(window, title)) fail("no row \"" + title + "\" in the window");
+        if (!tapInWindow(window, row)) fail("no row or tile \"" + title + "\" in the window");
       }))
     return;
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
@@ -172,6 +174,10 @@ void accounts(Scenario& scenario, const Arguments& arguments) {
 void toggle(Scenario& scenario, const Arguments& arguments) {
   const preferences::RowTitle row = arguments.row(0);
   const bool on = arguments.text(1) == "on";
+  if (onFrontWindow(scenario, [&](uikit::UIWindow* window) {
+        if (!setWindowSwitch(window, row, on)) fail("no switch \"" + row.title + "\" in the window");
+      }))
+    return;
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
     if (!preferences::setSwitch(page, row, on)) fail("no switch \"" + row.title + "\" that can be changed");
   });
@@ -369,6 +375,16 @@ void unset(Scenario& scenario, const Arguments& arguments) {
   writeOutside(place, nullptr);
 }
 
+// Writes the device file at host path `host` (`path` on the device), making its folders.
+void writeDeviceFile(const std::filesystem::path& host, const std::string& bytes, const std::string& path) {
+  std::error_code error;
+  std::filesystem::create_directories(host.parent_path(), error);
+  std::ofstream out(host, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  out.close();
+  if (error || !out) fail("cannot write \"" + path + "\"");
+}
+
 // Puts a file on the device, or takes one away, as another program on the device would.
 void fileStep(Scenario& scenario, const Arguments& arguments) {
   const std::string& path = arguments.text(0);
@@ -395,11 +411,25 @@ void fileStep(Scenario& scenario, const Arguments& arguments) {
     if (!encoded) fail("the JSON has no property-list form");
     bytes = std::move(*encoded);
   }
-  std::filesystem::create_directories(host->parent_path(), error);
-  std::ofstream out(*host, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  out.close();
-  if (error || !out) fail("cannot write \"" + path + "\"");
+  writeDeviceFile(*host, bytes, path);
+}
+
+// Puts a lock-screen wallpaper of WIDTH × HEIGHT pixels on the device, as SpringBoard would store
+// it; `truncated` cuts the file to half its length, as a write that broke off would.
+void wallpaperStep(Scenario& scenario, const Arguments& arguments) {
+  constexpr long kLargest = 4096;
+  const long width = arguments.integer(0), height = arguments.integer(1);
+  if (width < 1 || height < 1 || width > kLargest || height > kLargest)
+    fail("a wallpaper is 1 to " + std::to_string(kLargest) + " pixels wide and high: " + arguments.usage());
+  ToolScope tool(scenario);
+  const std::optional<std::filesystem::path> host =
+      foundation::resolveDevicePath(store::kLockScreenWallpaperPath);
+  if (!host) fail("the device has no place for a wallpaper");
+  const std::vector<std::uint8_t> bitmap =
+      coregraphics::encodeCPBitmap(*coregraphics::CGImage::create(int(width), int(height)));
+  std::string bytes(bitmap.begin(), bitmap.end());
+  if (arguments.size() == 3) bytes.resize(bytes.size() / 2);
+  writeDeviceFile(*host, bytes, store::kLockScreenWallpaperPath);
 }
 
 void flipswitchStep(Scenario& scenario, const Arguments& arguments) {
@@ -484,6 +514,7 @@ const std::vector<StepDefinition>& stepDefinitions() {
       {"unset", {any("DICT.KEY")}, &unset},
       {"file", {title("PATH"), optional(any("{JSON}|absent"))}, &fileStep},
       {"flipswitch", {title("ID"), title()}, &flipswitchStep},
+      {"wallpaper", {integer("WIDTH"), integer("HEIGHT"), optional(word("truncated"))}, &wallpaperStep},
       {"edit", {word("on|off")}, &editMode},
       {"relayout", {}, &relayout},
       {"move", {title("APP"), word("to"), word("dock")}, &moveToDock},

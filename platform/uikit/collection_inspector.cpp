@@ -1,5 +1,6 @@
 #include "platform/uikit/collection_inspector.h"
 
+#include "platform/uikit/image_view.h"
 #include "platform/uikit/label.h"
 
 namespace uikit {
@@ -14,7 +15,14 @@ std::string firstLabelText(UIView* view) {
   return {};
 }
 
-// Calls `visit(indexPath, text)` for each item in order until it answers true.
+bool showsImage(UIView* view) {
+  if (auto* imageView = dynamic_cast<UIImageView*>(view); imageView && imageView->image()) return true;
+  for (const Ref<UIView>& child : view->subviews())
+    if (showsImage(child)) return true;
+  return false;
+}
+
+// Calls `visit(indexPath, cell)` for each item in order until it answers true; the cell may be nil.
 template <class F>
 bool eachItem(UICollectionView* view, F&& visit) {
   view->layoutItems();
@@ -25,7 +33,7 @@ bool eachItem(UICollectionView* view, F&& visit) {
       Ref<NSIndexPath> indexPath = NSIndexPath::indexPathForRow(i, s);
       view->scrollToItem(indexPath);
       Ref<UICollectionViewCell> cell = view->cellForItemAtIndexPath(indexPath);
-      if (visit(indexPath.get(), cell ? firstLabelText(cell) : std::string())) return true;
+      if (visit(indexPath.get(), cell.get())) return true;
     }
   }
   return false;
@@ -41,21 +49,28 @@ Ref<UICollectionView> findCollectionView(UIView* view) {
   return nullptr;
 }
 
-std::vector<std::string> shownItemTexts(UICollectionView* view) {
-  std::vector<std::string> texts;
+std::vector<ShownItem> shownItems(UICollectionView* view) {
+  std::vector<ShownItem> items;
   if (view)
-    eachItem(view, [&](NSIndexPath*, const std::string& text) {
-      texts.push_back(text);
+    eachItem(view, [&](NSIndexPath* indexPath, UICollectionViewCell* cell) {
+      items.push_back({cell ? firstLabelText(cell) : std::string(), view->frameForItem(indexPath),
+                       cell && showsImage(cell)});
       return false;
     });
+  return items;
+}
+
+std::vector<std::string> shownItemTexts(UICollectionView* view) {
+  std::vector<std::string> texts;
+  for (ShownItem& item : shownItems(view)) texts.push_back(std::move(item.text));
   return texts;
 }
 
 bool tapItemShowing(UICollectionView* view, std::string_view text) {
   if (!view) return false;
   Ref<UICollectionView> keep(view);
-  return eachItem(view, [&](NSIndexPath* indexPath, const std::string& shown) {
-    if (shown != text) return false;
+  return eachItem(view, [&](NSIndexPath* indexPath, UICollectionViewCell* cell) {
+    if (!cell || firstLabelText(cell) != text) return false;
     view->simulateSelectItem(indexPath);
     return true;
   });

@@ -13,6 +13,14 @@ namespace uikit {
 
 // The first collection view in the subtree of `view` (itself included), depth first, or nil.
 Ref<UICollectionView> findCollectionView(UIView* view);
+// An item as a person sees it: the text its cell shows, the cell's frame in the grid's content and
+// whether an image view in the cell shows an image.
+struct ShownItem {
+  std::string text;
+  CGRect frame;
+  bool image = false;
+};
+std::vector<ShownItem> shownItems(UICollectionView* view);
 // The text each item's cell shows, in item order.
 std::vector<std::string> shownItemTexts(UICollectionView* view);
 // Scrolls to the first item whose cell shows `text` and taps it; false when there is none.

@@ -4,6 +4,7 @@
 #include "platform/uikit/color.h"
 #include "quickedit/dock_blur_picker/tile.h"
 #include "quickedit/pages/messages.h"
+#include "store/names.h"
 
 namespace velumo_qe {
 
@@ -14,7 +15,6 @@ using uikit::NSInteger;
 
 namespace {
 
-constexpr char kLockWallpaperPath[] = "/var/mobile/Library/SpringBoard/LockBackground.cpbitmap";
 constexpr char kTileIdentifier[] = "VLUDockBlurCell";
 constexpr double kSpacing = 10;
 constexpr double kTileHeight = 90;
@@ -40,7 +40,8 @@ VelumoDockBlurPickerCollectionView::VelumoDockBlurPickerCollectionView() = defau
 VelumoDockBlurPickerCollectionView::~VelumoDockBlurPickerCollectionView() = default;
 
 Ref<objc::Object> VelumoDockBlurPickerCollectionView::initImpl() {
-  lsImage_ = uikit::UIImage::imageWithContentsOfCPBitmapFile(NSString::make(kLockWallpaperPath), 0);
+  lsImage_ =
+      uikit::UIImage::imageWithContentsOfCPBitmapFile(NSString::make(store::kLockScreenWallpaperPath), 0);
   backdropStyles_ = styleList();
   Ref<uikit::UICollectionViewFlowLayout> layout = uikit::UICollectionViewFlowLayout::make();
   layout->setScrollDirection(uikit::UICollectionViewScrollDirectionVertical);

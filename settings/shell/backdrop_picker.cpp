@@ -114,7 +114,7 @@ Ref<TKVelumoBackdropPickerCollectionView> TKVelumoBackdropPickerCollectionView::
 Ref<Object> TKVelumoBackdropPickerCollectionView::initImpl() {
   // Read once: every tile shows the same image.
   Ref<uikit::UIImage> wallpaper =
-      uikit::UIImage::imageWithContentsOfCPBitmapFile(NSString::make(kLockScreenWallpaperPath), 0);
+      uikit::UIImage::imageWithContentsOfCPBitmapFile(NSString::make(store::kLockScreenWallpaperPath), 0);
   std::vector<Ref<Object>> styles;
   for (const char* style : kBackdropStyles) styles.push_back(NSString::make(style));
 

@@ -20,9 +20,6 @@ namespace velumo {
 
 using objc::Ref;
 
-// The lock-screen wallpaper the tiles show.
-inline constexpr const char* kLockScreenWallpaperPath =
-    "/var/mobile/Library/SpringBoard/LockBackground.cpbitmap";
 inline constexpr const char* kBackdropCellIdentifier = "VLUBackdropCell";
 
 class TKVelumoBackdropPickerCollectionViewCell : public uikit::UICollectionViewCell {
