@@ -34,7 +34,7 @@ constexpr PageDescription kPage{.className = "TKVelumoAlertsListController",
                                 .dictionary = store::kAlertsDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,
-                                .updateSelector = "updateSpecifiersWithValue:andKey:",
+                                .updateSelector = msg::updateSpecifiersWithValue_andKey.name(),
                                 .createsDynamicSpecs = true};
 
 }  // namespace

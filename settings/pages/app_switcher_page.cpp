@@ -70,9 +70,7 @@ constexpr PageDescription kPage{.className = "TKVelumoAppSwitcherListController"
                                 .dictionary = store::kAppSwitcherDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,
-                                .optionalRows = kOptionalRows,
-                                .updateSelector = "updateSpecifiersWithValue:andKey:",
-                                .createsDynamicSpecs = true};
+                                .optionalRows = kOptionalRows};
 
 }  // namespace
 

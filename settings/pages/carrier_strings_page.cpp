@@ -51,8 +51,6 @@ constexpr PageDescription kPage{.className = "TKVelumoStatusBarCarrierListContro
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
-                                .updateSelector = "updateSpecifiersWithValue:andKey:",
-                                .createsDynamicSpecs = true,
                                 .keyboardSaveButton = true};
 
 }  // namespace

@@ -125,8 +125,6 @@ constexpr PageDescription kPage{.className = "TKVelumoControlCenterListControlle
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
-                                .updateSelector = "updateSpecifiersWithValue:andKey:",
-                                .createsDynamicSpecs = true,
                                 .savesTypedSliderValues = true};
 
 constexpr PostSpec kColorPosts[] = {{Centre::DarwinByName, store::notification::kSettings}};

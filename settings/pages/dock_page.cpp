@@ -37,9 +37,7 @@ constexpr PageDescription kPage{.className = "TKVelumoDockListController",
                                 .dictionary = store::kDockDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,
-                                .optionalRows = kOptionalRows,
-                                .updateSelector = "updateSpecifiersWithValue:andKey:",
-                                .createsDynamicSpecs = true};
+                                .optionalRows = kOptionalRows};
 
 }  // namespace
 

@@ -100,7 +100,7 @@ class TKVelumoFCCLustrinListController : public TKVelumoAreaListController {
     using C = TKVelumoFCCLustrinListController;
     using objc::method;
     objc::ClassDefinition page = areaPageDefinition(
-        "TKVelumoFCCLustrinListController", kPage, &objc::makeInstance<C>,
+        kPage.className, kPage, &objc::makeInstance<C>,
         {method<&C::initImpl>(msg::init),
          method<&C::setPreferenceValueImpl>(msg::setPreferenceValue_specifier),
          method<&C::readPreferenceValueImpl>(msg::readPreferenceValue),

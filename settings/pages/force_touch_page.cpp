@@ -90,8 +90,6 @@ constexpr PageDescription kPage{.className = "TKVelumoForceTouchListController",
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
-                                .updateSelector = "updateSpecifiersWithValue:andKey:",
-                                .createsDynamicSpecs = true,
                                 .savesTypedSliderValues = true};
 
 constexpr PostSpec kColorPosts[] = {{Centre::DarwinByName, store::notification::kSettings}};

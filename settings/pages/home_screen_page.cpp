@@ -113,17 +113,17 @@ constexpr PostSpec kPosts[] = {
      .onlyForKeys = kMinimalLayoutKeys},
 };
 
-constexpr PageDescription kPage{.dictionary = store::kHomeScreenDefaults,
+constexpr PageDescription kPage{.className = "TKVelumoHomeScreenListController",
+                                .dictionary = store::kHomeScreenDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
                                 .updateSelector = "updateSpecifiersForValue:andKey:",
-                                .createsDynamicSpecs = true,
                                 .savesTypedSliderValues = true};
 
 // `loadView`: the pattern's, then the stepper observer.
 void loadView(objc::id self, objc::SEL cmd) {
-  objc::sendSuper<void>(objc::objc_getClass("TKVelumoHomeScreenListController"), self, cmd);
+  objc::sendSuper<void>(objc::objc_getClass(kPage.className), self, cmd);
   foundation::NSNotificationCenter::defaultCenter()->addObserver(
       self, msg::refreshTableCellForTimerWithKey, NSString::make(store::notification::kStepperValueChanged),
       nullptr);
@@ -143,7 +143,7 @@ void refreshTableCellForTimerWithKey(objc::id self, objc::SEL, foundation::NSNot
 
 objc::ClassDefinition pages::homeScreen() {
   return areaPageDefinition(
-      "TKVelumoHomeScreenListController", kPage, &makeAreaPage<kPage>,
+      kPage.className, kPage, &makeAreaPage<kPage>,
       {objc::method<&loadView>(msg::loadView),
        objc::method<&refreshTableCellForTimerWithKey>(msg::refreshTableCellForTimerWithKey)});
 }

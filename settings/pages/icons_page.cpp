@@ -106,12 +106,11 @@ constexpr PostSpec kBadgeUpdate[] = {{Centre::Darwin, store::notification::kBadg
 constexpr ColorSave kColorSave{
     .posts = kColorSavedPosts, .delay = 0.2, .refresh = Refresh::RebuildRows, .delayedPosts = kBadgeUpdate};
 
-constexpr PageDescription kPage{.dictionary = store::kIconDefaults,
+constexpr PageDescription kPage{.className = "TKVelumoIconsListController",
+                                .dictionary = store::kIconDefaults,
                                 .rows = kRows,
                                 .posts = kSettingsPost,
                                 .optionalRows = kOptionalRows,
-                                .updateSelector = "updateSpecifiersWithValue:andKey:",
-                                .createsDynamicSpecs = true,
                                 .keyboardSaveButton = true,
                                 .respringButton = true,
                                 .savesTypedSliderValues = true};
@@ -195,7 +194,7 @@ void saveHexString(objc::id self, objc::SEL, NSString* text, NSString* key) {
 }  // namespace
 
 objc::ClassDefinition pages::icons() {
-  return areaPageDefinition("TKVelumoIconsListController", kPage, &makeAreaPage<kPage>,
+  return areaPageDefinition(kPage.className, kPage, &makeAreaPage<kPage>,
                             {objc::method<&setPreferenceValue>(msg::setPreferenceValue_specifier),
                              objc::method<&updateSpecifiers>(msg::updateSpecifiersWithValue_andKey),
                              objc::method<&setColorForSpecifier>(msg::setColorForSpecifier),

@@ -15,7 +15,6 @@ namespace {
 
 using foundation::NSString;
 
-constexpr const char* kClassName = "TKVelumoLockScreenListController";
 constexpr const char* kCustomCameraApp = "userRequestsCustomCameraApp";
 constexpr const char* kHideDateTime = "disableLSDateTime";
 // No row of the bundle writes this key, so the label colour row it governs stays hidden.
@@ -112,18 +111,18 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.dictionary = store::kLockScreenDefaults,
+constexpr PageDescription kPage{.className = "TKVelumoLockScreenListController",
+                                .dictionary = store::kLockScreenDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
                                 .updateSelector = "updateAvailableSpecifiersWithValue:andKey:",
-                                .createsDynamicSpecs = true,
                                 .keyboardSaveButton = true};
 
 // The camera-app switch is announced once more, after its row has been shown or hidden.
 void setPreferenceValue(objc::id self, objc::SEL cmd, objc::Object* value, PSSpecifier* row) {
   Ref<objc::Object> keep(self);
-  objc::sendSuper<void>(objc::objc_getClass(kClassName), self, cmd, value, row);
+  objc::sendSuper<void>(objc::objc_getClass(kPage.className), self, cmd, value, row);
   if (row && value && row->key() == kCustomCameraApp)
     post({Centre::Darwin, store::notification::kCameraAppUpdate});
 }
@@ -150,7 +149,7 @@ void setActionLabelColor(objc::id self, objc::SEL) {
 }  // namespace
 
 objc::ClassDefinition pages::lockScreen() {
-  return areaPageDefinition(kClassName, kPage, &makeAreaPage<kPage>,
+  return areaPageDefinition(kPage.className, kPage, &makeAreaPage<kPage>,
                             {objc::method<&setPreferenceValue>(msg::setPreferenceValue_specifier),
                              objc::method<&setActionLabelColor>(msg::setActionLabelColor)});
 }

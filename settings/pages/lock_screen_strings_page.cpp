@@ -81,18 +81,18 @@ constexpr auto kOptionalRows = [] {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.dictionary = store::kLockScreenDefaults,
+constexpr PageDescription kPage{.className = "TKVelumoLockScreenStringsListController",
+                                .dictionary = store::kLockScreenDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
                                 .updateSelector = "updateAvailableSpecifiersWithValue:andKey:",
-                                .createsDynamicSpecs = true,
                                 .keyboardSaveButton = true};
 
 }  // namespace
 
 objc::ClassDefinition pages::lockScreenStrings() {
-  return areaPageDefinition("TKVelumoLockScreenStringsListController", kPage, &makeAreaPage<kPage>);
+  return areaPageDefinition<kPage>();
 }
 
 }  // namespace velumo

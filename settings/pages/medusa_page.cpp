@@ -34,9 +34,7 @@ constexpr PageDescription kPage{.className = "TKVelumoMedusaListController",
                                 .dictionary = store::kMedusaDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,
-                                .optionalRows = kOptionalRows,
-                                .updateSelector = "updateSpecifiersWithValue:andKey:",
-                                .createsDynamicSpecs = true};
+                                .optionalRows = kOptionalRows};
 
 }  // namespace
 

@@ -19,7 +19,6 @@ using uikit::NSIndexPath;
 using uikit::UITableView;
 using uikit::UITableViewCell;
 
-constexpr const char* kClassName = "TKVelumoMusicListController";
 constexpr const char* kBanners = "userRequestsMusicChangeBanners";
 constexpr const char* kTweet = "userRequestsTweetForMusicChange";
 constexpr const char* kDelay = "musicTimeBeforeTweet";
@@ -73,12 +72,11 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.dictionary = store::kMusicDefaults,
+constexpr PageDescription kPage{.className = "TKVelumoMusicListController",
+                                .dictionary = store::kMusicDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,
-                                .optionalRows = kOptionalRows,
-                                .updateSelector = "updateSpecifiersWithValue:andKey:",
-                                .createsDynamicSpecs = true};
+                                .optionalRows = kOptionalRows};
 
 TKVelumoAreaListController* pageOf(objc::id self) {
   return static_cast<TKVelumoAreaListController*>(self);
@@ -108,7 +106,7 @@ void didSelectRow(objc::id self, objc::SEL cmd, UITableView* table, NSIndexPath*
   TKVelumoAreaListController* page = pageOf(self);
   Ref<TKVelumoAreaListController> keep(page);
   if (table) table->deselectRowAtIndexPath(indexPath, true);
-  objc::sendSuper<void>(objc::objc_getClass(kClassName), self, cmd, table, indexPath);
+  objc::sendSuper<void>(objc::objc_getClass(kPage.className), self, cmd, table, indexPath);
   Ref<PSSpecifier> row = page->specifierAtIndexPath(indexPath);
   if (!tweetsOn(page) || !isAccountRow(page, row)) return;
   Ref<NSString> username = row->name();
@@ -131,7 +129,7 @@ void willDisplayCell(objc::id self, objc::SEL, UITableView*, UITableViewCell* ce
 
 objc::ClassDefinition pages::music() {
   return areaPageDefinition(
-      kClassName, kPage, &makeAreaPage<kPage>,
+      kPage.className, kPage, &makeAreaPage<kPage>,
       {objc::method<&savePreferenceValue>(msg::savePreferenceValue_forKey),
        objc::method<&didSelectRow>(msg::tableView_didSelectRowAtIndexPath),
        objc::method<&willDisplayCell>(msg::tableView_willDisplayCell_forRowAtIndexPath)});

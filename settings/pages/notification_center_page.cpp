@@ -71,19 +71,16 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.dictionary = store::kNotificationCenterDefaults,
+constexpr PageDescription kPage{.className = "TKVelumoNotificationCenterListController",
+                                .dictionary = store::kNotificationCenterDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
-                                .updateSelector = "updateSpecifiersWithValue:andKey:",
-                                .createsDynamicSpecs = true,
                                 .keyboardSaveButton = true};
-
-constexpr const char* kClassName = "TKVelumoNotificationCenterListController";
 
 // Pages pushed from this one (the style picker) show "Back" to return.
 void loadView(objc::id self, objc::SEL) {
-  objc::sendSuper<void>(objc::objc_getClass(kClassName), self, msg::loadView);
+  objc::sendSuper<void>(objc::objc_getClass(kPage.className), self, msg::loadView);
   auto* page = static_cast<TKVelumoAreaListController*>(self);
   page->navigationItem()->setBackBarButtonItem(uikit::UIBarButtonItem::withTitle(
       NSString::make("Back"), uikit::UIBarButtonItemStylePlain, nullptr, nullptr));
@@ -101,7 +98,7 @@ void presentBlurPickerForBackground(objc::id self, objc::SEL) {
 
 objc::ClassDefinition pages::notificationCenter() {
   return areaPageDefinition(
-      kClassName, kPage, &makeAreaPage<kPage>,
+      kPage.className, kPage, &makeAreaPage<kPage>,
       {objc::method<&loadView>(msg::loadView),
        objc::method<&presentBlurPickerForBackground>(msg::presentBlurPickerForBackground)});
 }

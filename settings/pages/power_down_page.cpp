@@ -56,12 +56,12 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.dictionary = store::kPowerdownDefaults,
+constexpr PageDescription kPage{.className = "TKVelumoPowerDownListController",
+                                .dictionary = store::kPowerdownDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
                                 .updateSelector = "updateAvailableSpecifiersWithValue:andKey:",
-                                .createsDynamicSpecs = true,
                                 .keyboardSaveButton = true};
 
 constexpr PostSpec kColorSavedPosts[] = {{Centre::DarwinByName, store::notification::kSettings}};
@@ -90,7 +90,7 @@ void setColorForSpecifier(objc::id self, objc::SEL, preferences::PSSpecifier* ro
 }  // namespace
 
 objc::ClassDefinition pages::powerDown() {
-  return areaPageDefinition("TKVelumoPowerDownListController", kPage, &makeAreaPage<kPage>,
+  return areaPageDefinition(kPage.className, kPage, &makeAreaPage<kPage>,
                             {objc::method<&setColorForSpecifier>(msg::setColorForSpecifier),
                              objc::method<&saveHexString>(msg::saveHexString_forSpecifier)});
 }

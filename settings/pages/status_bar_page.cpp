@@ -173,8 +173,6 @@ constexpr PageDescription kPage{.className = "TKVelumoStatusBarListController",
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
-                                .updateSelector = "updateSpecifiersWithValue:andKey:",
-                                .createsDynamicSpecs = true,
                                 .keyboardSaveButton = true};
 
 }  // namespace

@@ -44,9 +44,7 @@ constexpr PageDescription kPage{.className = "TKVelumoLustrinListController",
                                 .dictionary = store::kToggleColoringDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,
-                                .optionalRows = kOptionalRows,
-                                .updateSelector = "updateSpecifiersWithValue:andKey:",
-                                .createsDynamicSpecs = true};
+                                .optionalRows = kOptionalRows};
 
 constexpr PostSpec kColorPosts[] = {kSettingsChanged};
 constexpr ColorSave kColorSave{

@@ -43,9 +43,7 @@ constexpr PageDescription kPage{.className = "TKVelumoSystemWideListController",
                                 .dictionary = store::kSystemWideDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,
-                                .optionalRows = kOptionalRows,
-                                .updateSelector = "updateSpecifiersWithValue:andKey:",
-                                .createsDynamicSpecs = true};
+                                .optionalRows = kOptionalRows};
 
 // `saveHexColor:forKey:`: stores the text, posts, and rebuilds the page 0.1 s later.
 void saveHexColor(objc::id self, objc::SEL, NSString* text, NSString* key) {

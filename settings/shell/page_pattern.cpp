@@ -167,9 +167,9 @@ void TKVelumoAreaListController::setPreferenceValueImpl(Object* value, PSSpecifi
   store::Written written =
       store::writeValue(page_.dictionary, name, value, [&] { postChange(name, value, row); });
   userDefaults_ = written.dictionary;
-  if (controlling(name) && page_.updateSelector)
-    objc::send<void>(this, objc::sel_registerName(page_.updateSelector), preferences::storedBoolValue(value),
-                     key.get());
+  if (controlling(name))
+    objc::send<void>(this, objc::sel_registerName(page_.rowUpdateSelector()),
+                     preferences::storedBoolValue(value), key.get());
 }
 
 void TKVelumoAreaListController::setUserDefaultsImpl(Object* dictionary) {
@@ -299,14 +299,10 @@ objc::ClassDefinition areaPageDefinition(const char* className, const PageDescri
                                          std::vector<objc::MethodEntry> ownMethods, const char* superclass) {
   using C = TKVelumoAreaListController;
   using objc::method;
-  if (!page.optionalRows.empty() && (!page.updateSelector || !page.createsDynamicSpecs))
-    objc::runtimeFailure(std::string(className) +
-                         ": a page with optional rows needs createDynamicSpecs and a row-update operation");
   std::vector<objc::MethodEntry> methods;
-  if (page.createsDynamicSpecs)
-    methods.push_back(method<&C::createDynamicSpecsImpl>(msg::createDynamicSpecs));
-  if (page.updateSelector)
-    methods.push_back(method<&C::updateSpecifiersImpl>(objc::sel_registerName(page.updateSelector)));
+  if (page.hasDynamicSpecs()) methods.push_back(method<&C::createDynamicSpecsImpl>(msg::createDynamicSpecs));
+  if (const char* update = page.rowUpdateSelector())
+    methods.push_back(method<&C::updateSpecifiersImpl>(objc::sel_registerName(update)));
   // Names the page's data gives, so they are built at run time.
   for (const OptionalRows& optional : page.optionalRows) {
     methods.push_back(method<&C::holderGetter>(objc::sel_registerName(optional.holder)));

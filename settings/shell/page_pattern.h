@@ -53,14 +53,24 @@ struct PageDescription {
   std::string_view dictionary{};    // the area dictionary, e.g. store::kFoldersDefaults
   std::span<const RowSpec> rows{};
   std::span<const PostSpec> posts{};  // in order, after every stored change
+  // A page with optional rows has `createDynamicSpecs` and the row-update operation, which its
+  // setter calls for a controlling key.
   std::span<const OptionalRows> optionalRows = {};
-  // The page's name for the row-update operation ("updateSpecifiersWithValue:andKey:" or a
-  // variant); null when the page has none. Needed when the page has optional rows.
+  // The row-update operation's name where it is not "updateSpecifiersWithValue:andKey:" (e.g.
+  // "updateAvailableSpecifiersWithValue:andKey:"); a page without optional rows has the operation,
+  // doing nothing, only when it names it here.
   const char* updateSelector = nullptr;
-  bool createsDynamicSpecs = false;     // the page has `createDynamicSpecs` (needed for optional rows)
+  bool createsDynamicSpecs = false;     // `createDynamicSpecs` also without optional rows (doing nothing)
   bool keyboardSaveButton = false;      // "Save" in the navigation bar while the keyboard is up
   bool respringButton = false;          // "Respring" in the navigation bar, and after the keyboard
   bool savesTypedSliderValues = false;  // observes "sliderValueChanged"
+
+  bool hasDynamicSpecs() const { return createsDynamicSpecs || !optionalRows.empty(); }
+  // The row-update operation's name, or null when the page has none.
+  const char* rowUpdateSelector() const {
+    if (updateSelector) return updateSelector;
+    return optionalRows.empty() ? nullptr : msg::updateSpecifiersWithValue_andKey.name();
+  }
 };
 
 class TKVelumoAreaListController : public TKVelumoListController {

@@ -45,7 +45,6 @@ constexpr PageDescription kPage{.dictionary = kDictionary,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
                                 .updateSelector = "updateSpecifiersForValue:andKey:",
-                                .createsDynamicSpecs = true,
                                 .keyboardSaveButton = true,
                                 .savesTypedSliderValues = true};
 
