@@ -9,6 +9,7 @@
 #include "quickedit/preference_manager.h"
 #include "quickedit/quick_edit_window.h"
 #include "quickedit/state.h"
+#include "store/keys.h"
 #include "store/names.h"
 
 namespace velumo_qe {
@@ -44,7 +45,7 @@ bool homeScreenIsEditing() {
 }
 
 bool fadesLabels(objc::Object* manager) {
-  return preferenceValue(manager, "userRequestsFadingLabelsInEditMode");
+  return preferenceValue(manager, store::key::kUserRequestsFadingLabelsInEditMode.key);
 }
 
 Ref<UIView> boxOf(objc::Object* iconView) {
@@ -110,7 +111,7 @@ bool addBox(objc::Object* iconView, BOOL animated) {
 void updateCloseBox(id self, SEL cmd, BOOL animated) {
   state().updateCloseBox(self, cmd, animated);
   const Ref<objc::Object> manager = sharedPrefManager();
-  if (!preferenceValue(manager.get(), "userRequestsQuickEditMenu")) return;
+  if (!preferenceValue(manager.get(), store::key::kUserRequestsQuickEditMenu.key)) return;
   if (!send(iconController(), msg::vlu_iconViewDisplaysEditBox, self)) return;
   if (send(self, msg::vlu_isShowingEditBox)) {
     takeBoxAway(self, animated);
@@ -136,14 +137,14 @@ Ref<objc::Object> viewOfIcon(objc::Object* icon) {
 void layoutIcon(id self, SEL cmd, id icon, unsigned long index, BOOL createViewNow, BOOL pop) {
   state().layoutIcon(self, cmd, icon, index, createViewNow, pop);
   const Ref<objc::Object> manager = sharedPrefManager();
-  if (!preferenceValue(manager.get(), "userRequestsQuickEditMenu")) return;
+  if (!preferenceValue(manager.get(), store::key::kUserRequestsQuickEditMenu.key)) return;
   removeStaleBox(viewOfIcon(icon).get(), manager.get());
 }
 
 void layoutIcons(id self, SEL cmd, double duration, BOOL domino) {
   state().layoutIcons(self, cmd, duration, domino);
   const Ref<objc::Object> manager = sharedPrefManager();
-  if (!preferenceValue(manager.get(), "userRequestsQuickEditMenu")) return;
+  if (!preferenceValue(manager.get(), store::key::kUserRequestsQuickEditMenu.key)) return;
   const Ref<foundation::NSArray> icons = send(self, msg::visibleIcons);
   for (std::size_t index = 0; icons && index < icons->count(); ++index)
     removeStaleBox(viewOfIcon(icons->objectAtIndex(index)).get(), manager.get());
@@ -152,7 +153,7 @@ void layoutIcons(id self, SEL cmd, double duration, BOOL domino) {
 BOOL iconViewDisplaysEditBox(id, SEL, id iconView) {
   if (objc::object_isKindOfClass(iconView, objc::objc_getClass("SBFolderIconView"))) return objc::NO;
   if (send(iconView, msg::isInDock)) return objc::NO;
-  return preferenceValue(sharedPrefManager().get(), "userRequestsQuickEditMenu");
+  return preferenceValue(sharedPrefManager().get(), store::key::kUserRequestsQuickEditMenu.key);
 }
 
 // The box's touch: opens the window and, a moment later, ends editing mode.

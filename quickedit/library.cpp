@@ -12,6 +12,7 @@
 #include "quickedit/quick_edit_window.h"
 #include "quickedit/state.h"
 #include "store/hook_library.h"
+#include "store/keys.h"
 #include "store/names.h"
 
 namespace velumo_qe {
@@ -37,8 +38,10 @@ void installQuickEditDefaults() {
   const corefoundation::PreferencesDomainLock lock(store::kDomain);
   if (corefoundation::CFPreferencesCopyAppValue(store::kQuickEditDefaults, store::kDomain)) return;
   const Ref<foundation::NSMutableDictionary> defaults = foundation::NSMutableDictionary::make();
-  defaults->setObject(foundation::NSNumber::numberWithBool(false).get(), "userRequestsQuickEditMenu");
-  defaults->setObject(foundation::NSNumber::numberWithBool(true).get(), "userRequestsFadingLabelsInEditMode");
+  defaults->setObject(foundation::NSNumber::numberWithBool(false).get(),
+                      store::key::kUserRequestsQuickEditMenu.key);
+  defaults->setObject(foundation::NSNumber::numberWithBool(true).get(),
+                      store::key::kUserRequestsFadingLabelsInEditMode.key);
   corefoundation::CFPreferencesSetAppValue(store::kQuickEditDefaults, defaults.get(), store::kDomain);
   corefoundation::CFPreferencesAppSynchronize(store::kDomain);
 }

@@ -5,6 +5,7 @@
 #include "quickedit/dock_blur_picker/tile.h"
 #include "quickedit/pages/further_posts.h"
 #include "quickedit/pages/messages.h"
+#include "store/keys.h"
 #include "store/write.h"
 
 namespace velumo_qe {
@@ -28,12 +29,12 @@ void VelumoDockBlurPickerViewController::viewDidLoadImpl() {
 }
 
 void VelumoDockBlurPickerViewController::tappedOnCellWithStyleImpl(int style) {
-  store::writeValue(store::kDockDefaults, "dockBackgroundStyle", NSNumber::numberWithInt(style).get(),
-                    [style] {
-                      postSettingsChanged();
-                      postDistributed(store::notification::kDockQE,
-                                      {{store::notification::kStyleKey, NSNumber::numberWithInt(style)}});
-                    });
+  constexpr store::StoreKey kStyle = store::key::kDockBackgroundStyle;
+  store::writeValue(kStyle.dictionary, kStyle.key, NSNumber::numberWithInt(style).get(), [style] {
+    postSettingsChanged();
+    postDistributed(store::notification::kDockQE,
+                    {{store::notification::kStyleKey, NSNumber::numberWithInt(style)}});
+  });
 }
 
 objc::ClassDefinition VelumoDockBlurPickerViewController::definition() {

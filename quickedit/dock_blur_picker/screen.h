@@ -1,5 +1,6 @@
 // The dock blur style picker: a screen of the Quick Edit window holding the grid. A tapped tile's
-// style is stored as `dockBackgroundStyle` and announced on both centres; the screen stays open.
+// style is stored as the dock's blur style (`store::key::kDockBackgroundStyle`) and announced on both
+// centres; the screen stays open.
 #pragma once
 
 #include <vector>

@@ -10,11 +10,11 @@ namespace {
 constexpr const char* kHeaders[] = {"Force Touch", "Switcher Cards"};
 
 constexpr QuickEditRow kRows[] = {
-    switchRow(0, "Disable Pop From Side", 1, "disablePopFromSide"),
-    switchRow(0, "Disable Side Peek Haptic", 2, "playInitialHapticFeedback"),
-    switchRow(0, "Disable Side Pop Haptic", 3, "playCommitHapticFeedback"),
-    switchRow(1, "Hide Icon & Label", 4, "hideSwitcherIconAndLabel"),
-    switchRow(1, "Limit Displayed Cards", 5, "userLimitsMaxSwitcherCards"),
+    switchRow(0, "Disable Pop From Side", 1, store::key::kDisablePopFromSide),
+    switchRow(0, "Disable Side Peek Haptic", 2, store::key::kPlayInitialHapticFeedback),
+    switchRow(0, "Disable Side Pop Haptic", 3, store::key::kPlayCommitHapticFeedback),
+    switchRow(1, "Hide Icon & Label", 4, store::key::kHideSwitcherIconAndLabel),
+    switchRow(1, "Limit Displayed Cards", 5, store::key::kUserLimitsMaxSwitcherCards),
 };
 
 constexpr QuickEditPageDescription kPage{"VelumoAppSwitcherViewController", "App Switcher",

@@ -12,13 +12,14 @@ namespace names = store::notification;
 constexpr const char* kHeaders[] = {"Appearance", "Behaviour", "Darkening View", "Platter Background"};
 
 constexpr QuickEditRow kRows[] = {
-    switchRow(0, "Use Custom Blur Stength", 1, "usesCustomCCBlurStength"),
-    switchRow(0, "Disable on Lockscreen", 2, "disableCCOnLockScreen"),
-    switchRow(0, "Disable Toggle Coloring", 3, "disableToggleColors", notifyPost(names::kCCToggles)),
-    switchRow(1, "Show On First Swipe", 4, "controlCenterFirstSwipe"),
-    switchRow(1, "Use Old Bounce", 5, "usingOldCCBounce"),
-    switchRow(2, "Replace With Blur", 6, "userRequestsSereval"),
-    switchRow(3, "Use Custom Color", 7, "useCustomCCBackgroundColor"),
+    switchRow(0, "Use Custom Blur Stength", 1, store::key::kUsesCustomCCBlurStength),
+    switchRow(0, "Disable on Lockscreen", 2, store::key::kDisableCCOnLockScreen),
+    switchRow(0, "Disable Toggle Coloring", 3, store::key::kDisableToggleColors,
+              notifyPost(names::kCCToggles)),
+    switchRow(1, "Show On First Swipe", 4, store::key::kControlCenterFirstSwipe),
+    switchRow(1, "Use Old Bounce", 5, store::key::kUsingOldCCBounce),
+    switchRow(2, "Replace With Blur", 6, store::key::kUserRequestsSereval),
+    switchRow(3, "Use Custom Color", 7, store::key::kUseCustomCCBackgroundColor),
 };
 
 constexpr QuickEditPageDescription kPage{"VelumoControlCenterViewController", "Control Center",

@@ -11,8 +11,9 @@ namespace names = store::notification;
 constexpr const char* kHeaders[] = {"Appearance", "Custom Dock Blur"};
 
 constexpr QuickEditRow kRows[] = {
-    switchRow(0, "Hide Blur", 1, "userDisablesBackgroundBlur", distributedEnabled(names::kDockVisQE)),
-    switchRow(1, "Use Custom Blur", 2, "usesCustomDockBlur", notifyPost(names::kDockUpdate)),
+    switchRow(0, "Hide Blur", 1, store::key::kUserDisablesBackgroundBlur,
+              distributedEnabled(names::kDockVisQE)),
+    switchRow(1, "Use Custom Blur", 2, store::key::kUsesCustomDockBlur, notifyPost(names::kDockUpdate)),
     linkRow(1, "Select Blur Style", "VelumoDockBlurPickerViewController"),
 };
 

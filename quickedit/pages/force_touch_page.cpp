@@ -10,11 +10,11 @@ namespace {
 constexpr const char* kHeaders[] = {"Shortcut Menu Appearance"};
 
 constexpr QuickEditRow kRows[] = {
-    switchRow(0, "Colorize Background Blur", 1, "shortcutsColorizeBlur"),
-    switchRow(0, "Colorize Labels", 2, "shortcutsColorizeLabels"),
-    switchRow(0, "Hide Wallpaper Blur", 3, "shortcutsHideBackgroundBlur"),
-    switchRow(0, "Dim Icons Instead Of Blur", 4, "shortcutsDimIcons"),
-    switchRow(0, "Remove Divider Lines", 5, "shortcutsHideDividerLines"),
+    switchRow(0, "Colorize Background Blur", 1, store::key::kShortcutsColorizeBlur),
+    switchRow(0, "Colorize Labels", 2, store::key::kShortcutsColorizeLabels),
+    switchRow(0, "Hide Wallpaper Blur", 3, store::key::kShortcutsHideBackgroundBlur),
+    switchRow(0, "Dim Icons Instead Of Blur", 4, store::key::kShortcutsDimIcons),
+    switchRow(0, "Remove Divider Lines", 5, store::key::kShortcutsHideDividerLines),
 };
 
 constexpr QuickEditPageDescription kPage{"VelumoForceTouchViewController", "Force Touch",

@@ -11,10 +11,10 @@ namespace names = store::notification;
 constexpr const char* kHeaders[] = {"Page Dots", ""};
 
 constexpr QuickEditRow kRows[] = {
-    switchRow(0, "Hide Page Dots", 1, "hidePageDots", distributedEnabled(names::kPageControl)),
-    switchRow(1, "Disable Wallpaper Zoom", 2, "disableWallpaperZoom"),
-    switchRow(1, "Disable Wallpaper Gradient", 3, "hideWallpaperGradient"),
-    switchRow(1, "Supress Parallax", 4, "suppressWallpaperParallax"),
+    switchRow(0, "Hide Page Dots", 1, store::key::kHidePageDots, distributedEnabled(names::kPageControl)),
+    switchRow(1, "Disable Wallpaper Zoom", 2, store::key::kDisableWallpaperZoom),
+    switchRow(1, "Disable Wallpaper Gradient", 3, store::key::kHideWallpaperGradient),
+    switchRow(1, "Supress Parallax", 4, store::key::kSuppressWallpaperParallax),
 };
 
 constexpr QuickEditPageDescription kPage{"VelumoHomeScreenViewController", "Home Screen",

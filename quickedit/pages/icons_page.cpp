@@ -15,17 +15,17 @@ constexpr FurtherPost kRelayoutBadges = distributedOption(names::kRelayoutIcons,
 constexpr const char* kHeaders[] = {"Appearance", "Badges", "Behaviour", "Labels"};
 
 constexpr QuickEditRow kRows[] = {
-    switchRow(0, "Hide Blue Update Dot", 234234, "disablesBlueUpdateDot", kIconLayout),
-    switchRow(0, "Hide Orange Beta Dot", 6343, "disablesOrangeBetaDot", kIconLayout),
-    switchRow(1, "Hide All", 343, "hidesAllIconBadges", kRelayoutBadges),
-    switchRow(1, "Hide on Dock Icons", 2623, "hideDockBadges", kRelayoutBadges),
-    switchRow(1, "Hide on Folder Icons", 3456, "hideFolderBadges", kRelayoutBadges),
-    switchRow(2, "Disable Tap Shadow", 745, "disablesShadowWhenTapped"),
-    switchRow(2, "Suppress Jittering", 8456, "supressesIconJittering"),
-    switchRow(3, "Disable Label Shadow", 124, "hidesLabelShadow", kIconLayout),
-    switchRow(3, "Hide All", 193, "hidesAllIconLabels", kIconLayout),
-    switchRow(3, "Hide on Docked Icons", 1894, "hidesDockedIconLabels", kIconLayout),
-    switchRow(3, "Hide on Folder Icons", 12341, "hidesFolderIconLabels", kIconLayout),
+    switchRow(0, "Hide Blue Update Dot", 234234, store::key::kDisablesBlueUpdateDot, kIconLayout),
+    switchRow(0, "Hide Orange Beta Dot", 6343, store::key::kDisablesOrangeBetaDot, kIconLayout),
+    switchRow(1, "Hide All", 343, store::key::kHidesAllIconBadges, kRelayoutBadges),
+    switchRow(1, "Hide on Dock Icons", 2623, store::key::kHideDockBadges, kRelayoutBadges),
+    switchRow(1, "Hide on Folder Icons", 3456, store::key::kHideFolderBadges, kRelayoutBadges),
+    switchRow(2, "Disable Tap Shadow", 745, store::key::kDisablesShadowWhenTapped),
+    switchRow(2, "Suppress Jittering", 8456, store::key::kSupressesIconJittering),
+    switchRow(3, "Disable Label Shadow", 124, store::key::kHidesLabelShadow, kIconLayout),
+    switchRow(3, "Hide All", 193, store::key::kHidesAllIconLabels, kIconLayout),
+    switchRow(3, "Hide on Docked Icons", 1894, store::key::kHidesDockedIconLabels, kIconLayout),
+    switchRow(3, "Hide on Folder Icons", 12341, store::key::kHidesFolderIconLabels, kIconLayout),
 };
 
 constexpr QuickEditPageDescription kPage{

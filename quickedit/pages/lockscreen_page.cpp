@@ -14,18 +14,19 @@ constexpr const char* kHeaders[] = {"Press Home To Unlock", "Camera Page", "Date
 
 constexpr QuickEditRow kRows[] = {
     // The manager names the one getter that differs from its key.
-    switchRow(0, "Use Custom Text", 1, "useCustomActionText").getter("useCustomCallToAction"),
-    switchRow(0, "Show Immediately", 2, "showCallToActionImmediatly"),
-    switchRow(1, "Use Custom App", 3, "userRequestsCustomCameraApp"),
-    switchRow(2, "Hide Date/Time", 4, "disableLSDateTime"),
-    switchRow(3, "Disable Camera Page", 5, "disableCameraPage", notifyPost(names::kCameraAppUpdate)),
-    switchRow(3, "Disable Page Dots", 6, "disableLSPageDots"),
-    switchRow(3, "Disable Today Page", 7, "disableLSTodayPage"),
-    switchRow(3, "Time in Status Bar", 8, "showTimeInLSStatusBar"),
-    switchRow(4, "Disable Blur", 9, "disableLSPSBlur"),
-    switchRow(4, "Disable Blur Darkening", 10, "disableLSPSBlurDarkening"),
-    switchRow(4, "Hide Cancel Button", 11, "hideCancelButton"),
-    switchRow(4, "Hide Emergency Button", 12, "hideEmergencyButton"),
+    switchRow(0, "Use Custom Text", 1, store::key::kUseCustomActionText).getter("useCustomCallToAction"),
+    switchRow(0, "Show Immediately", 2, store::key::kShowCallToActionImmediatly),
+    switchRow(1, "Use Custom App", 3, store::key::kUserRequestsCustomCameraApp),
+    switchRow(2, "Hide Date/Time", 4, store::key::kDisableLSDateTime),
+    switchRow(3, "Disable Camera Page", 5, store::key::kDisableCameraPage,
+              notifyPost(names::kCameraAppUpdate)),
+    switchRow(3, "Disable Page Dots", 6, store::key::kDisableLSPageDots),
+    switchRow(3, "Disable Today Page", 7, store::key::kDisableLSTodayPage),
+    switchRow(3, "Time in Status Bar", 8, store::key::kShowTimeInLSStatusBar),
+    switchRow(4, "Disable Blur", 9, store::key::kDisableLSPSBlur),
+    switchRow(4, "Disable Blur Darkening", 10, store::key::kDisableLSPSBlurDarkening),
+    switchRow(4, "Hide Cancel Button", 11, store::key::kHideCancelButton),
+    switchRow(4, "Hide Emergency Button", 12, store::key::kHideEmergencyButton),
 };
 
 constexpr QuickEditPageDescription kPage{"VelumoLockscreenViewController", "Lockscreen",

@@ -2,7 +2,7 @@
 // page is data (its class name, title, area dictionary, section headers and rows), registered under
 // its class name:
 //
-//   constexpr QuickEditRow kRows[] = {switchRow(0, "Hide Blur", 1, "userDisablesBackgroundBlur")};
+//   constexpr QuickEditRow kRows[] = {switchRow(0, "Hide Blur", 1, store::key::kUserDisablesBackgroundBlur)};
 //   constexpr QuickEditPageDescription kDock{"VelumoDockViewController", "Dock", ...};
 //   objc::ClassDefinition dockPage() { return quickEditPageDefinition(kDock, &makeQuickEditPage<kDock>); }
 //
@@ -56,11 +56,8 @@ struct QuickEditRow {
   constexpr const char* getterOrKey() const { return getterName ? getterName : key; }
 };
 
-constexpr QuickEditRow switchRow(NSInteger section, const char* title, NSInteger tag, const char* key,
-                                 FurtherPost post = {}) {
-  return {section, title, tag, key, post};
-}
-// A switch for a setting of the contract (store/keys.h).
+// A switch for a setting of the contract (store/keys.h): every key Quick Edit writes, a settings page
+// writes too.
 constexpr QuickEditRow switchRow(NSInteger section, const char* title, NSInteger tag, store::StoreKey setting,
                                  FurtherPost post = {}) {
   return {section, title, tag, setting.key, post};

@@ -8,7 +8,7 @@ namespace velumo {
 
 namespace {
 
-constexpr const char* kLimitCards = "userLimitsMaxSwitcherCards";
+constexpr store::StoreKey kLimitCards = store::key::kUserLimitsMaxSwitcherCards;
 constexpr const char* kCustomWallpaper = "usesCustomSwitcherWallpaper";
 constexpr const char* kCustomCardWallpaper = "usesCustomSwitcherCardWallpaper";
 
@@ -16,12 +16,12 @@ constexpr const char* kCustomCardWallpaper = "usesCustomSwitcherCardWallpaper";
 // disabling and their keys of playing.
 constexpr RowSpec kRows[] = {
     group("Force Touch", Text::Localized),
-    switchRow("Disable Pop From Side", "disablePopFromSide"),
-    switchRow("Disable Side Peek Haptic", "playInitialHapticFeedback"),
-    switchRow("Disable Side Pop Haptic", "playCommitHapticFeedback"),
+    switchRow("Disable Pop From Side", store::key::kDisablePopFromSide),
+    switchRow("Disable Side Peek Haptic", store::key::kPlayInitialHapticFeedback),
+    switchRow("Disable Side Pop Haptic", store::key::kPlayCommitHapticFeedback),
     group("Switcher Cards", Text::Localized),
     switchRow("Display Icon Badges", "userRequestsSwitcherIconBadges"),
-    switchRow("Hide Icon & Label", "hideSwitcherIconAndLabel"),
+    switchRow("Hide Icon & Label", store::key::kHideSwitcherIconAndLabel),
     switchRow("Hide Inactive App Cards", "userRemovesInactiveAppsFromSwitcher"),
     switchRow("Limit Displayed Cards", kLimitCards),
     group("Switcher Wallpaper", Text::Localized),
@@ -59,7 +59,7 @@ constexpr RowSpec kCardWallpaperRows[] = {
 };
 
 constexpr OptionalRows kOptionalRows[] = {
-    {.controllingKey = kLimitCards, .holder = "maxCardsSpec", .rows = kMaxCards, .singleRow = true},
+    {.controllingKey = kLimitCards.key, .holder = "maxCardsSpec", .rows = kMaxCards, .singleRow = true},
     {.controllingKey = kCustomWallpaper, .holder = "wallpaperSpecs", .rows = kWallpaperRows},
     {.controllingKey = kCustomCardWallpaper, .holder = "cardWallpaperSpecs", .rows = kCardWallpaperRows},
 };

@@ -20,13 +20,13 @@ constexpr const char* kOrsoloLibrary = "/usr/lib/liborsolo.dylib";
 constexpr const char* kStockTogglesPage = "TKVelumoLustrinListController";
 constexpr const char* kFlipswitchTogglesPage = "TKVelumoFCCLustrinListController";
 
-constexpr const char* kCustomBlurStrength = "usesCustomCCBlurStength";
+constexpr store::StoreKey kCustomBlurStrength = store::key::kUsesCustomCCBlurStength;
 constexpr const char* kRemoveWhiteView = "userRequestsRemovingWhiteView";
-constexpr const char* kReplaceWithBlur = "userRequestsSereval";
+constexpr store::StoreKey kReplaceWithBlur = store::key::kUserRequestsSereval;
 constexpr const char* kCustomDarkeningAlpha = "useCustomDarkeningAlpha";
 constexpr const char* kDarkeningAlpha = "controlCenterDarkeningAlpha";
 constexpr const char* kCustomWallpaperAlpha = "useCustomWallpaperAlpha";
-constexpr const char* kCustomBackgroundColor = "useCustomCCBackgroundColor";
+constexpr store::StoreKey kCustomBackgroundColor = store::key::kUseCustomCCBackgroundColor;
 constexpr const char* kBackgroundColor = "controlCenterBackgroundColor";
 constexpr const char* kWhite = "#ffffff";
 
@@ -59,13 +59,13 @@ constexpr RowSpec kRows[] = {
     switchRow("Custom Blur Strength", kCustomBlurStrength),
     switchRow("Disable Button Text", "disableCCButtonText"),
     switchRow("Disable Status Text", "disableCCStatusText"),
-    switchRow("Disable Toggle Coloring", "disableToggleColors"),
+    switchRow("Disable Toggle Coloring", store::key::kDisableToggleColors),
     switchRow("Remove Page Dots", "userRequestsRemovingCCPageDots"),
     switchRow("Remove White Overlay", kRemoveWhiteView),
     group("Behavior", Text::Localized),
-    switchRow("Disable on LockScreen", "disableCCOnLockScreen"),
-    switchRow("Show On First Swipe", "controlCenterFirstSwipe"),
-    switchRow("Use Old Bounce", "usingOldCCBounce"),
+    switchRow("Disable on LockScreen", store::key::kDisableCCOnLockScreen),
+    switchRow("Show On First Swipe", store::key::kControlCenterFirstSwipe),
+    switchRow("Use Old Bounce", store::key::kUsingOldCCBounce),
     group("Darkening View", Text::Localized)
         .footer(
             "Custom opacity only affects the darkening view when not replacing the darkening view with blur. "
@@ -97,7 +97,7 @@ constexpr RowSpec kColorSpec[] = {colorRow("Background Color", "setControlCenter
 
 // The blur style group follows the opacity slider while that is shown, else the opacity switch.
 constexpr OptionalRows kOptionalRows[] = {
-    {.controllingKey = kCustomBlurStrength,
+    {.controllingKey = kCustomBlurStrength.key,
      .holder = "blurSpecs",
      .rows = kBlurSpecs,
      .anchorKey = kRemoveWhiteView},
@@ -105,7 +105,7 @@ constexpr OptionalRows kOptionalRows[] = {
      .holder = "darkeningSpec",
      .rows = kDarkeningSpec,
      .singleRow = true},
-    {.controllingKey = kReplaceWithBlur,
+    {.controllingKey = kReplaceWithBlur.key,
      .holder = "darkeningBlurSpec",
      .rows = kDarkeningBlurSpec,
      .anchorKey = kCustomDarkeningAlpha,
@@ -115,7 +115,10 @@ constexpr OptionalRows kOptionalRows[] = {
      .holder = "wallpaperSpec",
      .rows = kWallpaperSpec,
      .singleRow = true},
-    {.controllingKey = kCustomBackgroundColor, .holder = "colorSpec", .rows = kColorSpec, .singleRow = true},
+    {.controllingKey = kCustomBackgroundColor.key,
+     .holder = "colorSpec",
+     .rows = kColorSpec,
+     .singleRow = true},
 };
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};

@@ -8,26 +8,27 @@ namespace velumo {
 
 namespace {
 
-constexpr const char* kCustomBlur = "usesCustomDockBlur";
+constexpr store::StoreKey kCustomBlur = store::key::kUsesCustomDockBlur;
 constexpr const char* kCustomCount = "customMaxDockIcons";
 
 constexpr RowSpec kRows[] = {
     group("Appearance", Text::Localized)
         .footer("To view a preview of the blur use the Velumo Quick Edit menu to change the blur style"),
-    switchRow("Disable Blur", "userDisablesBackgroundBlur"),
+    switchRow("Disable Blur", store::key::kUserDisablesBackgroundBlur),
     switchRow("Use Custom Blur", kCustomBlur),
     group("Dock Icons", Text::Localized),
     switchRow("Use Custom Count", kCustomCount),
 };
 
-constexpr RowSpec kBlurStyle[] = {blurStyleList("Blur style", "dockBackgroundStyle", WithTransparent::Yes)};
+constexpr RowSpec kBlurStyle[] = {
+    blurStyleList("Blur style", store::key::kDockBackgroundStyle.key, WithTransparent::Yes)};
 constexpr RowSpec kMaxIcons[] = {
     stepperRow("Max Icons", "dockMaxIcons", store::kDockDefaults,
                {.initial = 4, .minimum = 1, .maximum = 10}),
 };
 
 constexpr OptionalRows kOptionalRows[] = {
-    {.controllingKey = kCustomBlur, .holder = "blurStyleSpec", .rows = kBlurStyle, .singleRow = true},
+    {.controllingKey = kCustomBlur.key, .holder = "blurStyleSpec", .rows = kBlurStyle, .singleRow = true},
     {.controllingKey = kCustomCount, .holder = "maxIconsSpec", .rows = kMaxIcons, .singleRow = true},
 };
 

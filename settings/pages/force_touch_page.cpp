@@ -13,11 +13,11 @@ namespace {
 
 using foundation::NSString;
 
-constexpr const char* kColorizeBlur = "shortcutsColorizeBlur";
+constexpr store::StoreKey kColorizeBlur = store::key::kShortcutsColorizeBlur;
 constexpr const char* kUsesCustomBlurColor = "usesCustomColorForBackgroundBlur";
-constexpr const char* kColorizeLabels = "shortcutsColorizeLabels";
-constexpr const char* kDimIcons = "shortcutsDimIcons";
-constexpr const char* kHideDividerLines = "shortcutsHideDividerLines";
+constexpr store::StoreKey kColorizeLabels = store::key::kShortcutsColorizeLabels;
+constexpr store::StoreKey kDimIcons = store::key::kShortcutsDimIcons;
+constexpr store::StoreKey kHideDividerLines = store::key::kShortcutsHideDividerLines;
 constexpr const char* kDimmedIconAlpha = "shortcutsDimmedIconAlpha";
 
 constexpr char kBlurColorKey[] = "shortcutMenuBackgroundBlurColor";
@@ -39,7 +39,7 @@ constexpr RowSpec kRows[] = {
             "the app icon."),
     switchRow("Colorize Background Blur", kColorizeBlur),
     switchRow("Colorize Labels", kColorizeLabels),
-    switchRow("Hide Wallpaper Blur", "shortcutsHideBackgroundBlur"),
+    switchRow("Hide Wallpaper Blur", store::key::kShortcutsHideBackgroundBlur),
     switchRow("Dim Icons Instead of Blur", kDimIcons),
     switchRow("Remove Divider Lines", kHideDividerLines),
     group("Shortcuts", Text::Localized),
@@ -63,7 +63,7 @@ constexpr RowSpec kCustomColorSpec[] = {
 
 // "Colorize Background Blur" off removes only the inner switch: a shown blur colour row stays.
 constexpr OptionalRows kOptionalRows[] = {
-    {.controllingKey = kColorizeBlur,
+    {.controllingKey = kColorizeBlur.key,
      .holder = "useCustomColorSpec",
      .rows = kUseCustomColorSpec,
      .singleRow = true},
@@ -71,15 +71,15 @@ constexpr OptionalRows kOptionalRows[] = {
      .holder = "customColorSpec",
      .rows = kCustomColorSpec,
      .singleRow = true},
-    {.controllingKey = kDimIcons,
+    {.controllingKey = kDimIcons.key,
      .holder = "alphaSliderSpecs",
      .rows = kAlphaSliderSpecs,
-     .anchorKey = kHideDividerLines},
-    {.controllingKey = kColorizeLabels,
+     .anchorKey = kHideDividerLines.key},
+    {.controllingKey = kColorizeLabels.key,
      .holder = "customColorSpecs",
      .rows = kCustomColorSpecs,
-     .anchorKey = kHideDividerLines,
-     .anchorSwitch = kDimIcons,
+     .anchorKey = kHideDividerLines.key,
+     .anchorSwitch = kDimIcons.key,
      .switchedAnchor = kDimmedIconAlpha},
 };
 

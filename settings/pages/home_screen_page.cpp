@@ -18,7 +18,6 @@ using foundation::NSString;
 
 constexpr const char* kCustomLayout = "userRequestsCustomIconLayout";
 constexpr const char* kCustomInsets = "userRequestsCustomIconInsets";
-constexpr const char* kHidePageDots = "hidePageDots";
 
 constexpr RowSpec kRows[] = {
     group("Behavior", Text::Localized).footer(""),
@@ -32,11 +31,11 @@ constexpr RowSpec kRows[] = {
         .footer("This option allows you to set custom icon insets and padding"),
     switchRow("Use Custom Padding", kCustomInsets),
     group("Page Dots", Text::Localized),
-    switchRow("Hide Page Dots", kHidePageDots),
+    switchRow("Hide Page Dots", store::key::kHidePageDots),
     group("Wallpaper", Text::Localized),
-    switchRow("Disable Wallpaper Zoom", "disableWallpaperZoom"),
-    switchRow("Disable Wallpaper Gradient", "hideWallpaperGradient"),
-    switchRow("Suppress Wallpaper Parallax", "suppressWallpaperParallax"),
+    switchRow("Disable Wallpaper Zoom", store::key::kDisableWallpaperZoom),
+    switchRow("Disable Wallpaper Gradient", store::key::kHideWallpaperGradient),
+    switchRow("Suppress Wallpaper Parallax", store::key::kSuppressWallpaperParallax),
 };
 
 // A layout count: its title carries the count the page's copy holds (0 while none is stored).
@@ -99,7 +98,7 @@ constexpr OptionalRows kOptionalRows[] = {
 constexpr const char* kMinimalLayoutKeys[] = {"userCustomHorizontalIconPadding", kCustomInsets,
                                               "userCustomVerticalIconPadding", "userCustomTopIconInset",
                                               "userCustomSideIconInset"};
-constexpr const char* kPageDotsKeys[] = {kHidePageDots};
+constexpr const char* kPageDotsKeys[] = {store::key::kHidePageDots.key};
 // The page dots' switch also tells the home screen its new state, on the distributed centre.
 constexpr InfoEntry kPageDotsInfo[] = {{store::notification::kEnabledKey, changedValue()}};
 constexpr PostSpec kPosts[] = {

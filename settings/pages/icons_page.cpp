@@ -27,28 +27,28 @@ constexpr RowSpec kRows[] = {
     group("Appearance", Text::Localized),
     switchRow("Use Custom Size", kCustomSize),
     group("Badges", Text::Localized),
-    switchRow("Hide All", "hidesAllIconBadges"),
-    switchRow("Hide On Docked Icons", "hideDockBadges"),
-    switchRow("Hide On Folder Icons", "hideFolderBadges"),
+    switchRow("Hide All", store::key::kHidesAllIconBadges),
+    switchRow("Hide On Docked Icons", store::key::kHideDockBadges),
+    switchRow("Hide On Folder Icons", store::key::kHideFolderBadges),
     switchRow("Use Custom Color", kColoredBadges),
     group("Behavior", Text::Localized),
-    switchRow("Don't Darken With Tap", "disablesShadowWhenTapped"),
-    switchRow("Suppress Icon Jittering", "supressesIconJittering"),
+    switchRow("Don't Darken With Tap", store::key::kDisablesShadowWhenTapped),
+    switchRow("Suppress Icon Jittering", store::key::kSupressesIconJittering),
     group("Icon Label Dots", Text::Localized)
         .footer(
             "Velumo makes two new types of icon dots available. Notification Indicators are perfect for when "
             "hiding icon badges but still want a minimal way of knowing a notifiaction exists. Running "
             "indicators are just fun to have."),
-    switchRow("Hide Blue Update Dot", "disablesBlueUpdateDot"),
-    switchRow("Hide Orange Beta Dot", "disablesOrangeBetaDot"),
+    switchRow("Hide Blue Update Dot", store::key::kDisablesBlueUpdateDot),
+    switchRow("Hide Orange Beta Dot", store::key::kDisablesOrangeBetaDot),
     switchRow("Use Notification Indicator Dot", "userRequestsNotificationIndicatorDot"),
     switchRow("Use Running Indicator Dot", "userRequestsRunningIndicatorDot"),
     switchRow("Use Custom Colors", kCustomDotColors),
     group("Labels", Text::Localized),
-    switchRow("Disable Label Shadow", "hidesLabelShadow"),
-    switchRow("Hide All", "hidesAllIconLabels"),
-    switchRow("Hide On Docked Icons", "hidesDockedIconLabels"),
-    switchRow("Hide On Folder Icons", "hidesFolderIconLabels"),
+    switchRow("Disable Label Shadow", store::key::kHidesLabelShadow),
+    switchRow("Hide All", store::key::kHidesAllIconLabels),
+    switchRow("Hide On Docked Icons", store::key::kHidesDockedIconLabels),
+    switchRow("Hide On Folder Icons", store::key::kHidesFolderIconLabels),
 };
 
 constexpr RowSpec iconColor(const char* title, const char* colorKey, const char* defaultColor) {
@@ -125,8 +125,9 @@ struct Reset {
   std::initializer_list<const char*> clears;
 };
 const Reset kResets[] = {
-    {"hidesAllIconLabels", {"hidesDockedIconLabels", "hidesFolderIconLabels"}},
-    {"hidesAllIconBadges", {"hideFolderBadges"}},
+    {store::key::kHidesAllIconLabels.key,
+     {store::key::kHidesDockedIconLabels.key, store::key::kHidesFolderIconLabels.key}},
+    {store::key::kHidesAllIconBadges.key, {store::key::kHideFolderBadges.key}},
 };
 
 void setPreferenceValue(objc::id self, objc::SEL, Object* value, PSSpecifier* row) {
@@ -142,7 +143,7 @@ void setPreferenceValue(objc::id self, objc::SEL, Object* value, PSSpecifier* ro
   const bool resets = changes.size() > 1;
   store::Written written = store::writeDictionary(store::kIconDefaults, changes, [&] {
     post(kSettingsChanged);
-    if (!isOneOf(key, {"disablesShadowWhenTapped", "supressesIconJittering"}))
+    if (!isOneOf(key, {store::key::kDisablesShadowWhenTapped.key, store::key::kSupressesIconJittering.key}))
       post({Centre::Darwin, store::notification::kIconLayout});
   });
   objc::send(page, msg::setUserDefaults, written.dictionary.get());

@@ -15,8 +15,8 @@ namespace {
 
 using foundation::NSString;
 
-constexpr const char* kCustomCameraApp = "userRequestsCustomCameraApp";
-constexpr const char* kHideDateTime = "disableLSDateTime";
+constexpr store::StoreKey kCustomCameraApp = store::key::kUserRequestsCustomCameraApp;
+constexpr store::StoreKey kHideDateTime = store::key::kDisableLSDateTime;
 // No row of the bundle writes this key, so the label colour row it governs stays hidden.
 constexpr const char* kCustomLabelColor = "userRequestsCustomActionLabelColor";
 constexpr const char* kLabelColorKey = "userCustomActionLabelColor";
@@ -42,7 +42,7 @@ constexpr RowSpec kRows[] = {
     switchRow("Skip Passcode Screen After Respring", "userRequestsSkippingPasscodeRespring"),
     group("Press Home To Unlock", Text::Localized),
     switchRow("Disable Entirely", "showCallToActionNever"),
-    switchRow("Show Immediately", "showCallToActionImmediatly"),
+    switchRow("Show Immediately", store::key::kShowCallToActionImmediatly),
     group("Camera Page", Text::Localized)
         .footer(
             "Using a custom app is useful for those without a password. Working on bypassing it for everyone "
@@ -63,10 +63,10 @@ constexpr RowSpec kRows[] = {
             "Disabling app suggestions from the lockscreen will not affect app suggestions/handoff in other "
             "parts of the OS"),
     switchRow("Disable App Suggestion", "userRequestsDisableLSHandoff"),
-    switchRow("Disable Camera Page", "disableCameraPage"),
-    switchRow("Disable Page Dots", "disableLSPageDots"),
-    switchRow("Disable Today Page", "disableLSTodayPage"),
-    switchRow("Time In Status Bar", "showTimeInLSStatusBar"),
+    switchRow("Disable Camera Page", store::key::kDisableCameraPage),
+    switchRow("Disable Page Dots", store::key::kDisableLSPageDots),
+    switchRow("Disable Today Page", store::key::kDisableLSTodayPage),
+    switchRow("Time In Status Bar", store::key::kShowTimeInLSStatusBar),
     group("Passcode Button Contents", Text::Localized),
     switchRow("Hide Everything", "disablePasscodeButtonContents"),
     switchRow("Hide Letters", "disablePasscodeButtonLetters"),
@@ -74,12 +74,12 @@ constexpr RowSpec kRows[] = {
         .footer(
             "Disabling blur darkening will result in a more vibrant passcode view. Turn on disabling both "
             "blur and blur darkening to remove the view entirely."),
-    switchRow("Disable Blur", "disableLSPSBlur"),
-    switchRow("Disable Blur Darkening", "disableLSPSBlurDarkening"),
+    switchRow("Disable Blur", store::key::kDisableLSPSBlur),
+    switchRow("Disable Blur Darkening", store::key::kDisableLSPSBlurDarkening),
     switchRow("Disable Keypad Sounds", "disableLSPasscodeSound"),
     switchRow("Hide Button Ring", "disableLSPasscodeRing"),
-    switchRow("Hide Cancel Button", "hideCancelButton"),
-    switchRow("Hide Emergency Button", "hideEmergencyButton"),
+    switchRow("Hide Cancel Button", store::key::kHideCancelButton),
+    switchRow("Hide Emergency Button", store::key::kHideEmergencyButton),
 };
 
 // The bundle's camera-app row list: only its first row is shown.
@@ -97,9 +97,12 @@ constexpr RowSpec kLabelColor[] = {
     colorRow("Label Color", "setActionLabelColor", store::kLockScreenDefaults, kLabelColorKey, "#ffffff")};
 
 constexpr OptionalRows kOptionalRows[] = {
-    {.controllingKey = kCustomCameraApp, .holder = "appSelectionSpec", .rows = kCameraApp, .singleRow = true},
+    {.controllingKey = kCustomCameraApp.key,
+     .holder = "appSelectionSpec",
+     .rows = kCameraApp,
+     .singleRow = true},
     // Below "Vibrant Labels", the last row of the date and time group.
-    {.controllingKey = kHideDateTime,
+    {.controllingKey = kHideDateTime.key,
      .holder = "dateTimeSpecs",
      .rows = kDateTimeRows,
      .anchorKey = "userRequestsVibrantLSClock"},
@@ -123,7 +126,7 @@ constexpr PageDescription kPage{.className = "TKVelumoLockScreenListController",
 void setPreferenceValue(objc::id self, objc::SEL cmd, objc::Object* value, PSSpecifier* row) {
   Ref<objc::Object> keep(self);
   objc::sendSuper<void>(objc::objc_getClass(kPage.className), self, cmd, value, row);
-  if (row && value && row->key() == kCustomCameraApp)
+  if (row && value && row->key() == kCustomCameraApp.key)
     post({Centre::Darwin, store::notification::kCameraAppUpdate});
 }
 

@@ -12,8 +12,8 @@ namespace {
 
 using foundation::NSString;
 
-constexpr const char* kSwipeSetsPage = "ncSwipeLocationDeterminesPage";
-constexpr const char* kCustomText = "isNotificationCenterCustomText";
+constexpr store::StoreKey kSwipeSetsPage = store::key::kNcSwipeLocationDeterminesPage;
+constexpr store::StoreKey kCustomText = store::key::kIsNotificationCenterCustomText;
 // Written only by the style picker; no row shows it.
 constexpr const char* kBackdropStyle = "ncPrefferedBackdropStyle";
 
@@ -24,8 +24,8 @@ constexpr RowSpec kRows[] = {
             "page "
             "while the right side opens notifications page. Enabling this option adds an option to select "
             "whether to default to the notifications page if you have notifications."),
-    switchRow("Disable On LockScreen", "ncDisabledOnLockScreen"),
-    switchRow("Show On First Swipe", "ncShowOnFirstSwipe"),
+    switchRow("Disable On LockScreen", store::key::kNcDisabledOnLockScreen),
+    switchRow("Show On First Swipe", store::key::kNcShowOnFirstSwipe),
     switchRow("Swipe Location Sets Page", kSwipeSetsPage),
     group("Clear Button Behavior", Text::Localized)
         .footer("By default iOS requires you to tap the X and then clear to remove notifications. Enabling "
@@ -33,23 +33,23 @@ constexpr RowSpec kRows[] = {
                 "to Clear makes this button default to the 'Clear' state. \n\nBy default iOS clears "
                 "notifications "
                 "by sections. Enable 'Default to Clear All' to well...clear all."),
-    switchRow("Default To Clear", "userDefaultsNotificationToClearState"),
-    switchRow("Default To Clear All", "userDefaultsNotificationToClearAll"),
+    switchRow("Default To Clear", store::key::kUserDefaultsNotificationToClearState),
+    switchRow("Default To Clear All", store::key::kUserDefaultsNotificationToClearAll),
     group("Appearance", Text::Localized)
         .footer(
             "Enabling 'Remove Widgets Footer' will remove the Edit button along with the Weather Channel and "
             "Yahoo attribution labels."),
     button("Blur Style", "presentBlurPickerForBackground"),
-    switchRow("Extend To Bottom", "ncExtendToBottom"),
-    switchRow("Extend To Top", "ncExtendToTop"),
-    switchRow("Hide Bottom Separator", "ncHideBottomSeparator"),
-    switchRow("Hide Chevron View", "ncHideChevronView"),
-    switchRow("Hide Page Dots", "ncDisablePageControl"),
-    switchRow("Hide Search Bar", "ncDisableSearchBar"),
-    switchRow("Hide Status Bar", "ncHideStatusBar"),
-    switchRow("Hide Top Separator", "ncHideTopSeparator"),
+    switchRow("Extend To Bottom", store::key::kNcExtendToBottom),
+    switchRow("Extend To Top", store::key::kNcExtendToTop),
+    switchRow("Hide Bottom Separator", store::key::kNcHideBottomSeparator),
+    switchRow("Hide Chevron View", store::key::kNcHideChevronView),
+    switchRow("Hide Page Dots", store::key::kNcDisablePageControl),
+    switchRow("Hide Search Bar", store::key::kNcDisableSearchBar),
+    switchRow("Hide Status Bar", store::key::kNcHideStatusBar),
+    switchRow("Hide Top Separator", store::key::kNcHideTopSeparator),
     switchRow("One Line Date Label", "ncDisableMultilineDate"),
-    switchRow("Remove Widgets Footer", "ncHidesWidgetsFooter"),
+    switchRow("Remove Widgets Footer", store::key::kNcHidesWidgetsFooter),
     group("Batteries Widget", Text::Localized),
     switchRow("Always Visible", "userRequestsAlwaysVisibleBatteryWidget"),
     group("Custom No Notifications Text", Text::Raw),
@@ -62,11 +62,14 @@ constexpr RowSpec kDefaultWithNotifications[] = {
 constexpr RowSpec kNoNotificationsText[] = {editRow("Text:", "ncNoNotificationText")};
 
 constexpr OptionalRows kOptionalRows[] = {
-    {.controllingKey = kSwipeSetsPage,
+    {.controllingKey = kSwipeSetsPage.key,
      .holder = "defaultWithNotiSpec",
      .rows = kDefaultWithNotifications,
      .singleRow = true},
-    {.controllingKey = kCustomText, .holder = "noNotipec", .rows = kNoNotificationsText, .singleRow = true},
+    {.controllingKey = kCustomText.key,
+     .holder = "noNotipec",
+     .rows = kNoNotificationsText,
+     .singleRow = true},
 };
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};

@@ -12,11 +12,11 @@ constexpr RowSpec kRows[] = {
             "When using the Quick Edit menu functionality, a icon similar to the app deletion x button will "
             "appear on the bottom left of an icon. Tapping this button will bring up the Velumo Quick Action "
             "menu from which you can change some Velumo settings on the fly."),
-    switchRow("Use Quick Edit", "userRequestsQuickEditMenu"),
+    switchRow("Use Quick Edit", store::key::kUserRequestsQuickEditMenu),
     group("Appearance", Text::Localized)
         .footer("Fading app labels will help keep the look of the icon pleasant due to the quick edit button "
                 "being so close to the label"),
-    switchRow("Fade App Labels", "userRequestsFadingLabelsInEditMode"),
+    switchRow("Fade App Labels", store::key::kUserRequestsFadingLabelsInEditMode),
 };
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};

@@ -2,7 +2,7 @@
 //
 //   typedSlider("Damping", "userSpringyAnimationDamping", 0.1, 100.0, 30.0),
 //   stepperRow("Max Icons", "dockMaxIcons", store::kDockDefaults, {.initial = 4, .minimum = 1, .maximum =
-//   10}), blurStyleList("Blur style", "dockBackgroundStyle", WithTransparent::Yes),
+//   10}), blurStyleList("Blur style", "switcherBackgroundStyle", WithTransparent::No),
 #pragma once
 
 #include "settings/shell/page_rows.h"

@@ -3,7 +3,7 @@
 //
 //   constexpr RowSpec kRows[] = {
 //       group("Folder Appearance", Text::Localized).footer("If you hide ..."),
-//       switchRow("Hide Icon Blur", "foldersHideIconBlur"),
+//       switchRow("Hide Icon Blur", store::key::kFoldersHideIconBlur),
 //       rowList("VelumoAppHide"),
 //   };
 //
