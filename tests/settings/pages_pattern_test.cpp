@@ -293,6 +293,34 @@ TEST_F(PagePatternTest, TypedSliderReloadReachesTheRowAndRowsOfOtherPagesAreIgno
   EXPECT_EQ(shownValue(page, "Speed"), "0.75");
 }
 
+// A page with optional rows has `createDynamicSpecs` and the row-update operation, under the default
+// name unless its description names its own; the Alerts and App Hide pages keep theirs without any.
+TEST_F(PagePatternTest, PagesAnswerTheRowOperationsTheirDescriptionsImply) {
+  const std::string_view kUpdateNames[] = {
+      "updateSpecifiersWithValue:andKey:", "updateAvailableSpecifiersWithValue:andKey:",
+      "updateSpecifiersForValue:andKey:"};
+  struct Case {
+    const char* page;
+    bool createsDynamicSpecs;
+    std::string_view update;  // empty: none of the names
+  };
+  const Case cases[] = {
+      {"TKVelumoDockListController", true, "updateSpecifiersWithValue:andKey:"},
+      {"TKVelumoLockScreenListController", true, "updateAvailableSpecifiersWithValue:andKey:"},
+      {"TKVelumoHomeScreenListController", true, "updateSpecifiersForValue:andKey:"},
+      {"TKVelumoAlertsListController", true, "updateSpecifiersWithValue:andKey:"},
+      {"TKVelumoAppHideListController", true, ""},
+      {"TKVelumoFoldersListController", false, ""},
+  };
+  for (const Case& c : cases) {
+    Ref<Object> page = openPage(c.page);
+    EXPECT_EQ(objc::respondsToSelector(page, msg::createDynamicSpecs), c.createsDynamicSpecs) << c.page;
+    for (std::string_view name : kUpdateNames)
+      EXPECT_EQ(objc::respondsToSelector(page, objc::sel_registerName(std::string(name))), name == c.update)
+          << c.page << " " << name;
+  }
+}
+
 TEST_F(PagePatternTest, ObserverRegistrationsEndWithThePage) {
   Ref<foundation::NSNotificationCenter> centre = foundation::NSNotificationCenter::defaultCenter();
   const std::size_t before = centre->observerCount();
