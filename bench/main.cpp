@@ -1,39 +1,66 @@
-// Runs the benchmarks, then prints each performance target beside its peer: a ratio of CPU times
-// measured in this run (absolute times on a shared machine are noise), or an absolute limit.
+// Runs the benchmarks, then prints each performance target beside its peer: a ratio measured in
+// this run by comparing the two round by round (absolute times on a shared machine are noise), or
+// an absolute limit.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/paired.h"
+
 namespace {
 
 struct Target {
   const char* path;
-  const char* benchmark;
-  std::vector<const char*> peers;  // shown beside it, as the sum of their times
-  double limit;                    // a ratio to the peers, or an absolute CPU time in microseconds
-  bool absolute = false;
+  const char* benchmark;           // the time shown for the target
+  std::vector<const char*> peers;  // the times shown beside it, summed
+  double limit;                    // a ratio, or an absolute CPU time in microseconds when not paired
+  const char* paired = nullptr;    // a ratio's measurement: the benchmark comparing the two round by round
 };
 
 const Target kTargets[] = {
-    {"cached send / GNU runtime send", "BM_CachedSend", {"BM_GnuObjcSend"}, 0.5},
-    {"cached send / C++ virtual call", "BM_CachedSend", {"BM_VirtualCall"}, 2.0},
-    {"hooked send / unhooked send", "BM_HookedSend", {"BM_CachedSend"}, 1.2},
-    {"whole-file read / libplist parse", "BM_StoreWholeFileRead", {"BM_LibplistParse"}, 1.5},
-    {"flag reload / libplist parse", "BM_HookLibraryReload", {"BM_LibplistParse"}, 1.5},
+    {"cached send / GNU runtime send",
+     "BM_CachedSend",
+     {"BM_GnuObjcSend"},
+     0.5,
+     "BM_CachedSend_vs_GnuObjcSend"},
+    {"cached send / C++ virtual call",
+     "BM_CachedSend",
+     {"BM_VirtualCall"},
+     2.0,
+     "BM_CachedSend_vs_VirtualCall"},
+    {"hooked send / unhooked send", "BM_HookedSend", {"BM_CachedSend"}, 1.2, "BM_HookedSend_vs_CachedSend"},
+    {"whole-file read / libplist parse",
+     "BM_StoreWholeFileRead",
+     {"BM_LibplistParse"},
+     1.5,
+     "BM_StoreWholeFileRead_vs_LibplistParse"},
+    {"flag reload / libplist parse",
+     "BM_HookLibraryReload",
+     {"BM_LibplistParse"},
+     1.5,
+     "BM_HookLibraryReload_vs_LibplistParse"},
     {"write protocol CPU without flush",
      "BM_StoreWriteProtocolNoFlush",
      {"BM_LibplistParse", "BM_LibplistSerialise"},
-     300,
-     true},
+     300},
 };
 
-// Keeps each benchmark's CPU time per iteration, one figure per repetition; the console shows
-// the runs as usual (only the statistics, when there are repetitions).
+// The median of a list of figures.
+double median(std::vector<double> figures) {
+  std::sort(figures.begin(), figures.end());
+  const std::size_t middle = figures.size() / 2;
+  return figures.size() % 2 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
+}
+
+// Keeps each benchmark's CPU time per iteration and its paired ratio, if it reports one, a figure
+// per repetition; the console shows the runs as usual (only the statistics, when there are
+// repetitions).
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -43,23 +70,25 @@ class RecordingReporter : public benchmark::ConsoleReporter {
       if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
       times_[run.benchmark_name()].push_back(run.cpu_accumulated_time * 1e9 /
                                              static_cast<double>(run.iterations));
+      if (auto ratio = run.counters.find(bench::kRatioCounter); ratio != run.counters.end())
+        ratios_[run.benchmark_name()].push_back(ratio->second.value);
     }
     if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
   }
 
-  // The median nanoseconds per iteration over the repetitions, or a negative value when the
-  // benchmark did not run.
-  double nanoseconds(const std::string& name) const {
-    auto it = times_.find(name);
-    if (it == times_.end()) return -1;
-    std::vector<double> times = it->second;
-    std::sort(times.begin(), times.end());
-    const std::size_t middle = times.size() / 2;
-    return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
-  }
+  // The median nanoseconds per iteration, or the median paired ratio, over the repetitions; a
+  // negative value when the benchmark did not run.
+  double nanoseconds(const std::string& name) const { return medianOf(times_, name); }
+  double ratio(const std::string& name) const { return medianOf(ratios_, name); }
 
  private:
-  std::map<std::string, std::vector<double>> times_;
+  using Figures = std::map<std::string, std::vector<double>>;
+  static double medianOf(const Figures& figures, const std::string& name) {
+    auto it = figures.find(name);
+    return it == figures.end() ? -1 : median(it->second);
+  }
+
+  Figures times_, ratios_;
 };
 
 std::string timeText(double nanoseconds) {
@@ -71,41 +100,45 @@ std::string timeText(double nanoseconds) {
   return text;
 }
 
+// The benchmark's time, or its peers' times summed, as shown beside a target.
+std::string timesText(const RecordingReporter& recorded, const std::vector<const char*>& names) {
+  double sum = 0;
+  std::string text;
+  for (const char* name : names) {
+    const double time = recorded.nanoseconds(name);
+    if (time < 0)
+      return text + (text.empty() ? "" : " + ") + name + " did not run" +
+             (std::string_view(name) == "BM_GnuObjcSend" ? " (install gobjc and rebuild)" : "");
+    sum += time;
+    text += std::string(text.empty() ? "" : " + ") + name;
+  }
+  return text + " " + timeText(sum);
+}
+
+// Each target's figure against its limit. A ratio is compared as printed, to two decimals: the
+// paired rounds resolve it to about a thousandth, and whole cycle counts (five against ten, six
+// against five) can sit on a limit exactly.
 void printTargets(const RecordingReporter& recorded) {
-  std::printf("\nTargets (median CPU times of this run)\n%-34s %10s %10s  %-7s %s\n", "target", "measured",
-              "limit", "", "peer");
+  std::printf("\nTargets (paired ratios and median CPU times of this run)\n%-34s %10s %10s  %-7s %s\n",
+              "target", "measured", "limit", "", "beside");
   for (const Target& target : kTargets) {
-    const double measured = recorded.nanoseconds(target.benchmark);
-    if (measured < 0) continue;  // filtered out
-    double peer = 0;
-    std::string peerNames;
-    bool peersRan = true;
-    for (const char* name : target.peers) {
-      const double time = recorded.nanoseconds(name);
-      peersRan = peersRan && time > 0;
-      peer += time;
-      peerNames += std::string(peerNames.empty() ? "" : " + ") + name;
-    }
-    const std::string peerText =
-        peersRan ? peerNames + " " + timeText(peer)
-                 : peerNames + " did not run" +
-                       (peerNames == "BM_GnuObjcSend" ? " (install gobjc and rebuild)" : "");
-    char measuredText[32], limitText[32];
-    bool met;
-    if (target.absolute) {
-      std::snprintf(measuredText, sizeof measuredText, "%.0f us", measured / 1000);
-      std::snprintf(limitText, sizeof limitText, "%.0f us", target.limit);
-      met = measured / 1000 <= target.limit;
-    } else if (peersRan) {
-      std::snprintf(measuredText, sizeof measuredText, "%.2fx", measured / peer);
-      std::snprintf(limitText, sizeof limitText, "%.2fx", target.limit);
-      met = measured / peer <= target.limit;
-    } else {
-      std::printf("%-34s %10s %10s  %-7s %s\n", target.path, "-", "-", "", peerText.c_str());
+    if (recorded.nanoseconds(target.benchmark) < 0) continue;  // filtered out
+    const std::string shown =
+        timesText(recorded, {target.benchmark}) + " beside " + timesText(recorded, target.peers);
+    const double measured =
+        target.paired ? recorded.ratio(target.paired) : recorded.nanoseconds(target.benchmark) / 1000;
+    if (measured < 0) {
+      std::printf("%-34s %10s %10s  %-7s %s\n", target.path, "-", "-", "", shown.c_str());
       continue;
     }
+    char measuredText[32], limitText[32];
+    const char* format = target.paired ? "%.2fx" : "%.0f us";
+    std::snprintf(measuredText, sizeof measuredText, format, measured);
+    std::snprintf(limitText, sizeof limitText, format, target.limit);
+    const bool met =
+        target.paired ? std::round(measured * 100) / 100 <= target.limit : measured <= target.limit;
     std::printf("%-34s %10s %10s  %-7s %s\n", target.path, measuredText, limitText, met ? "met" : "MISSED",
-                peerText.c_str());
+                shown.c_str());
   }
 }
 

@@ -1,7 +1,9 @@
 // Message send beside a C++ virtual call and the GNU Objective-C runtime's send, a hooked send
-// beside the unhooked one, and a send to nil.
+// beside the unhooked one, and a send to nil. Each is timed alone, and each target's pair is also
+// compared round by round (paired.h).
 #include <benchmark/benchmark.h>
 
+#include "bench/paired.h"
 #include "platform/foundation/foundation.h"
 #ifdef VELUMO_GNU_OBJC_PEER
 #include "bench/gnu_objc_peer.h"
@@ -23,64 +25,93 @@ class Counter : public foundation::NSObject {
 
 constexpr objc::Message<"next", int()> kNext;
 
-class Fixture {
- public:
-  Fixture() {
-    runtime.addClasses(foundation::foundationClasses());
-    runtime.addClasses(
-        {{"Counter", "NSObject", &objc::makeInstance<Counter>, {objc::method<&Counter::nextImpl>(kNext)}, {}},
-         {"HookedCounter", "Counter", nullptr, {}, {}}});
-  }
-  objc::Runtime runtime;
-  objc::RuntimeScope scope{&runtime};
-};
-
 objc::ImpFor<kNext> gOriginalNext = nullptr;
 int hookedNext(id self, SEL cmd) {
   return gOriginalNext(self, cmd);
 }
 
-void BM_VirtualCall(benchmark::State& state) {
-  Fixture fixture;
-  objc::Ref<Counter> counter = objc::alloc<Counter>();
-  Counter* target = counter.get();
-  benchmark::DoNotOptimize(target);
-  for (auto _ : state) benchmark::DoNotOptimize(target->next());
-}
-BENCHMARK(BM_VirtualCall);
+// Sends per round: enough that a round's clock reads cost nothing beside it.
+constexpr long kRound = 10000;
 
-void BM_CachedSend(benchmark::State& state) {
-  Fixture fixture;
-  objc::Ref<Counter> counter = objc::alloc<Counter>();
-  Counter* target = counter.get();
-  benchmark::DoNotOptimize(target);
-  for (auto _ : state) benchmark::DoNotOptimize(objc::send(target, kNext));
-}
-BENCHMARK(BM_CachedSend);
-
+// A counter of each kind, and one round of calls to each: a cached send, the same send to an
+// instance of a subclass whose method is hooked, a virtual call and a GNU runtime send.
+class Calls {
+ public:
+  Calls() {
+    runtime_.addClasses(foundation::foundationClasses());
+    runtime_.addClasses(
+        {{"Counter", "NSObject", &objc::makeInstance<Counter>, {objc::method<&Counter::nextImpl>(kNext)}, {}},
+         {"HookedCounter", "Counter", nullptr, {}, {}}});
+    objc::Class* hookedClass = objc::objc_getClass("HookedCounter");
+    objc::MSHookMessageEx(hookedClass, kNext, &hookedNext, &gOriginalNext);
+    plain_ = objc::alloc<Counter>();
+    hooked_ = objc::ref_cast<Counter>(hookedClass->createInstance());
 #ifdef VELUMO_GNU_OBJC_PEER
-void BM_GnuObjcSend(benchmark::State& state) {
-  void* counter = velumoGnuCounterMake();
-  constexpr long kBatch = 1000;
-  while (state.KeepRunningBatch(kBatch)) benchmark::DoNotOptimize(velumoGnuSendNext(counter, kBatch));
-  velumoGnuCounterFree(counter);
-}
-BENCHMARK(BM_GnuObjcSend);
+    gnu_ = velumoGnuCounterMake();
+#endif
+  }
+  ~Calls() {
+#ifdef VELUMO_GNU_OBJC_PEER
+    velumoGnuCounterFree(gnu_);
+#endif
+  }
+
+  void cachedSends() {
+    sends(plain_.get());
+  }
+  void hookedSends() {
+    sends(hooked_.get());
+  }
+  void virtualCalls() {
+    Counter* target = plain_.get();
+    benchmark::DoNotOptimize(target);
+    for (long i = 0; i < kRound; ++i) benchmark::DoNotOptimize(target->next());
+  }
+#ifdef VELUMO_GNU_OBJC_PEER
+  // The loop lives in the Objective-C file, so each send is the compiler's own sequence.
+  void gnuSends() {
+    benchmark::DoNotOptimize(velumoGnuSendNext(gnu_, kRound));
+  }
 #endif
 
-void BM_HookedSend(benchmark::State& state) {
-  Fixture fixture;
-  objc::Class* cls = objc::objc_getClass("HookedCounter");
-  objc::MSHookMessageEx(cls, kNext, &hookedNext, &gOriginalNext);
-  objc::Ref<Counter> counter = objc::ref_cast<Counter>(cls->createInstance());
-  Counter* target = counter.get();
-  benchmark::DoNotOptimize(target);
-  for (auto _ : state) benchmark::DoNotOptimize(objc::send(target, kNext));
+ private:
+  static void sends(Counter* target) {
+    benchmark::DoNotOptimize(target);
+    for (long i = 0; i < kRound; ++i) benchmark::DoNotOptimize(objc::send(target, kNext));
+  }
+
+  objc::Runtime runtime_;
+  objc::RuntimeScope scope_{&runtime_};
+  objc::Ref<Counter> plain_, hooked_;
+  void* gnu_ = nullptr;
+};
+
+// Times one kind of call alone, a round at a time.
+template <void (Calls::*kRoundOf)()>
+void timeAlone(benchmark::State& state) {
+  Calls calls;
+  while (state.KeepRunningBatch(kRound)) (calls.*kRoundOf)();
 }
-BENCHMARK(BM_HookedSend);
+
+// Compares one kind of call with its peer, round against round.
+template <void (Calls::*kMeasured)(), void (Calls::*kPeer)()>
+void timePaired(benchmark::State& state) {
+  Calls calls;
+  bench::comparePaired(
+      state, [&] { (calls.*kMeasured)(); }, [&] { (calls.*kPeer)(); });
+}
+
+BENCHMARK(timeAlone<&Calls::virtualCalls>)->Name("BM_VirtualCall");
+BENCHMARK(timeAlone<&Calls::cachedSends>)->Name("BM_CachedSend");
+BENCHMARK(timeAlone<&Calls::hookedSends>)->Name("BM_HookedSend");
+BENCHMARK(timePaired<&Calls::cachedSends, &Calls::virtualCalls>)->Name("BM_CachedSend_vs_VirtualCall");
+BENCHMARK(timePaired<&Calls::hookedSends, &Calls::cachedSends>)->Name("BM_HookedSend_vs_CachedSend");
+#ifdef VELUMO_GNU_OBJC_PEER
+BENCHMARK(timeAlone<&Calls::gnuSends>)->Name("BM_GnuObjcSend");
+BENCHMARK(timePaired<&Calls::cachedSends, &Calls::gnuSends>)->Name("BM_CachedSend_vs_GnuObjcSend");
+#endif
 
 void BM_NilSend(benchmark::State& state) {
-  Fixture fixture;
   Counter* target = nullptr;
   benchmark::DoNotOptimize(target);
   for (auto _ : state) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/paired.h"
 #include "platform/corefoundation/preferences.h"
 #include "platform/foundation/file_read.h"
 #include "platform/foundation/foundation.h"
@@ -106,12 +107,14 @@ void BM_StoreWriteProtocolNoFlush(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreWriteProtocolNoFlush)->Unit(benchmark::kMicrosecond);
 
+void readWholeFile() {
+  objc::Ref<foundation::NSMutableDictionary> file = store::readStoreFile();
+  benchmark::DoNotOptimize(file);
+}
+
 void BM_StoreWholeFileRead(benchmark::State& state) {
   StoreFixture fixture;
-  for (auto _ : state) {
-    objc::Ref<foundation::NSMutableDictionary> file = store::readStoreFile();
-    benchmark::DoNotOptimize(file);
-  }
+  for (auto _ : state) readWholeFile();
 }
 BENCHMARK(BM_StoreWholeFileRead)->Unit(benchmark::kMicrosecond);
 
@@ -143,12 +146,14 @@ const store::HookLibrary<ReloadState> kReloadLibrary{
     store::WhenAbsent::Clear, kReloadFlags, kReloadTexts, {}, {}, "bench.reload"};
 
 // What a hook library does on each post: read the store file whole and fill its flags.
+void reloadFlags() {
+  store::loadHookFlags(kReloadLibrary);
+  benchmark::DoNotOptimize(store::hookState<ReloadState>().alerts);
+}
+
 void BM_HookLibraryReload(benchmark::State& state) {
   StoreFixture fixture;
-  for (auto _ : state) {
-    store::loadHookFlags(kReloadLibrary);
-    benchmark::DoNotOptimize(store::hookState<ReloadState>().alerts);
-  }
+  for (auto _ : state) reloadFlags();
   if (!store::hookState<ReloadState>().alerts) state.SkipWithError("the flags were not loaded");
 }
 BENCHMARK(BM_HookLibraryReload)->Unit(benchmark::kMicrosecond);
@@ -168,12 +173,19 @@ PlistNode libplistParse(const std::string& bytes) {
 // serialise of that tree.
 void BM_LibplistParse(benchmark::State& state) {
   const std::string bytes = StoreFixture().storeBytes();
-  for (auto _ : state) {
-    PlistNode root = libplistParse(bytes);
-    benchmark::DoNotOptimize(root.get());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(libplistParse(bytes).get());
 }
 BENCHMARK(BM_LibplistParse)->Unit(benchmark::kMicrosecond);
+
+// A read of the store file against libplist's parse of its bytes, round by round.
+template <void (*kRead)()>
+void compareWithLibplistParse(benchmark::State& state) {
+  StoreFixture fixture;
+  const std::string bytes = fixture.storeBytes();
+  bench::comparePaired(state, kRead, [&] { benchmark::DoNotOptimize(libplistParse(bytes).get()); });
+}
+BENCHMARK(compareWithLibplistParse<&readWholeFile>)->Name("BM_StoreWholeFileRead_vs_LibplistParse");
+BENCHMARK(compareWithLibplistParse<&reloadFlags>)->Name("BM_HookLibraryReload_vs_LibplistParse");
 
 void BM_LibplistSerialise(benchmark::State& state) {
   const PlistNode root = libplistParse(StoreFixture().storeBytes());
