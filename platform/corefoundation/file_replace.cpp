@@ -1,11 +1,14 @@
 #include "platform/corefoundation/file_replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace corefoundation {
@@ -94,14 +97,15 @@ std::optional<std::filesystem::path> keepFileAside(const std::filesystem::path& 
 
 void removeStaleTemporaries(const std::filesystem::path& target) {
   const std::string prefix = target.filename().string() + std::string(kTemporaryInfix);
-  std::error_code error;
-  std::vector<std::filesystem::path> stale;
-  std::filesystem::directory_iterator it(folderOf(target), error);
-  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() == prefix.size() + 6 && name.starts_with(prefix)) stale.push_back(it->path());
+  // The folder is read with the plain directory calls: a write pays for this scan every time.
+  const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(folderOf(target).c_str()), &::closedir);
+  if (!folder) return;
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(folder.get())) {
+    const std::string_view name = entry->d_name;
+    if (name.size() == prefix.size() + 6 && name.starts_with(prefix)) stale.emplace_back(name);
   }
-  for (const auto& path : stale) ::unlink(path.c_str());
+  for (const std::string& name : stale) ::unlinkat(::dirfd(folder.get()), name.c_str(), 0);
 }
 
 }  // namespace corefoundation

@@ -37,11 +37,38 @@ PendingChanges* pendingChanges() {
   return runtime ? &runtime->local<PendingChanges>() : nullptr;
 }
 
+// A domain whose lock this thread holds through a PreferencesDomainLock: its file, found when the
+// lock was taken, and the file's content as last read or written under the lock. Nobody else
+// writes the file while the lock is held, so the reads and the synchronise made under it take these
+// instead of walking the path and reading the file again.
+struct HeldDomain {
+  std::filesystem::path hostFile;
+  std::optional<foundation::FileContent> content;
+};
+std::map<std::string, HeldDomain, std::less<>>& heldDomains() {
+  thread_local std::map<std::string, HeldDomain, std::less<>> held;
+  return held;
+}
+HeldDomain* heldDomain(std::string_view domain) {
+  auto held = heldDomains().find(domain);
+  return held == heldDomains().end() ? nullptr : &held->second;
+}
+
 // The domain's file on the host, when the domain is accepted and a device is installed.
 std::optional<std::filesystem::path> hostFileOf(std::string_view domain) {
+  if (const HeldDomain* held = heldDomain(domain)) return held->hostFile;
   auto devicePath = preferencesFilePath(domain);
   if (!devicePath) return std::nullopt;
   return foundation::resolveDevicePath(*devicePath);
+}
+
+// The domain's file content: as last read or written under this thread's lock on it, else read now.
+foundation::FileContent currentContent(std::string_view domain, const std::filesystem::path& hostFile) {
+  HeldDomain* held = heldDomain(domain);
+  if (held && held->content) return *held->content;
+  foundation::FileContent content = foundation::readRegularFile(hostFile);
+  if (held) held->content = content;
+  return content;
 }
 
 // The last file content this process decoded, and its top level. A write reads the file before it
@@ -75,32 +102,37 @@ std::set<std::filesystem::path>& locksHeldByThisThread() {
   return held;
 }
 
-// The lock file beside the domain's file, after making their folder when missing.
-std::filesystem::path prepareLockFile(const std::filesystem::path& hostFile, std::error_code& folderError) {
-  std::filesystem::create_directories(hostFile.parent_path(), folderError);
+std::string reasonOf(int error) {
+  return std::strerror(error);
+}
+
+// The lock file beside the domain's file.
+std::filesystem::path lockFileOf(const std::filesystem::path& hostFile) {
   std::filesystem::path lockFile = hostFile;
   lockFile += ".lock";
   return lockFile;
 }
 
-std::string reasonOf(int error) {
-  return std::strerror(error);
+// Takes the lock on the domain's file, after making their folder when missing. Nothing, or why not.
+std::optional<std::string> takeLock(const std::filesystem::path& hostFile, std::optional<FileLock>& lock) {
+  std::error_code folderError;
+  std::filesystem::create_directories(hostFile.parent_path(), folderError);
+  if (folderError) return "cannot make its folder: " + folderError.message();
+  lock.emplace(lockFileOf(hostFile));
+  if (!lock->held()) return "cannot lock it: " + reasonOf(lock->error());
+  return std::nullopt;
 }
 
 // Merges `changes` into the file under its lock and replaces the file. Nothing, or why it failed.
-std::optional<std::string> writeChanges(const std::filesystem::path& hostFile, const DomainChanges& changes) {
-  std::error_code folderError;
-  const std::filesystem::path lockFile = prepareLockFile(hostFile, folderError);
-  if (folderError) return "cannot make its folder: " + folderError.message();
+std::optional<std::string> writeChanges(std::string_view domain, const std::filesystem::path& hostFile,
+                                        const DomainChanges& changes) {
   std::optional<FileLock> lock;
-  if (!locksHeldByThisThread().contains(lockFile)) {
-    lock.emplace(lockFile);
-    if (!lock->held()) return "cannot lock it: " + reasonOf(lock->error());
-  }
+  if (!locksHeldByThisThread().contains(lockFileOf(hostFile)))
+    if (auto failure = takeLock(hostFile, lock)) return failure;
   removeStaleTemporaries(hostFile);
 
   // Re-read under the lock: whatever another writer stored meanwhile is the base.
-  foundation::FileContent content = foundation::readRegularFile(hostFile);
+  foundation::FileContent content = currentContent(domain, hostFile);
   if (content.outcome == foundation::ReadOutcome::Failed)
     return foundation::failureReason(content);  // never overwrite what could not be read
   Ref<NSMutableDictionary> merged;
@@ -121,7 +153,10 @@ std::optional<std::string> writeChanges(const std::filesystem::path& hostFile, c
   }
   auto bytes = foundation::encodeBinaryPropertyList(merged.get());
   if (!bytes) return "its content is not a property list";
+  HeldDomain* held = heldDomain(domain);
+  if (held) held->content.reset();  // read again should the replacement fail
   if (!replaceFileAtomically(hostFile, *bytes)) return reasonOf(errno);
+  if (held) held->content = foundation::FileContent{foundation::ReadOutcome::Read, std::move(*bytes)};
   return std::nullopt;
 }
 
@@ -138,7 +173,7 @@ Ref<Object> CFPreferencesCopyAppValue(std::string_view key, std::string_view app
     if (auto change = domain->second.find(key); change != domain->second.end()) return change->second;
   auto hostFile = hostFileOf(applicationID);
   if (!hostFile) return nullptr;
-  foundation::FileContent content = foundation::readRegularFile(*hostFile);
+  foundation::FileContent content = currentContent(applicationID, *hostFile);
   if (content.outcome != foundation::ReadOutcome::Read) return nullptr;
   Ref<NSDictionary> topLevel = readTopLevel(std::move(content.bytes));
   return topLevel ? Ref<Object>(topLevel->objectForKey(key)) : nullptr;
@@ -175,7 +210,7 @@ bool CFPreferencesAppSynchronize(std::string_view applicationID) {
   const std::string devicePath = *preferencesFilePath(applicationID);
   auto hostFile = hostFileOf(applicationID);
   std::optional<std::string> failure =
-      hostFile ? writeChanges(*hostFile, domain->second) : "the file is outside the device";
+      hostFile ? writeChanges(applicationID, *hostFile, domain->second) : "the file is outside the device";
   if (failure) {
     pending->failures.push_back({devicePath, std::move(*failure)});
     return false;  // the changes stay pending
@@ -196,25 +231,26 @@ bool CFPreferencesAppSynchronize(const NSString* applicationID) {
 PreferencesDomainLock::PreferencesDomainLock(std::string_view applicationID) {
   auto hostFile = hostFileOf(applicationID);
   if (!hostFile) return;
-  std::error_code folderError;
-  std::filesystem::path lockFile = prepareLockFile(*hostFile, folderError);
-  if (folderError) return;
+  std::filesystem::path lockFile = lockFileOf(*hostFile);
   if (locksHeldByThisThread().contains(lockFile)) {  // nested: the outer scope's lock covers this one
     held_ = true;
     return;
   }
-  lock_.emplace(lockFile);
-  if (!lock_->held()) {
+  if (takeLock(*hostFile, lock_)) {
     lock_.reset();
     return;
   }
   lockFile_ = std::move(lockFile);
+  domain_ = applicationID;
   locksHeldByThisThread().insert(lockFile_);
+  heldDomains().insert_or_assign(domain_, HeldDomain{*hostFile, std::nullopt});
   held_ = true;
 }
 
 PreferencesDomainLock::~PreferencesDomainLock() {
-  if (lock_) locksHeldByThisThread().erase(lockFile_);
+  if (!lock_) return;
+  locksHeldByThisThread().erase(lockFile_);
+  heldDomains().erase(domain_);
 }
 
 }  // namespace corefoundation

@@ -72,6 +72,7 @@ class PreferencesDomainLock {
 
  private:
   std::filesystem::path lockFile_;
+  std::string domain_;
   std::optional<FileLock> lock_;  // empty when an outer scope on this thread holds it
   bool held_ = false;
 };

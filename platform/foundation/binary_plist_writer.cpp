@@ -67,10 +67,16 @@ class BinaryPlistWriter {
     if (added) it->second = add({type, bits, {}, {}});
     return it->second;
   }
+  // A text is checked when first met: keys repeat in every dictionary.
   std::optional<std::uint32_t> text(std::string_view text) {
-    if (!isStorableText(text)) return std::nullopt;
     auto [it, added] = texts_.try_emplace(text, 0);
-    if (added) it->second = add({Type::Text, 0, text, {}});
+    if (added) {
+      if (!isStorableText(text)) {
+        texts_.erase(it);
+        return std::nullopt;
+      }
+      it->second = add({Type::Text, 0, text, {}});
+    }
     return it->second;
   }
 

@@ -22,10 +22,11 @@ FileContent readRegularFile(const std::filesystem::path& hostPath, std::string r
   struct stat info {};
   if (::fstat(fd, &info) != 0) return {ReadOutcome::Failed, {}, errno};
   if (!S_ISREG(info.st_mode)) return {ReadOutcome::Failed, {}, S_ISDIR(info.st_mode) ? EISDIR : 0};
-  // Read straight into the result, sized for the file, until the read that finds the end.
+  // Read straight into the result, sized for the file, until its end.
   std::string bytes = std::move(room);
   std::size_t filled = 0;
-  bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+  const auto size = static_cast<std::size_t>(info.st_size);
+  bytes.resize(size + 1);
   for (;;) {
     if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
     const std::size_t wanted = bytes.size() - filled;
@@ -36,6 +37,8 @@ FileContent readRegularFile(const std::filesystem::path& hostPath, std::string r
     }
     if (count == 0) break;
     filled += static_cast<std::size_t>(count);
+    // Asked for one byte more than the file holds and given just the file: that was its end.
+    if (filled == size && static_cast<std::size_t>(count) < wanted) break;
   }
   bytes.resize(filled);
   return {ReadOutcome::Read, std::move(bytes)};

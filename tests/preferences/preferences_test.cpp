@@ -209,6 +209,27 @@ TEST_F(PreferencesTest, TwoProcessesNeverUndoEachOthersKeys) {
                                               {"Other_Defaults", dictionary({{"b", integer(3)}})}})));
 }
 
+TEST_F(PreferencesTest, UnderOneHeldLockEachSynchroniseBuildsOnTheLastAndNothingOutlivesTheLock) {
+  {
+    PreferencesDomainLock lock(kDomain);
+    ASSERT_TRUE(lock.held());
+    EXPECT_EQ(CFPreferencesCopyAppValue("a", kDomain), nullptr);
+    CFPreferencesSetAppValue("a", integer(1), kDomain);
+    ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+    CFPreferencesSetAppValue("b", integer(2), kDomain);
+    ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+    Process().run(
+        [&] { EXPECT_TRUE(foundation::isEqual(CFPreferencesCopyAppValue("a", kDomain), integer(1))); });
+  }
+  EXPECT_TRUE(foundation::isEqual(decodeFile(storeFile), dictionary({{"a", integer(1)}, {"b", integer(2)}})));
+
+  // Once the lock is let go, the file is read afresh: a change made since is seen.
+  writeBytes(storeFile, binary(dictionary({{"c", integer(3)}})));
+  EXPECT_TRUE(foundation::isEqual(CFPreferencesCopyAppValue("c", kDomain), integer(3)));
+  PreferencesDomainLock lock(kDomain);
+  EXPECT_EQ(CFPreferencesCopyAppValue("a", kDomain), nullptr);
+}
+
 TEST_F(PreferencesTest, UnreadableFileReadsAsEmptyAndIsKeptAsideBeforeTheFirstWrite) {
   const std::string good = binary(dictionary({{"a", integer(1)}, {"b", "long enough to cut"_ns}}));
   const std::string goodXml = *foundation::encodeXmlPropertyList(dictionary({{"a", integer(1)}}));
