@@ -52,4 +52,13 @@ std::string prepareDeviceRoot(const std::filesystem::path& root) {
   return {};
 }
 
+std::string openScenarioFile(const std::filesystem::path& path, std::ifstream& file) {
+  const std::string name = "scenario " + path.string();
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return name + ": a folder, not a file";
+  file.open(path);
+  if (!file) return name + ": cannot read it: " + std::strerror(errno);
+  return {};
+}
+
 }  // namespace device_tool

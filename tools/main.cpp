@@ -80,6 +80,13 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  std::ifstream file;
+  if (!scenarioFile.empty()) {
+    if (const std::string problem = device_tool::openScenarioFile(scenarioFile, file); !problem.empty()) {
+      std::cerr << "velumo-device: " << problem << "\n";
+      return 2;
+    }
+  }
   // Typed at a terminal, no scenario runs the tour; piped or redirected, the steps must come.
   const bool tour = scenarioFile.empty() && isatty(STDIN_FILENO);
   if (scenarioFile.empty() && !tour && std::cin.peek() == std::char_traits<char>::eof()) {
@@ -99,14 +106,8 @@ int main(int argc, char** argv) {
     device::Device device(device_tool::standardDevice(*root, pad, preferenceManager, taptic));
     device_tool::Scenario scenario(device, std::cout);
     scenario.setEcho(echo);
-    if (!scenarioFile.empty()) {
-      std::ifstream file(scenarioFile);
-      if (!file) {
-        std::cerr << "velumo-device: cannot read " << scenarioFile << "\n";
-        status = 1;
-      } else {
-        status = scenario.run(file, std::cerr);
-      }
+    if (file.is_open()) {
+      status = scenario.run(file, std::cerr);
     } else if (tour) {
       std::istringstream tour(kTour);
       scenario.setEcho(true);

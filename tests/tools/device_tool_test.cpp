@@ -79,6 +79,27 @@ TEST(DeviceTool, ADeviceFolderThatCannotHoldADeviceIsRefusedBeforeAnyStep) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "new" / "device")) << "the write test leaves nothing";
 }
 
+TEST(DeviceTool, AScenarioFileThatCannotBeReadIsRefusedBeforeAnyStep) {
+  testsupport::TempFolder folder{"velumo-scenario-test"};
+  const auto readable = folder.path() / "steps.scenario";
+  std::ofstream(readable) << "open settings\n";
+  const struct {
+    std::filesystem::path file;
+    std::string problem;
+  } cases[] = {
+      {folder.path() / "missing.scenario", "scenario " + (folder.path() / "missing.scenario").string() +
+                                               ": cannot read it: No such file or directory"},
+      {folder.path(), "scenario " + folder.path().string() + ": a folder, not a file"},
+      {readable, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ifstream file;
+    EXPECT_EQ(device_tool::openScenarioFile(c.file, file), c.problem);
+    EXPECT_EQ(file.is_open(), c.problem.empty());
+  }
+}
+
 class JsonTest : public ::testing::Test {
  protected:
   objc::Runtime runtime;
