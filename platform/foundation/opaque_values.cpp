@@ -1,6 +1,9 @@
 #include "platform/foundation/opaque_values.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <functional>
 
@@ -36,28 +39,41 @@ std::string NSData::describe() const {
   return text + ">";
 }
 
-Ref<NSDate> NSDate::dateWithReferenceTime(std::int32_t seconds, std::int32_t microseconds) {
+Ref<NSDate> NSDate::dateWithTimeIntervalSinceReferenceDate(double seconds) {
   Ref<NSDate> date = objc::alloc<NSDate>();
   date->seconds_ = seconds;
-  date->microseconds_ = microseconds;
   return date;
 }
 
+namespace {
+std::uint64_t bitsOf(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+}  // namespace
+
 bool NSDate::isEqual(const Object* other) const {
   auto* date = dynamic_cast<const NSDate*>(other);
-  return date && date->seconds_ == seconds_ && date->microseconds_ == microseconds_;
+  return date && bitsOf(date->seconds_) == bitsOf(seconds_);
 }
 
 std::size_t NSDate::hash() const {
-  return std::hash<long long>{}(static_cast<long long>(seconds_) * 1000000 + microseconds_);
+  return std::hash<std::uint64_t>{}(bitsOf(seconds_));
 }
 
 std::string NSDate::describe() const {
-  const std::time_t unixTime = kReferenceEpoch + seconds_;
+  // Whole seconds, as the platform prints a date; a moment no calendar date names prints as its number.
+  constexpr double kCalendarLimit = 1e15;  // about thirty million years either way
   std::tm utc{};
-  gmtime_r(&unixTime, &utc);
-  char text[40];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S +0000", &utc);
+  if (std::isfinite(seconds_) && std::abs(seconds_) < kCalendarLimit) {
+    const auto unixTime = static_cast<std::time_t>(std::floor(seconds_)) + kReferenceEpoch;
+    char text[48];
+    if (gmtime_r(&unixTime, &utc) && std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S +0000", &utc))
+      return text;
+  }
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17g seconds after 2001-01-01 00:00:00 +0000", seconds_);
   return text;
 }
 

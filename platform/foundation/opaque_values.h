@@ -25,21 +25,19 @@ class NSData : public NSObject {
   std::string bytes_;
 };
 
-// A moment as the property list holds it: whole seconds and microseconds since 2001-01-01 UTC.
+// A moment as the property list holds it: a real number of seconds since 2001-01-01 00:00:00 UTC.
 class NSDate : public NSObject {
  public:
   static constexpr const char* kClassName = "NSDate";
-  static Ref<NSDate> dateWithReferenceTime(std::int32_t seconds, std::int32_t microseconds);
-  std::int32_t seconds() const { return seconds_; }
-  std::int32_t microseconds() const { return microseconds_; }
+  static Ref<NSDate> dateWithTimeIntervalSinceReferenceDate(double seconds);
+  double timeIntervalSinceReferenceDate() const { return seconds_; }
 
-  bool isEqual(const Object* other) const override;
+  bool isEqual(const Object* other) const override;  // the same number, bit for bit
   std::size_t hash() const override;
   std::string describe() const override;  // "2001-01-01 00:00:00 +0000"
 
  private:
-  std::int32_t seconds_ = 0;
-  std::int32_t microseconds_ = 0;
+  double seconds_ = 0;
 };
 
 // A reference inside a keyed archive.

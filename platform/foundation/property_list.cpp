@@ -3,6 +3,7 @@
 #include <plist/plist.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "platform/foundation/array.h"
@@ -29,6 +30,37 @@ std::optional<uint64_t> readBigEndian(std::string_view bytes, uint64_t offset, u
   uint64_t value = 0;
   for (uint64_t i = 0; i < size; ++i) value = (value << 8) | static_cast<uint8_t>(bytes[offset + i]);
   return value;
+}
+
+// libplist hands a date over only as 32-bit whole seconds and microseconds, which loses the sign of
+// a fraction before 2001 and every moment past 2038 or before 1933, so a date read and written back
+// would move. Its binary form holds the date as the file does, a real number of seconds (marker 0x33
+// after the eight-byte header), so dates cross over in that form.
+double dateSeconds(plist_t node) {
+  char* bytes = nullptr;
+  uint32_t length = 0;
+  plist_to_bin(node, &bytes, &length);
+  const std::string_view binary(bytes ? bytes : "", bytes ? length : 0);
+  double seconds = 0;
+  if (binary.size() > 8 && static_cast<uint8_t>(binary[8]) == 0x33)
+    if (const auto bits = readBigEndian(binary, 9, 8)) std::memcpy(&seconds, &*bits, sizeof seconds);
+  std::free(bytes);
+  return seconds;
+}
+
+plist_t dateNode(double seconds) {
+  uint64_t bits;
+  std::memcpy(&bits, &seconds, sizeof bits);
+  std::string binary = "bplist00\x33";
+  for (int shift = 56; shift >= 0; shift -= 8) binary += static_cast<char>(bits >> shift);
+  binary += '\x08';  // the offset table: the date at offset 8
+  // The trailer: one-byte offsets and references, one object, the root is object 0, the table at 17.
+  constexpr uint8_t kTrailer[32] = {0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1,
+                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 17};
+  binary.append(reinterpret_cast<const char*>(kTrailer), sizeof kTrailer);
+  plist_t node = nullptr;
+  plist_from_bin(binary.data(), static_cast<uint32_t>(binary.size()), &node);
+  return node;
 }
 
 // libplist 2.2.0 aborts on an assertion when a dictionary key of a binary list holds a NUL. The
@@ -138,11 +170,8 @@ Ref<Object> fromNode(plist_t node, int depth) {
       std::free(bytes);
       return NSData::dataWithBytes(std::move(data));
     }
-    case PLIST_DATE: {
-      int32_t seconds = 0, microseconds = 0;
-      plist_get_date_val(node, &seconds, &microseconds);
-      return NSDate::dateWithReferenceTime(seconds, microseconds);
-    }
+    case PLIST_DATE:
+      return NSDate::dateWithTimeIntervalSinceReferenceDate(dateSeconds(node));
     case PLIST_UID: {
       uint64_t value = 0;
       plist_get_uid_val(node, &value);
@@ -171,7 +200,7 @@ plist_t toNode(const Object* object, int depth) {
   if (auto* data = dynamic_cast<const NSData*>(object))
     return plist_new_data(data->bytes().data(), data->bytes().size());
   if (auto* date = dynamic_cast<const NSDate*>(object))
-    return plist_new_date(date->seconds(), date->microseconds());
+    return dateNode(date->timeIntervalSinceReferenceDate());
   if (auto* uid = dynamic_cast<const CFKeyedArchiverUID*>(object)) return plist_new_uid(uid->value());
   if (auto* array = dynamic_cast<const NSArray*>(object)) {
     plist_t node = plist_new_array();

@@ -120,7 +120,7 @@ TEST_F(BinaryPlistTest, WritesWhatLibplistReadsBackAsItWas) {
 TEST_F(BinaryPlistTest, LeavesOtherKindsToLibplistWhichStillReadsThem) {
   const Ref<NSDictionary> list =
       NSDictionary::make({{"data", NSData::dataWithBytes("\x01\x02")},
-                          {"date", NSDate::dateWithReferenceTime(600000000, 250000)},
+                          {"date", NSDate::dateWithTimeIntervalSinceReferenceDate(600000000.25)},
                           {"uid", CFKeyedArchiverUID::uidWithValue(7)}});
   EXPECT_FALSE(writeCommonBinaryPropertyList(list.get()));
   const std::string bytes = *encodeBinaryPropertyList(list.get());
@@ -132,6 +132,22 @@ TEST_F(BinaryPlistTest, LeavesOtherKindsToLibplistWhichStillReadsThem) {
                                  nested(kMaxPropertyListDepth + 1)}) {
     EXPECT_FALSE(writeCommonBinaryPropertyList(bad.get()));
     EXPECT_FALSE(encodeBinaryPropertyList(bad.get()));
+  }
+}
+
+TEST_F(BinaryPlistTest, DatesComeBackToTheSameNumberHoweverOftenTheyAreWritten) {
+  // Before 2001 with a fraction, past 2038, before 1933, and past any calendar.
+  for (double seconds : {-3.5, -0.25, 600000000.25, 4e9, -4e9, 1e300}) {
+    SCOPED_TRACE(seconds);
+    Ref<Object> list =
+        NSDictionary::make({{"date", NSDate::dateWithTimeIntervalSinceReferenceDate(seconds)}});
+    for (int write = 0; write < 2; ++write) {
+      list = decodePropertyList(*encodeBinaryPropertyList(list.get()));
+      ASSERT_TRUE(list);
+    }
+    auto* date = dynamic_cast<NSDate*>(static_cast<NSDictionary*>(list.get())->objectForKey("date"));
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->timeIntervalSinceReferenceDate(), seconds);
   }
 }
 

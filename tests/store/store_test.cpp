@@ -154,7 +154,7 @@ TEST_F(StoreTest, AWriteChangesItsKeysAndNothingElseAndKeepsOtherWritersKeys) {
 
 TEST_F(StoreTest, ValuesOfKindsTheSystemNeverWritesAreReadAndKeptThroughWrites) {
   // Another tool left a date and data in the store, in both file forms.
-  const Ref<Object> date = foundation::NSDate::dateWithReferenceTime(800000000, 0);
+  const Ref<Object> date = foundation::NSDate::dateWithTimeIntervalSinceReferenceDate(800000000);
   const Ref<Object> data = foundation::NSData::dataWithBytes(std::string("\x00\x01\xff", 3));
   const Ref<NSDictionary> initial =
       dictionary({{"installedOn", date},
