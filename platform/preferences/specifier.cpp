@@ -99,8 +99,8 @@ Ref<NSString> PSSpecifier::shortTitleForValue(const Object* value) const {
 }
 
 bool PSSpecifier::isEnabled() const {
-  Object* enabled = property(property::kEnabled);
-  return !enabled || foundation::boolValue(enabled);
+  // A value that is no boolean (a row list can hold anything) leaves the row enabled.
+  return foundation::storedBool(property(property::kEnabled)).value_or(true);
 }
 
 std::string PSSpecifier::describe() const {
