@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +39,8 @@ PendingChanges* pendingChanges() {
 // A domain whose lock this thread holds through a PreferencesDomainLock: its file, found when the
 // lock was taken, and the file's content as last read or written under the lock. Nobody else
 // writes the file while the lock is held, so the reads and the synchronise made under it take these
-// instead of walking the path and reading the file again.
+// instead of walking the path and reading the file again. Nor do they lock it again: a second
+// FileLock on a held file would wait for itself, since each lock opens its own file description.
 struct HeldDomain {
   std::filesystem::path hostFile;
   std::optional<foundation::FileContent> content;
@@ -95,13 +95,6 @@ Ref<Object> propertyListCopy(const Object* value) {
   return bytes ? foundation::decodePropertyList(*bytes) : nullptr;
 }
 
-// The lock files this thread holds through a PreferencesDomainLock. A second FileLock on a held file
-// would wait for itself: each lock opens its own file description.
-std::set<std::filesystem::path>& locksHeldByThisThread() {
-  thread_local std::set<std::filesystem::path> held;
-  return held;
-}
-
 std::string reasonOf(int error) {
   return std::strerror(error);
 }
@@ -127,7 +120,7 @@ std::optional<std::string> takeLock(const std::filesystem::path& hostFile, std::
 std::optional<std::string> writeChanges(std::string_view domain, const std::filesystem::path& hostFile,
                                         const DomainChanges& changes) {
   std::optional<FileLock> lock;
-  if (!locksHeldByThisThread().contains(lockFileOf(hostFile)))
+  if (!heldDomain(domain))
     if (auto failure = takeLock(hostFile, lock)) return failure;
   removeStaleTemporaries(hostFile);
 
@@ -229,28 +222,23 @@ bool CFPreferencesAppSynchronize(const NSString* applicationID) {
 }
 
 PreferencesDomainLock::PreferencesDomainLock(std::string_view applicationID) {
-  auto hostFile = hostFileOf(applicationID);
-  if (!hostFile) return;
-  std::filesystem::path lockFile = lockFileOf(*hostFile);
-  if (locksHeldByThisThread().contains(lockFile)) {  // nested: the outer scope's lock covers this one
+  if (heldDomain(applicationID)) {  // nested: the outer scope's lock covers this one
     held_ = true;
     return;
   }
+  auto hostFile = hostFileOf(applicationID);
+  if (!hostFile) return;
   if (takeLock(*hostFile, lock_)) {
     lock_.reset();
     return;
   }
-  lockFile_ = std::move(lockFile);
   domain_ = applicationID;
-  locksHeldByThisThread().insert(lockFile_);
   heldDomains().insert_or_assign(domain_, HeldDomain{*hostFile, std::nullopt});
   held_ = true;
 }
 
 PreferencesDomainLock::~PreferencesDomainLock() {
-  if (!lock_) return;
-  locksHeldByThisThread().erase(lockFile_);
-  heldDomains().erase(domain_);
+  if (lock_) heldDomains().erase(domain_);
 }
 
 }  // namespace corefoundation

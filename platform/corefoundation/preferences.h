@@ -71,7 +71,6 @@ class PreferencesDomainLock {
   bool held() const { return held_; }
 
  private:
-  std::filesystem::path lockFile_;
   std::string domain_;
   std::optional<FileLock> lock_;  // empty when an outer scope on this thread holds it
   bool held_ = false;
