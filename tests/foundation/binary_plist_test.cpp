@@ -14,17 +14,13 @@
 #include "platform/foundation/foundation.h"
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/storable_text.h"
+#include "tests/support/foundation_runtime_test.h"
 
 using namespace foundation;
 
 namespace {
 
-class BinaryPlistTest : public ::testing::Test {
- protected:
-  BinaryPlistTest() { runtime.addClasses(foundationClasses()); }
-  objc::Runtime runtime;
-  objc::RuntimeScope scope{&runtime};
-};
+class BinaryPlistTest : public testsupport::FoundationRuntimeTest {};
 
 // Same classes, same number kinds, same values, all the way down.
 bool sameValue(const Object* a, const Object* b) {

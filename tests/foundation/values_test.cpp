@@ -4,18 +4,14 @@
 
 #include "platform/foundation/foundation.h"
 #include "platform/foundation/text_conversions.h"
+#include "tests/support/foundation_runtime_test.h"
 #include "tests/support/temp_folder.h"
 
 using namespace foundation;
 
 namespace {
 
-class FoundationTest : public ::testing::Test {
- protected:
-  FoundationTest() { runtime.addClasses(foundationClasses()); }
-  objc::Runtime runtime;
-  objc::RuntimeScope scope{&runtime};
-};
+class FoundationTest : public testsupport::FoundationRuntimeTest {};
 
 struct TextCase {
   const char* text;

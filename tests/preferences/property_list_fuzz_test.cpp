@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/foundation/foundation.h"
+#include "tests/support/foundation_runtime_test.h"
 
 using namespace foundation;
 
@@ -55,12 +56,7 @@ std::string mutate(std::string bytes, std::mt19937& random) {
   return bytes;
 }
 
-class PropertyListFuzz : public ::testing::Test {
- protected:
-  PropertyListFuzz() { runtime.addClasses(foundationClasses()); }
-  objc::Runtime runtime;
-  objc::RuntimeScope scope{&runtime};
-};
+class PropertyListFuzz : public testsupport::FoundationRuntimeTest {};
 
 TEST_F(PropertyListFuzz, RandomAndMutatedBytesAreRefusedOrDecodedConsistently) {
   const Ref<NSDictionary> value = richValue();

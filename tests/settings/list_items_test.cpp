@@ -2,26 +2,22 @@
 
 #include "settings/shell/list_items.h"
 #include "settings/shell/messages.h"
+#include "tests/support/foundation_runtime_test.h"
 
 using namespace foundation;
 using velumo::TKVLUListItems;
 
 namespace {
 
-class ListItemsTest : public ::testing::Test {
+class ListItemsTest : public testsupport::FoundationRuntimeTest {
  protected:
-  ListItemsTest() {
-    runtime.addClasses(foundationClasses());
-    runtime.addClass(TKVLUListItems::definition());
-  }
+  ListItemsTest() { runtime.addClass(TKVLUListItems::definition()); }
   static std::string title(NSArray* titles, NSUInteger i) {
     return static_cast<NSString*>(titles->objectAtIndex(i))->utf8();
   }
   static NSNumber* number(NSArray* values, NSUInteger i) {
     return static_cast<NSNumber*>(values->objectAtIndex(i));
   }
-  objc::Runtime runtime;
-  objc::RuntimeScope scope{&runtime};
 };
 
 TEST_F(ListItemsTest, BlurStylesWithAndWithoutTransparent) {

@@ -6,6 +6,7 @@
 
 #include "platform/foundation/foundation.h"
 #include "store/names.h"
+#include "tests/support/foundation_runtime_test.h"
 #include "tests/support/temp_folder.h"
 #include "tools/device_setup.h"
 #include "tools/json_text.h"
@@ -100,12 +101,7 @@ TEST(DeviceTool, AScenarioFileThatCannotBeReadIsRefusedBeforeAnyStep) {
   }
 }
 
-class JsonTest : public ::testing::Test {
- protected:
-  objc::Runtime runtime;
-  objc::RuntimeScope scope{&runtime};
-  JsonTest() { runtime.addClasses(foundation::foundationClasses()); }
-};
+class JsonTest : public testsupport::FoundationRuntimeTest {};
 
 TEST_F(JsonTest, StoreLinesHoldOneKeyAndOneValueWhateverTheyContain) {
   EXPECT_EQ(device_tool::jsonKey("Phone_Defaults"), "Phone_Defaults");

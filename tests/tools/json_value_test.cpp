@@ -4,16 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/foundation.h"
+#include "tests/support/foundation_runtime_test.h"
 #include "tools/json_text.h"
 
 namespace {
 
-class JsonValueTest : public ::testing::Test {
- protected:
-  JsonValueTest() { runtime.addClasses(foundation::foundationClasses()); }
-  objc::Runtime runtime;
-  objc::RuntimeScope scope{&runtime};
-};
+class JsonValueTest : public testsupport::FoundationRuntimeTest {};
 
 TEST_F(JsonValueTest, ValuesKeepTheirKinds) {
   // Written back by the transcripts' JSON form, which shows kinds: reals always with a fraction.
