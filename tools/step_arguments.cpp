@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/foundation/storable_text.h"
 #include "tools/scenario.h"
 
 namespace device_tool {
@@ -64,6 +65,10 @@ Arguments Arguments::check(const Step& step, const std::vector<ArgumentSpec>& sp
   for (std::size_t i = 0; i < given; ++i) {
     const Token& token = step.tokens[i + 1];
     const ArgumentSpec& spec = specs[std::min(i, specs.size() - 1)];
+    // Every text the device takes (typed, named, stored) is UTF-8 without NUL; other bytes would be
+    // shown and then lost, so no step takes them.
+    if (!foundation::isStorableText(token.text))
+      fail("argument " + std::to_string(i + 1) + " is not UTF-8 text (or holds a NUL byte): " + usage);
     Value value{token.text, token.quoted};
     if (spec.kind == ArgumentSpec::Kind::Rest && i < specs.size()) arguments.rest_ = step.source.substr(read);
     read = endOf(step.source, token, read);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tools/scenario.h"
 
 namespace device_tool {
 namespace {
 
-Step parsed(const char* line) {
+Step parsed(std::string_view line) {
   std::string error;
   std::optional<Step> step = parseStep(line, 1, &error);
   EXPECT_TRUE(step) << error;
@@ -28,7 +30,8 @@ TEST(StepArguments, UsageShowsEachArgumentAsDeclared) {
   EXPECT_EQ(usageOf("launch", {word("phone|camera")}), "launch phone|camera");
   EXPECT_EQ(usageOf("slide", {title(), number("VALUE")}), "slide \"TITLE\" VALUE");
   EXPECT_EQ(usageOf("show", {}), "show");
-  EXPECT_EQ(usageOf("file", {title("PATH"), optional(any("{JSON}|absent"))}), "file \"PATH\" [{JSON}|absent]");
+  EXPECT_EQ(usageOf("file", {title("PATH"), optional(any("{JSON}|absent"))}),
+            "file \"PATH\" [{JSON}|absent]");
   EXPECT_EQ(usageOf("accounts", {many(title("NAME"))}), "accounts \"NAME\" ...");
 }
 
@@ -66,6 +69,57 @@ TEST(StepArguments, EachKindIsCheckedBeforeTheStepRuns) {
       {"accounts \"a\" b", accounts, "expected a title in double quotes: accounts \"NAME\" ..."},
   };
   for (const auto& c : cases) EXPECT_EQ(failure(c.line, c.specs), c.message) << c.line;
+}
+
+// Text no store or label can hold is refused by the step itself, before anything is typed, named or
+// stored, whichever step carries it.
+TEST(StepArguments, EveryStepRefusesTextThatIsNotUtf8) {
+  const struct {
+    std::string line;
+    const char* message;
+  } cases[] = {
+      {"type \"Carrier Text\" \"ok\\xff\"", ""},
+      {"type \"Carrier Text\" \"bad\xff\"",
+       "argument 2 is not UTF-8 text (or holds a NUL byte): type \"TITLE\" \"TEXT\""},
+      {"type \"Carrier Text\" \"caf\xc3\xa9\"", ""},
+      {"type \"Carrier Text\" \"cut \xc3\"",
+       "argument 2 is not UTF-8 text (or holds a NUL byte): type \"TITLE\" \"TEXT\""},
+      {"type \"Carrier Text\" \"half \xed\xa0\x80\"",
+       "argument 2 is not UTF-8 text (or holds a NUL byte): type \"TITLE\" \"TEXT\""},
+      {std::string("type \"Carrier Text\" \"nul \0 in it\"", 33),
+       "argument 2 is not UTF-8 text (or holds a NUL byte): type \"TITLE\" \"TEXT\""},
+      {"type \"\xc0\xaf\" \"x\"",
+       "argument 1 is not UTF-8 text (or holds a NUL byte): type \"TITLE\" \"TEXT\""},
+      {"accounts \"alice\" \"b\xf8\" \"b\"",
+       "argument 2 is not UTF-8 text (or holds a NUL byte): accounts \"NAME\" ..."},
+      {"keys \"\x80\"", "argument 1 is not UTF-8 text (or holds a NUL byte): keys \"TEXT\""},
+      {"service \"\xfe\xff\"", "argument 1 is not UTF-8 text (or holds a NUL byte): service \"TEXT\""},
+      {"flipswitch \"com.a\xff\" \"A\"",
+       "argument 1 is not UTF-8 text (or holds a NUL byte): flipswitch \"ID\" \"TITLE\""},
+      {"enter \"Speed\" 1\xff", "argument 2 is not UTF-8 text (or holds a NUL byte): enter \"TITLE\" TEXT"},
+      {"preset Phone_Defaults.name = \"\xff\"",
+       "argument 3 is not UTF-8 text (or holds a NUL byte): preset DICT.KEY = JSON"},
+      {"preset Phone_Defaults.list = [\"a\", \"\xff\"]",
+       "argument 3 is not UTF-8 text (or holds a NUL byte): preset DICT.KEY = JSON"},
+      {"file \"/a\" {\"\xff\": 1}",
+       "argument 2 is not UTF-8 text (or holds a NUL byte): file \"PATH\" [{JSON}|absent]"},
+      {"choose \"Style\" \"\xe2\x82\"",
+       "argument 2 is not UTF-8 text (or holds a NUL byte): choose \"TITLE\" \"OPTION\""},
+  };
+  for (const auto& c : cases) {
+    const Step step = parsed(c.line);
+    const auto& steps = stepDefinitions();
+    const auto definition = std::find_if(
+        steps.begin(), steps.end(), [&](const StepDefinition& d) { return step.tokens[0].text == d.name; });
+    ASSERT_NE(definition, steps.end()) << c.line;
+    std::string message;
+    try {
+      Arguments::check(step, definition->arguments, definition->usage());
+    } catch (const Scenario::Failure& failure) {
+      message = failure.message;
+    }
+    EXPECT_EQ(message, c.message) << c.line;
+  }
 }
 
 TEST(StepArguments, ValuesAreReadyForTheStep) {
