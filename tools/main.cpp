@@ -4,7 +4,8 @@
 //   velumo-device [--root DIR] [--pad] [--no-taptic] [--echo] [--no-prefmanager] [SCENARIO-FILE]
 //
 // Steps come from the file, else from standard input; typed at a terminal with neither, a short
-// tour runs. Without --root the device lives in a fresh folder that is removed at the end.
+// tour runs, then steps typed at a prompt. Without --root the device lives in a fresh folder that
+// is removed at the end, however the run ends.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,7 +15,9 @@
 #include <sstream>
 #include <string>
 
+#include "tools/command_line.h"
 #include "tools/device_setup.h"
+#include "tools/folder_guardian.h"
 #include "tools/scenario.h"
 
 namespace {
@@ -32,9 +35,11 @@ launch phone
 show
 )";
 
-int usage() {
-  std::cerr << "usage: velumo-device [--root DIR] [--pad] [--no-taptic] [--echo] [--no-prefmanager] "
-               "[SCENARIO-FILE]\n";
+constexpr const char* kTypedStepsHint = "Type a step and press return (help lists them); Ctrl-D ends.\n";
+
+int usage(const std::string& problem = "") {
+  if (!problem.empty()) std::cerr << "velumo-device: " << problem << "\n";
+  std::cerr << device_tool::kUsage << "\n";
   return 2;
 }
 
@@ -48,32 +53,18 @@ std::filesystem::path temporaryRoot() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::optional<std::filesystem::path> root;
-  std::string scenarioFile;
-  bool pad = false;
-  bool taptic = true;
-  bool echo = false;
-  bool preferenceManager = true;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if (argument == "--root" && i + 1 < argc)
-      root = argv[++i];
-    else if (argument == "--pad")
-      pad = true;
-    else if (argument == "--echo")
-      echo = true;
-    else if (argument == "--no-prefmanager")
-      preferenceManager = false;
-    else if (argument == "--no-taptic")
-      taptic = false;
-    else if (argument == "--help" || argument == "-h")
-      return usage(), 0;
-    else if (!argument.starts_with("-") && scenarioFile.empty())
-      scenarioFile = argument;
-    else
-      return usage();
+  // Standard input read through a stream of its own, so a read that fails is told from its end.
+  std::ios::sync_with_stdio(false);
+  device_tool::CommandLine options;
+  if (const std::string problem = device_tool::parseCommandLine({argv + 1, argv + argc}, options);
+      !problem.empty())
+    return usage(problem);
+  if (options.help) {
+    std::cout << device_tool::kUsage << std::endl;
+    return 0;
   }
 
+  std::optional<std::filesystem::path> root = options.root;
   if (root) {
     if (const std::string problem = device_tool::prepareDeviceRoot(*root); !problem.empty()) {
       std::cerr << "velumo-device: " << problem << "\n";
@@ -81,17 +72,21 @@ int main(int argc, char** argv) {
     }
   }
   std::ifstream file;
-  if (!scenarioFile.empty()) {
-    if (const std::string problem = device_tool::openScenarioFile(scenarioFile, file); !problem.empty()) {
+  if (!options.scenarioFile.empty()) {
+    if (const std::string problem = device_tool::openScenarioFile(options.scenarioFile, file);
+        !problem.empty()) {
       std::cerr << "velumo-device: " << problem << "\n";
       return 2;
     }
   }
   // Typed at a terminal, no scenario runs the tour; piped or redirected, the steps must come.
-  const bool tour = scenarioFile.empty() && isatty(STDIN_FILENO);
-  if (scenarioFile.empty() && !tour && std::cin.peek() == std::char_traits<char>::eof()) {
-    std::cerr << "velumo-device: no steps: give a scenario file, or steps on standard input\n";
-    return usage();
+  const bool atTerminal = options.scenarioFile.empty() && isatty(STDIN_FILENO);
+  if (options.scenarioFile.empty() && !atTerminal && std::cin.peek() == std::char_traits<char>::eof()) {
+    if (std::cin.bad()) {
+      std::cerr << "velumo-device: the steps on standard input cannot be read\n";
+      return 2;
+    }
+    return usage("no steps: give a scenario file, or steps on standard input");
   }
 
   const bool temporary = !root;
@@ -100,23 +95,29 @@ int main(int argc, char** argv) {
     std::cerr << "velumo-device: cannot make a device folder\n";
     return 1;
   }
+  const bool guarded = temporary && device_tool::guardFolderWhileRunning(*root);
 
   int status = 0;
   {
-    device::Device device(device_tool::standardDevice(*root, pad, preferenceManager, taptic));
+    device::Device device(
+        device_tool::standardDevice(*root, options.pad, options.preferenceManager, options.taptic));
     device_tool::Scenario scenario(device, std::cout);
-    scenario.setEcho(echo);
+    scenario.setEcho(options.echo);
     if (file.is_open()) {
       status = scenario.run(file, std::cerr);
-    } else if (tour) {
+    } else if (atTerminal) {
       std::istringstream tour(kTour);
       scenario.setEcho(true);
       status = scenario.run(tour, std::cerr);
+      scenario.setEcho(false);
+      std::cout << "\n" << kTypedStepsHint;
+      status = std::max(status, scenario.runTyped(std::cin, std::cerr, "> "));
     } else {
       status = scenario.run(std::cin, std::cerr);
     }
   }
-  if (temporary) {
+  std::cout.flush();
+  if (temporary && !guarded) {
     std::error_code error;
     std::filesystem::remove_all(*root, error);
   }

@@ -3,37 +3,90 @@
 #include <algorithm>
 
 #include "platform/corefoundation/preferences.h"
+#include "tools/line_reader.h"
+#include "tools/short_quote.h"
 
 namespace device_tool {
 
-int Scenario::run(std::istream& input, std::ostream& errors) {
-  std::string line;
-  int number = 0;
-  bool unsaved = false;  // a store write failed: the run goes on, and ends with status 1
-  while (std::getline(input, line)) {
-    ++number;
-    std::string error;
-    std::optional<Step> step = parseStep(line, number, &error);
-    if (!step) {
-      if (!error.empty()) {
-        errors << "line " << number << ": " << line << "\n  " << error << "\n";
-        return 1;
-      }
-      continue;
-    }
-    if (echo_) out_ << "> " << line << "\n";
-    try {
-      perform(*step);
-    } catch (const Failure& failure) {
-      out_.flush();
-      errors << "line " << number << ": " << line << "\n  " << failure.message << "\n";
-      return 1;
-    }
-    // What the step set in motion right now (deliveries, immediate blocks) happens before the next.
-    device_.runDue();
-    unsaved |= reportFailedStoreWrites(number, line, errors);
+namespace {
+
+// The line as a message names it: its number and its start.
+std::string lineHeading(int number, const std::string& line) {
+  return "line " + std::to_string(number) + ": " + shortQuote(line);
+}
+
+// `message` with every long word or title of `step` in it cut short, as the heading cuts the line.
+std::string shortened(std::string message, const Step& step) {
+  for (const Token& token : step.tokens) {
+    if (token.text.size() <= kQuotedCharacters) continue;
+    const std::string quote = shortQuote(token.text);
+    for (std::size_t at = message.find(token.text); at != std::string::npos;
+         at = message.find(token.text, at + quote.size()))
+      message.replace(at, token.text.size(), quote);
   }
-  return unsaved ? 1 : 0;
+  return message;
+}
+
+}  // namespace
+
+int Scenario::run(std::istream& input, std::ostream& errors) {
+  return runLines(input, errors, Mode::Scenario, "");
+}
+
+int Scenario::runTyped(std::istream& input, std::ostream& errors, const std::string& prompt) {
+  return runLines(input, errors, Mode::Typed, prompt);
+}
+
+int Scenario::runLines(std::istream& input, std::ostream& errors, Mode mode, const std::string& prompt) {
+  LineReader reader(input);
+  std::string line;
+  for (;;) {
+    if (mode == Mode::Typed) out_ << prompt << std::flush;
+    const LineReader::Outcome outcome = reader.next(line);
+    if (outcome == LineReader::Outcome::End) break;
+    if (outcome == LineReader::Outcome::Failed) {
+      out_.flush();
+      errors << "line " << reader.number() + 1 << ": cannot be read: " << reader.failure() << std::endl;
+      return 2;
+    }
+    bool done;
+    if (outcome == LineReader::Outcome::TooLong) {
+      out_.flush();
+      errors << lineHeading(reader.number(), line) << "\n  a line longer than "
+             << LineReader::kLongestLine / (1 << 20) << " MiB is refused" << std::endl;
+      done = false;
+    } else {
+      done = doLine(line, reader.number(), errors);
+    }
+    if (!done && mode == Mode::Scenario) return 1;
+  }
+  if (mode == Mode::Typed) out_ << "\n" << std::flush;
+  return unsaved_ ? 1 : 0;
+}
+
+bool Scenario::doLine(const std::string& line, int number, std::ostream& errors) {
+  std::string error;
+  std::optional<Step> step = parseStep(line, number, &error);
+  if (!step) {
+    if (error.empty()) return true;
+    out_.flush();
+    errors << lineHeading(number, line) << "\n  " << error << std::endl;
+    return false;
+  }
+  if (echo_) out_ << "> " << line << "\n";
+  try {
+    perform(*step);
+  } catch (const Failure& failure) {
+    out_.flush();
+    errors << lineHeading(number, line) << "\n  " << shortened(failure.message, *step) << std::endl;
+    return false;
+  }
+  // What the step set in motion right now (deliveries, immediate blocks) happens before the next.
+  device_.runDue();
+  unsaved_ |= reportFailedStoreWrites(number, line, errors);
+  // What the step showed reaches the output now, whatever becomes of the process later.
+  out_.flush();
+  return true;
 }
 
 bool Scenario::reportFailedStoreWrites(int number, const std::string& line, std::ostream& errors) {
@@ -44,9 +97,10 @@ bool Scenario::reportFailedStoreWrites(int number, const std::string& line, std:
   }
   if (failures.empty()) return false;
   out_.flush();
-  errors << "line " << number << ": " << line << "\n";
+  errors << lineHeading(number, line) << "\n";
   for (const auto& failure : failures)
     errors << "  not saved: " << failure.file << ": " << failure.reason << "\n";
+  errors.flush();
   return true;
 }
 
@@ -55,8 +109,9 @@ void Scenario::perform(const Step& step) {
   const auto& steps = stepDefinitions();
   auto it = std::find_if(steps.begin(), steps.end(), [&](const StepDefinition& d) { return name == d.name; });
   if (step.tokens[0].quoted || it == steps.end()) throw Failure{"unknown step \"" + name + "\""};
-  // The home screen runs from the first step on; store presets before it apply before boot.
-  if (name != "preset" && name != "unset") device_.boot();
+  // The home screen runs from the first step on; store presets before it apply before boot, and
+  // asking for the steps changes nothing.
+  if (name != "preset" && name != "unset" && name != "help") device_.boot();
   it->perform(*this, Arguments::check(step, it->arguments, it->usage()));
 }
 

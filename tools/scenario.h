@@ -1,5 +1,6 @@
 // Runs a scenario, one step a line, on a device, printing what a person would see. A step that
-// cannot be done stops the run with a message naming the step and its line.
+// cannot be done stops the run with a message naming the step and its line; steps typed at a
+// prompt go on after one.
 #pragma once
 
 #include <functional>
@@ -17,9 +18,15 @@ class Scenario {
  public:
   Scenario(device::Device& device, std::ostream& out) : device_(device), out_(out) {}
 
-  // Runs every step of `input`; answers the process exit status (0, or 1 after a failed step,
-  // whose message went to `errors`).
+  // Runs every step of `input`; answers the process exit status: 0; 1 after a step that could not
+  // be done (which ends the run) or a store write that could not be saved; 2 when the steps could
+  // not be read. Messages go to `errors`.
   int run(std::istream& input, std::ostream& errors);
+
+  // Steps typed by a person: `prompt` before each, a step that cannot be done says why and the
+  // next is asked for. Ends at the end of `input`; the status is that of run() without the
+  // steps that could not be done.
+  int runTyped(std::istream& input, std::ostream& errors, const std::string& prompt);
 
   // Prints each step, prefixed by "> ", before what it shows (for the tour and --echo).
   void setEcho(bool echo) { echo_ = echo; }
@@ -33,6 +40,10 @@ class Scenario {
   };
 
  private:
+  enum class Mode { Scenario, Typed };
+  int runLines(std::istream& input, std::ostream& errors, Mode mode, const std::string& prompt);
+  // Does one line; false when it could not be done, after saying why on `errors`.
+  bool doLine(const std::string& line, int number, std::ostream& errors);
   void perform(const Step& step);
   // Reports on `errors` every store write a process of the device could not save during the step
   // on line `number`; answers whether there was one.
@@ -41,6 +52,7 @@ class Scenario {
   device::Device& device_;
   std::ostream& out_;
   bool echo_ = false;
+  bool unsaved_ = false;  // a store write failed: the run goes on, and ends with status 1
 };
 
 // One step of the language, one entry of the step table: its name, its arguments (which also

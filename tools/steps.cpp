@@ -2,9 +2,14 @@
 // arguments (tools/step_arguments.h: what each is, which also makes the step's usage) and what it
 // does. Scenario::perform checks a step's arguments against its entry before the function runs, so
 // a new step is a function and one line of the table.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "platform/corefoundation/notification_log.h"
@@ -375,14 +380,41 @@ void unset(Scenario& scenario, const Arguments& arguments) {
   writeOutside(place, nullptr);
 }
 
-// Writes the device file at host path `host` (`path` on the device), making its folders.
+// What kind of thing a file's mode says it is, for a message.
+std::string kindOfFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe (FIFO)";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  return "not a regular file";
+}
+
+// Writes the device file at host path `host` (`path` on the device), making its folders. Only a
+// regular file is written over: a pipe would hold the run until something read it, and a device
+// or socket is nothing a file step puts in place.
 void writeDeviceFile(const std::filesystem::path& host, const std::string& bytes, const std::string& path) {
+  struct stat info {};
+  if (::stat(host.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    fail("\"" + path + "\" is " + kindOfFile(info.st_mode) + ", not a file: nothing was written");
   std::error_code error;
   std::filesystem::create_directories(host.parent_path(), error);
-  std::ofstream out(host, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  out.close();
-  if (error || !out) fail("cannot write \"" + path + "\"");
+  // O_NONBLOCK: a pipe put there since the check must not hold the run; its type is checked again.
+  const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) fail("cannot write \"" + path + "\": " + std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+    fail("\"" + path + "\" is " + kindOfFile(info.st_mode) + ", not a file: nothing was written");
+  if (::ftruncate(fd, 0) != 0) fail("cannot write \"" + path + "\": " + std::strerror(errno));
+  for (std::size_t written = 0; written < bytes.size();) {
+    const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) fail("cannot write \"" + path + "\": " + std::strerror(errno));
+    written += static_cast<std::size_t>(count);
+  }
 }
 
 // Puts a file on the device, or takes one away, as another program on the device would.
@@ -485,6 +517,11 @@ void cameraStep(Scenario& scenario, const Arguments& arguments) {
   });
 }
 
+// Every step's usage, one a line, as the step table makes it.
+void help(Scenario& scenario, const Arguments&) {
+  for (const StepDefinition& step : stepDefinitions()) scenario.out() << step.usage() << "\n";
+}
+
 }  // namespace
 
 const std::vector<StepDefinition>& stepDefinitions() {
@@ -532,6 +569,7 @@ const std::vector<StepDefinition>& stepDefinitions() {
       {"keys", {title("TEXT")}, &keysStep},
       {"haptics", {}, &hapticsStep},
       {"separators", {}, &separatorsStep},
+      {"help", {}, &help},
   };
   return steps;
 }

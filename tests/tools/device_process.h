@@ -1,0 +1,54 @@
+// The velumo-device program run as a person runs it: a process of its own, its steps written to
+// its standard input while it runs, its output read as it comes, on pipes or on a terminal.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testsupport {
+
+class DeviceProcess {
+ public:
+  struct Options {
+    std::vector<std::string> arguments;
+    std::filesystem::path temporaryFolder;  // its TMPDIR; the system's when empty
+    bool terminal = false;                  // standard input and output on a pseudo-terminal
+  };
+  explicit DeviceProcess(const Options& options);
+  ~DeviceProcess();  // kills what still runs
+  DeviceProcess(const DeviceProcess&) = delete;
+  DeviceProcess& operator=(const DeviceProcess&) = delete;
+
+  void send(std::string_view text);
+  // Ends its standard input (on a terminal: the end-of-file character).
+  void endInput();
+  // Reads its output (standard output and errors together) until `text` is in it; false when the
+  // time ran out or the output ended first.
+  bool readUntil(std::string_view text, std::chrono::seconds limit = std::chrono::seconds(60));
+  // Everything read so far.
+  const std::string& output() const { return output_; }
+  // Waits for it to end and reads the rest of its output; its wait status, or nothing when it
+  // had not ended in time (it is then killed).
+  std::optional<int> wait(std::chrono::seconds limit = std::chrono::seconds(60));
+
+  pid_t pid() const { return pid_; }
+  // The first process it started, found by its parent; 0 when there is none.
+  pid_t child() const;
+
+ private:
+  bool readSome(std::chrono::steady_clock::time_point deadline);
+
+  pid_t pid_ = -1;
+  int input_ = -1;
+  int outputFd_ = -1;
+  bool terminal_ = false;
+  std::string output_;
+};
+
+}  // namespace testsupport

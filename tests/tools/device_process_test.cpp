@@ -1,0 +1,171 @@
+// velumo-device as a process: its command line, its output while it runs, how it ends when it is
+// interrupted or its steps cannot be read, and the prompt at a terminal.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "store/names.h"
+#include "tests/support/temp_folder.h"
+#include "tests/tools/device_process.h"
+
+namespace {
+
+using testsupport::DeviceProcess;
+
+// What `status` says of how the process ended, for messages.
+std::string ending(std::optional<int> status) {
+  if (!status) return "still running";
+  if (WIFSIGNALED(*status)) return std::string("killed by ") + strsignal(WTERMSIG(*status));
+  return "exit " + std::to_string(WEXITSTATUS(*status));
+}
+
+std::string exitedWith(int code) {
+  return "exit " + std::to_string(code);
+}
+
+TEST(DeviceCommandLine, AWrongArgumentIsNamedBeforeTheUsage) {
+  const std::string usage =
+      "usage: velumo-device [--root DIR] [--pad] [--no-taptic] [--echo] [--no-prefmanager] [SCENARIO-FILE]\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string problem;
+  } cases[] = {
+      {{"--x"}, "unknown option --x"},
+      {{"-p"}, "unknown option -p"},
+      {{"--root"}, "--root needs a folder name"},
+      {{"--root", "--pad"}, "--root needs a folder name"},
+      {{"a.scenario", "b.scenario"}, "two scenario files: a.scenario, b.scenario"},
+      {{""}, "a scenario file needs a name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem);
+    DeviceProcess device({c.arguments, {}});
+    const std::optional<int> status = device.wait();
+    EXPECT_EQ(ending(status), exitedWith(2));
+    EXPECT_EQ(device.output(), "velumo-device: " + c.problem + "\n" + usage);
+  }
+}
+
+// A device whose steps come from a pipe that stays open: it waits for the next step as long as
+// the test likes, in a temporary folder of the test's own.
+class DeviceRun : public ::testing::Test {
+ protected:
+  testsupport::TempFolder temporary{"velumo-device-run"};
+
+  std::vector<std::filesystem::path> leftInTemporary() const {
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(temporary.path()))
+      left.push_back(entry.path());
+    return left;
+  }
+};
+
+TEST_F(DeviceRun, WhatAStepShowsReachesTheOutputAtOnceAndOutlivesAnAbort) {
+  // A scenario file that is a pipe the test holds open: the device waits there for its next step.
+  const std::filesystem::path steps = temporary.path() / "steps.scenario";
+  ASSERT_EQ(::mkfifo(steps.c_str(), 0600), 0);
+  DeviceProcess device({{steps.string()}, temporary.path()});
+  // Opened once the device has opened it to read (without a reader the open fails at once).
+  int writer = -1;
+  for (int tries = 0; writer < 0 && tries < 6000; ++tries, ::usleep(10000))
+    writer = ::open(steps.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(writer, 0) << device.output();
+  const std::string step = "store\n";
+  ASSERT_EQ(::write(writer, step.data(), step.size()), ssize_t(step.size()));
+  // Written to a pipe, not a terminal, yet there before the next step is given.
+  EXPECT_TRUE(device.readUntil("QuickEdit_Defaults = ")) << device.output();
+  const pid_t running = device.child();
+  ASSERT_GT(running, 0) << "the run goes on in a process of its own";
+  ::kill(running, SIGABRT);
+  const std::optional<int> status = device.wait();
+  ::close(writer);
+  EXPECT_EQ(ending(status), std::string("killed by ") + strsignal(SIGABRT));
+  EXPECT_NE(device.output().find("QuickEdit_Defaults = "), std::string::npos);
+  std::filesystem::remove(steps);
+  EXPECT_TRUE(leftInTemporary().empty()) << leftInTemporary().front();
+}
+
+TEST_F(DeviceRun, AnInterruptedRunRemovesItsDeviceAndEndsByTheSignal) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    DeviceProcess device({{}, temporary.path()});
+    device.send("open settings\nposts\nstore\n");
+    ASSERT_TRUE(device.readUntil("QuickEdit_Defaults = ")) << device.output();
+    ASSERT_EQ(leftInTemporary().size(), 1u) << "the device's folder is there while it runs";
+    ::kill(device.pid(), signal);
+    EXPECT_EQ(ending(device.wait()), std::string("killed by ") + strsignal(signal));
+    EXPECT_TRUE(leftInTemporary().empty()) << leftInTemporary().front();
+  }
+}
+
+TEST_F(DeviceRun, AnEndedRunRemovesItsDevice) {
+  DeviceProcess device({{}, temporary.path()});
+  device.send("open settings\ntap \"No Such Row\"\n");
+  device.endInput();
+  EXPECT_EQ(ending(device.wait()), exitedWith(1));
+  EXPECT_TRUE(leftInTemporary().empty());
+}
+
+TEST_F(DeviceRun, StepsThatCannotBeReadEndTheRun) {
+  {
+    DeviceProcess device({{"/proc/self/mem"}, temporary.path()});
+    EXPECT_EQ(ending(device.wait()), exitedWith(2));
+    EXPECT_EQ(device.output(), "line 1: cannot be read: Input/output error\n");
+  }
+  {
+    // One endless line: refused once it passes the bound, quoted short.
+    DeviceProcess device({{"/dev/zero"}, temporary.path()});
+    EXPECT_EQ(ending(device.wait()), exitedWith(1));
+    EXPECT_EQ(device.output(),
+              "line 1: " + std::string(80, '\0') + "…\n  a line longer than 1 MiB is refused\n");
+  }
+  EXPECT_TRUE(leftInTemporary().empty());
+}
+
+TEST_F(DeviceRun, FileStepsRefuseAPipeWithoutWaitingForIt) {
+  const std::filesystem::path root = temporary.path() / "device";
+  std::filesystem::create_directories(root / "var/mobile");
+  ASSERT_EQ(::mkfifo((root / "var/mobile/pipe").c_str(), 0600), 0);
+  const std::filesystem::path wallpaper =
+      root / std::filesystem::path(store::kLockScreenWallpaperPath).relative_path();
+  std::filesystem::create_directories(wallpaper.parent_path());
+  ASSERT_EQ(::mkfifo(wallpaper.c_str(), 0600), 0);
+  const struct {
+    std::string step;
+    std::string message;
+  } cases[] = {
+      {"file \"/var/mobile/pipe\"", "\"/var/mobile/pipe\" is a pipe (FIFO), not a file: nothing was written"},
+      {"file \"/var/mobile/pipe\" {\"a\": 1}",
+       "\"/var/mobile/pipe\" is a pipe (FIFO), not a file: nothing was written"},
+      {"wallpaper 2 2", "\"" + std::string(store::kLockScreenWallpaperPath) +
+                            "\" is a pipe (FIFO), not a file: nothing was written"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    DeviceProcess device({{"--root", root.string()}, {}});
+    device.send(c.step + "\n");
+    device.endInput();
+    EXPECT_EQ(ending(device.wait(std::chrono::seconds(30))), exitedWith(1));
+    EXPECT_EQ(device.output(), "line 1: " + c.step + "\n  " + c.message + "\n");
+  }
+}
+
+TEST(DeviceTerminal, TheTourLeadsIntoAPromptThatTakesStepsUntilTheEnd) {
+  testsupport::TempFolder temporary{"velumo-device-terminal"};
+  DeviceProcess device({{}, temporary.path(), /*terminal=*/true});
+  ASSERT_TRUE(device.readUntil("help lists them")) << device.output();
+  ASSERT_TRUE(device.readUntil("> ")) << device.output();
+  device.send("tap \"No Such Row\"\n");
+  ASSERT_TRUE(device.readUntil("the Settings app is not in front")) << device.output();
+  device.send("launch camera\nshow\n");
+  ASSERT_TRUE(device.readUntil("facing = back")) << device.output();
+  device.endInput();
+  EXPECT_EQ(ending(device.wait()), exitedWith(0)) << device.output();
+}
+
+}  // namespace
