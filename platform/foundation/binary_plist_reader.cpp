@@ -142,9 +142,16 @@ class BinaryPlistReader {
         if (marker == 0x08 || marker == 0x09) made = NSNumber::numberWithBool(marker == 0x09);
         break;
       case 0x1:  // 1, 2, 4 or 8 bytes; eight bytes hold a signed value
-        if ((marker & 0x0F) <= 3)
+        if ((marker & 0x0F) <= 3) {
           if (auto value = number(offset + 1, std::uint64_t{1} << (marker & 0x0F), tableStart_))
             made = NSNumber::numberWithInteger(static_cast<long long>(*value));
+        } else if ((marker & 0x0F) == 4) {
+          // Sixteen bytes hold an unsigned value past the signed range; as the general reader does,
+          // the low eight bytes are the value.
+          if (offset + 1 <= tableStart_ && tableStart_ - (offset + 1) >= 16)
+            if (auto value = number(offset + 9, 8, tableStart_))
+              made = NSNumber::numberWithUnsignedLongLong(*value);
+        }
         break;
       case 0x2:  // a 32-bit real is read as a 64-bit one
         if ((marker & 0x0F) == 2) {

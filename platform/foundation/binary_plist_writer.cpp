@@ -44,7 +44,7 @@ class BinaryPlistWriter {
   }
 
  private:
-  enum class Type { Boolean, Integer, Real, Text, Array, Dictionary };
+  enum class Type { Boolean, Integer, UnsignedAboveSigned, Real, Text, Array, Dictionary };
   struct Entry {
     Type type;
     std::uint64_t bits = 0;  // a boolean, an integer's pattern, a real's pattern
@@ -89,7 +89,8 @@ class BinaryPlistWriter {
         case NSNumber::Kind::Bool:
           return leaf(Type::Boolean, number->boolValue());
         case NSNumber::Kind::Integer:
-          return leaf(Type::Integer, static_cast<std::uint64_t>(number->longLongValue()));
+          return leaf(number->isUnsignedAboveSignedRange() ? Type::UnsignedAboveSigned : Type::Integer,
+                      number->unsignedLongLongValue());
         case NSNumber::Kind::Float:
         case NSNumber::Kind::Double: {
           const double value = number->doubleValue();
@@ -173,6 +174,11 @@ class BinaryPlistWriter {
         break;
       case Type::Integer:
         appendInteger(entry.bits);
+        break;
+      case Type::UnsignedAboveSigned:  // sixteen bytes, so eight-byte integers keep their sign
+        out_ += '\x14';
+        appendBigEndian(0, 8);
+        appendBigEndian(entry.bits, 8);
         break;
       case Type::Real: {
         double value;

@@ -25,6 +25,11 @@ Ref<NSNumber> NSNumber::numberWithInteger(long long value) {
   n->integer_ = value;
   return n;
 }
+Ref<NSNumber> NSNumber::numberWithUnsignedLongLong(unsigned long long value) {
+  Ref<NSNumber> n = numberWithInteger(static_cast<long long>(value));
+  n->aboveSigned_ = value > static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+  return n;
+}
 Ref<NSNumber> NSNumber::numberWithFloat(float value) {
   Ref<NSNumber> n = makeNumber();
   n->kind_ = Kind::Float;
@@ -38,7 +43,19 @@ Ref<NSNumber> NSNumber::numberWithDouble(double value) {
   return n;
 }
 
+double NSNumber::doubleValue() const {
+  if (isReal()) return real_;
+  return aboveSigned_ ? static_cast<double>(static_cast<unsigned long long>(integer_))
+                      : static_cast<double>(integer_);
+}
+
+unsigned long long NSNumber::unsignedLongLongValue() const {
+  return isReal() ? static_cast<unsigned long long>(longLongValue())
+                  : static_cast<unsigned long long>(integer_);
+}
+
 long long NSNumber::longLongValue() const {
+  if (aboveSigned_) return std::numeric_limits<long long>::max();
   if (!isReal()) return integer_;
   // Truncates toward zero; out-of-range and NaN values saturate instead of being undefined.
   if (std::isnan(real_)) return 0;
@@ -50,19 +67,22 @@ long long NSNumber::longLongValue() const {
 bool NSNumber::isEqual(const Object* other) const {
   auto* number = dynamic_cast<const NSNumber*>(other);
   if (!number) return false;
-  if (!isReal() && !number->isReal()) return integer_ == number->integer_;
+  if (!isReal() && !number->isReal())
+    return integer_ == number->integer_ && aboveSigned_ == number->aboveSigned_;
   return doubleValue() == number->doubleValue();
 }
 
 std::size_t NSNumber::hash() const {
-  // Equal numbers hash alike: integral reals hash as their integer.
+  // Equal numbers hash alike: integral reals hash as their integer; past 9e18, where an integer may
+  // equal a real it is not exactly, both hash as the real.
   const double value = doubleValue();
-  if (!isReal() || (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9e18))
+  if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9e18)
     return std::hash<long long>{}(longLongValue());
   return std::hash<double>{}(value);
 }
 
 std::string NSNumber::describe() const {
+  if (aboveSigned_) return std::to_string(static_cast<unsigned long long>(integer_));
   if (!isReal()) return std::to_string(integer_);
   char text[64];
   // Shortest text that reads back as the same value at the number's own precision.

@@ -32,35 +32,65 @@ std::optional<uint64_t> readBigEndian(std::string_view bytes, uint64_t offset, u
   return value;
 }
 
-// libplist hands a date over only as 32-bit whole seconds and microseconds, which loses the sign of
-// a fraction before 2001 and every moment past 2038 or before 1933, so a date read and written back
-// would move. Its binary form holds the date as the file does, a real number of seconds (marker 0x33
-// after the eight-byte header), so dates cross over in that form.
-double dateSeconds(plist_t node) {
+// libplist's binary form of one node: the header, then the node's marker and bytes at offset 8.
+std::string binaryFormOf(plist_t node) {
   char* bytes = nullptr;
   uint32_t length = 0;
   plist_to_bin(node, &bytes, &length);
-  const std::string_view binary(bytes ? bytes : "", bytes ? length : 0);
+  std::string binary(bytes ? bytes : "", bytes ? length : 0);
+  std::free(bytes);
+  return binary;
+}
+
+// The node libplist reads from a one-object binary list holding `object` (its marker and bytes).
+plist_t nodeFromBinaryObject(std::string_view object) {
+  std::string binary = "bplist00";
+  binary += object;
+  const auto tableStart = static_cast<uint8_t>(binary.size());
+  binary += '\x08';  // the offset table: the object at offset 8
+  // The trailer: one-byte offsets and references, one object, the root is object 0, then the table.
+  uint8_t trailer[32] = {0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+  trailer[31] = tableStart;
+  binary.append(reinterpret_cast<const char*>(trailer), sizeof trailer);
+  plist_t node = nullptr;
+  plist_from_bin(binary.data(), static_cast<uint32_t>(binary.size()), &node);
+  return node;
+}
+
+std::string bigEndian(uint64_t value) {
+  std::string bytes;
+  for (int shift = 56; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
+  return bytes;
+}
+
+// libplist hands a date over only as 32-bit whole seconds and microseconds, which loses the sign of
+// a fraction before 2001 and every moment past 2038 or before 1933, so a date read and written back
+// would move. Its binary form holds the date as the file does, a real number of seconds (marker
+// 0x33), so dates cross over in that form.
+double dateSeconds(plist_t node) {
+  const std::string binary = binaryFormOf(node);
   double seconds = 0;
   if (binary.size() > 8 && static_cast<uint8_t>(binary[8]) == 0x33)
     if (const auto bits = readBigEndian(binary, 9, 8)) std::memcpy(&seconds, &*bits, sizeof seconds);
-  std::free(bytes);
   return seconds;
 }
 
 plist_t dateNode(double seconds) {
   uint64_t bits;
   std::memcpy(&bits, &seconds, sizeof bits);
-  std::string binary = "bplist00\x33";
-  for (int shift = 56; shift >= 0; shift -= 8) binary += static_cast<char>(bits >> shift);
-  binary += '\x08';  // the offset table: the date at offset 8
-  // The trailer: one-byte offsets and references, one object, the root is object 0, the table at 17.
-  constexpr uint8_t kTrailer[32] = {0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1,
-                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 17};
-  binary.append(reinterpret_cast<const char*>(kTrailer), sizeof kTrailer);
-  plist_t node = nullptr;
-  plist_from_bin(binary.data(), static_cast<uint32_t>(binary.size()), &node);
-  return node;
+  return nodeFromBinaryObject("\x33" + bigEndian(bits));
+}
+
+// Nor does libplist 2.2.0 have a call that tells an unsigned integer past the signed range from the
+// negative one of the same 64-bit pattern, or one that makes it. Its binary form holds the former as
+// a sixteen-byte integer (marker 0x14), so such integers cross over in that form too.
+bool isSixteenByteInteger(plist_t node) {
+  const std::string binary = binaryFormOf(node);
+  return binary.size() > 8 && static_cast<uint8_t>(binary[8]) == 0x14;
+}
+
+plist_t sixteenByteIntegerNode(uint64_t value) {
+  return nodeFromBinaryObject("\x14" + bigEndian(0) + bigEndian(value));
 }
 
 // libplist 2.2.0 aborts on an assertion when a dictionary key of a binary list holds a NUL. The
@@ -113,7 +143,10 @@ Ref<Object> fromNode(plist_t node, int depth) {
     case PLIST_UINT: {
       uint64_t value = 0;
       plist_get_uint_val(node, &value);
-      // libplist keeps negative integers as their 64-bit pattern.
+      // libplist keeps negative integers as their 64-bit pattern, and unsigned ones past the signed
+      // range as the same pattern, told apart only by their sixteen-byte binary form.
+      if (value > uint64_t{INT64_MAX} && isSixteenByteInteger(node))
+        return NSNumber::numberWithUnsignedLongLong(value);
       return NSNumber::numberWithInteger(static_cast<long long>(value));
     }
     case PLIST_REAL: {
@@ -189,7 +222,8 @@ plist_t toNode(const Object* object, int depth) {
       case NSNumber::Kind::Bool:
         return plist_new_bool(number->boolValue());
       case NSNumber::Kind::Integer:
-        return plist_new_uint(static_cast<uint64_t>(number->longLongValue()));
+        return number->isUnsignedAboveSignedRange() ? sixteenByteIntegerNode(number->unsignedLongLongValue())
+                                                    : plist_new_uint(number->unsignedLongLongValue());
       case NSNumber::Kind::Float:
       case NSNumber::Kind::Double:
         return plist_new_real(number->doubleValue());

@@ -29,7 +29,9 @@ bool sameValue(const Object* a, const Object* b) {
   if (auto* n = dynamic_cast<const NSNumber*>(a)) {
     auto* m = static_cast<const NSNumber*>(b);
     if (n->kind() != m->kind()) return false;
-    if (!n->isReal()) return n->longLongValue() == m->longLongValue();
+    if (!n->isReal())
+      return n->unsignedLongLongValue() == m->unsignedLongLongValue() &&
+             n->isUnsignedAboveSignedRange() == m->isUnsignedAboveSignedRange();
     return n->doubleValue() == m->doubleValue() ||
            (std::isnan(n->doubleValue()) && std::isnan(m->doubleValue()));
   }
@@ -70,7 +72,8 @@ std::vector<Ref<Object>> commonLists() {
       NSArray::make({NSNumber::numberWithInteger(0), NSNumber::numberWithInteger(255),
                      NSNumber::numberWithInteger(65536), NSNumber::numberWithInteger(1LL << 40),
                      NSNumber::numberWithInteger(-1), NSNumber::numberWithInteger(INT64_MIN),
-                     NSNumber::numberWithInteger(INT64_MAX), NSNumber::numberWithDouble(0.25),
+                     NSNumber::numberWithInteger(INT64_MAX), NSNumber::numberWithUnsignedLongLong(1ULL << 63),
+                     NSNumber::numberWithUnsignedLongLong(UINT64_MAX), NSNumber::numberWithDouble(0.25),
                      NSNumber::numberWithDouble(0.69999), NSNumber::numberWithFloat(1.5f),
                      NSNumber::numberWithDouble(-1e300), NSNumber::numberWithBool(true)}),
       NSArray::make({}),

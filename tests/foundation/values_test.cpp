@@ -59,6 +59,24 @@ TEST_F(FoundationTest, NumbersKeepTheirKindAndCompareNumerically) {
   EXPECT_FALSE(boolValue(nullptr));
 }
 
+TEST_F(FoundationTest, UnsignedIntegersPastTheSignedRangeKeepTheirValue) {
+  const Ref<NSNumber> max = NSNumber::numberWithUnsignedLongLong(UINT64_MAX);
+  const Ref<NSNumber> minusOne = NSNumber::numberWithInteger(-1);
+  EXPECT_EQ(max->describe(), "18446744073709551615");
+  EXPECT_EQ(NSNumber::numberWithUnsignedLongLong(1ULL << 63)->describe(), "9223372036854775808");
+  EXPECT_FALSE(isEqual(max, minusOne)) << "same 64-bit pattern, other value";
+  EXPECT_TRUE(isEqual(max, NSNumber::numberWithUnsignedLongLong(UINT64_MAX)));
+  EXPECT_TRUE(isEqual(max, NSNumber::numberWithDouble(18446744073709551615.0)));
+  EXPECT_EQ(max->hash(), NSNumber::numberWithDouble(18446744073709551615.0)->hash());
+  EXPECT_EQ(max->doubleValue(), 18446744073709551615.0);
+  EXPECT_EQ(max->longLongValue(), LLONG_MAX) << "saturates rather than turning negative";
+  EXPECT_TRUE(max->boolValue());
+  EXPECT_EQ(max->unsignedLongLongValue(), UINT64_MAX);
+  // Within the signed range an unsigned number is the plain integer.
+  EXPECT_FALSE(NSNumber::numberWithUnsignedLongLong(5)->isUnsignedAboveSignedRange());
+  EXPECT_TRUE(isEqual(NSNumber::numberWithUnsignedLongLong(5), NSNumber::numberWithInteger(5)));
+}
+
 TEST_F(FoundationTest, StringsConvertAndFormat) {
   EXPECT_TRUE(boolValue("1"_ns));
   EXPECT_FLOAT_EQ(floatValue("12abc"_ns), 12.0f);

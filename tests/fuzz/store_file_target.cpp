@@ -3,10 +3,19 @@
 //   - the decoded value writes back and reads again unchanged;
 //   - the hook libraries' read (the whole file, every flag of every area dictionary) and the
 //     pages' read (each area dictionary) refuse or read, never crash;
-//   - a write through the write protocol lands, and every other top-level key the file held is
-//     still there, unchanged.
+//   - a write of one key through the write protocol lands, and every other value the file held
+//     (each top-level value, each other key of the written dictionary) reads back equal, as
+//     libplist reads the file before and after: another program's view, not the store's own.
+#include <plist/plist.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "store/store.h"
 #include "tests/fuzz/fuzz_device.h"
@@ -41,6 +50,106 @@ void readEveryValue(const NSDictionary* file) {
   for (std::string_view area : store::kAreaDictionaries) (void)store::readDictionary(area);
 }
 
+// libplist's reading of a file, kept alive while its nodes are compared.
+struct LibplistReading {
+  explicit LibplistReading(std::string_view bytes) {
+    plist_t node = nullptr;
+    plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &node);
+    root.reset(node);
+  }
+  struct Free {
+    void operator()(plist_t node) const { plist_free(node); }
+  };
+  std::unique_ptr<void, Free> root;
+};
+
+std::string binaryFormOf(plist_t node) {
+  char* bytes = nullptr;
+  std::uint32_t length = 0;
+  plist_to_bin(node, &bytes, &length);
+  std::string binary(bytes ? bytes : "", bytes ? length : 0);
+  std::free(bytes);
+  return binary;
+}
+
+// A dictionary's entries by key; of a key given twice, the later entry, as the store reads it.
+std::map<std::string, plist_t> entriesOf(plist_t dict) {
+  std::map<std::string, plist_t> entries;
+  plist_dict_iter it = nullptr;
+  plist_dict_new_iter(dict, &it);
+  for (;;) {
+    char* key = nullptr;
+    plist_t value = nullptr;
+    plist_dict_next_item(dict, it, &key, &value);
+    if (!value) break;
+    entries[key ? key : ""] = value;
+    std::free(key);
+  }
+  std::free(it);
+  return entries;
+}
+
+// Equal as values: the kind a number is written in (one to sixteen bytes, 32 or 64-bit real) may
+// change, its value may not; an integer past the signed range stays unsigned.
+bool sameValue(plist_t a, plist_t b) {
+  const plist_type type = plist_get_node_type(a);
+  if (type != plist_get_node_type(b)) return false;
+  switch (type) {
+    case PLIST_UINT: {
+      std::uint64_t x = 0, y = 0;
+      plist_get_uint_val(a, &x);
+      plist_get_uint_val(b, &y);
+      const auto sixteenBytes = [](plist_t node) {
+        const std::string binary = binaryFormOf(node);
+        return binary.size() > 8 && binary[8] == '\x14';
+      };
+      return x == y && (x <= std::uint64_t{INT64_MAX} || sixteenBytes(a) == sixteenBytes(b));
+    }
+    case PLIST_REAL: {
+      double x = 0, y = 0;
+      plist_get_real_val(a, &x);
+      plist_get_real_val(b, &y);
+      return std::memcmp(&x, &y, sizeof x) == 0 || (x != x && y != y);
+    }
+    case PLIST_ARRAY: {
+      const std::uint32_t count = plist_array_get_size(a);
+      if (count != plist_array_get_size(b)) return false;
+      for (std::uint32_t i = 0; i < count; ++i)
+        if (!sameValue(plist_array_get_item(a, i), plist_array_get_item(b, i))) return false;
+      return true;
+    }
+    case PLIST_DICT: {
+      const auto x = entriesOf(a), y = entriesOf(b);
+      if (x.size() != y.size()) return false;
+      for (const auto& [key, value] : x)
+        if (auto other = y.find(key); other == y.end() || !sameValue(value, other->second)) return false;
+      return true;
+    }
+    default:  // booleans, strings, data, dates, UIDs: one binary form per value
+      return binaryFormOf(a) == binaryFormOf(b);
+  }
+}
+
+// Every value of `before` other than `written` in `area` is in `after`, equal.
+void requireOtherValuesKept(plist_t before, plist_t after, const std::string& area,
+                            const std::string& written) {
+  const auto was = entriesOf(before), is = entriesOf(after);
+  for (const auto& [key, value] : was) {
+    const auto now = is.find(key);
+    require(now != is.end());
+    if (key != area) {
+      require(sameValue(value, now->second));
+    } else if (plist_get_node_type(value) == PLIST_DICT) {
+      const auto inner = entriesOf(value), innerNow = entriesOf(now->second);
+      for (const auto& [innerKey, innerValue] : inner) {
+        if (innerKey == written) continue;
+        const auto kept = innerNow.find(innerKey);
+        require(kept != innerNow.end() && sameValue(innerValue, kept->second));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -62,8 +171,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Ref<NSDictionary> after = store::readStoreFile();
   require(after && foundation::isEqual(store::storedValue(after, area, "fuzzKey"), written));
   if (before) {
-    for (const auto& [key, value] : before->entries())
-      if (key != area) require(foundation::describe(after->objectForKey(key)) == foundation::describe(value));
+    const LibplistReading was(fuzzing::textOf(data, size));
+    std::ifstream file(storeFile, std::ios::binary);
+    const std::string afterBytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const LibplistReading is(afterBytes);
+    require(plist_get_node_type(was.root.get()) == PLIST_DICT &&
+            plist_get_node_type(is.root.get()) == PLIST_DICT);
+    requireOtherValuesKept(was.root.get(), is.root.get(), std::string(area), "fuzzKey");
   }
   return 0;
 }
