@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,21 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Creates "<target>.tmp-XXXXXX" (six random letters or digits) exclusively, never through a planted
+// file or link, with mode 0666 less the umask. The open descriptor, or -1 with errno set.
+int createTemporary(const std::filesystem::path& target, std::string& name) {
+  static constexpr std::string_view kLetters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937_64 random(std::random_device{}());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = target.string() + std::string(kTemporaryInfix);
+    for (int i = 0; i < 6; ++i) name += kLetters[random() % kLetters.size()];
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;  // errno: EEXIST
+}
+
 std::filesystem::path folderOf(const std::filesystem::path& target) {
   return target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
 }
@@ -57,14 +73,16 @@ std::filesystem::path folderOf(const std::filesystem::path& target) {
 }  // namespace
 
 bool replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-  // mkstemp creates the temporary exclusively, so a planted file or link is never written through.
-  std::string pattern = target.string() + std::string(kTemporaryInfix) + "XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  FileDescriptor fd(::mkstemp(name.data()));
+  // A rewrite keeps the mode the file has; a new file gets the one the umask leaves, as any file
+  // the process makes. The temporary is made with that mode before anything is written to it.
+  struct stat existing {};
+  const bool replacing = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+  std::string name;
+  FileDescriptor fd(createTemporary(target, name));
   if (fd.get() < 0) return false;
-  const std::filesystem::path temporary(name.data());
-  const bool written = ::fchmod(fd.get(), 0644) == 0 && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+  const std::filesystem::path temporary(name);
+  const bool moded = !replacing || ::fchmod(fd.get(), existing.st_mode & 0777) == 0;
+  const bool written = moded && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
   if (!fd.close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
