@@ -36,8 +36,8 @@ using Posts = std::function<void()>;
 
 struct Written {
   Ref<NSMutableDictionary> dictionary;  // what was written: the writer's new working copy
-  bool synchronized = false;            // false: the file could not be written; the change stays
-                                        // pending in this process (its own reads see it)
+  bool synchronized = false;            // false: the change is not in the store (reported as a
+                                        // failed write); this process reads the file as it is
 };
 
 // The write protocol: fresh read, `edit`, write back and synchronise as one step under the store

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +29,8 @@ using foundation::NSMutableDictionary;
 using DomainChanges = std::map<std::string, Ref<Object>, std::less<>>;
 struct PendingChanges {
   std::map<std::string, DomainChanges, std::less<>> byDomain;
-  std::vector<PreferencesWriteFailure> failures;  // not yet taken
+  std::set<std::string, std::less<>> refusedSinceSynchronize;  // domains with a value refused
+  std::vector<PreferencesWriteFailure> failures;               // not yet taken
 };
 
 PendingChanges* pendingChanges() {
@@ -153,6 +155,15 @@ std::optional<std::string> writeChanges(std::string_view domain, const std::file
   return std::nullopt;
 }
 
+// A refused domain as a failure names it: printable ASCII, cut short, since it comes from data.
+std::string shownDomain(std::string_view domain) {
+  constexpr std::size_t kShown = 64;
+  std::string shown;
+  for (char c : domain.substr(0, kShown)) shown += c >= 0x20 && c < 0x7f ? c : '?';
+  if (domain.size() > kShown) shown += "...";
+  return shown;
+}
+
 std::string_view textOf(const NSString* string) {
   return string ? std::string_view(string->utf8()) : std::string_view();
 }
@@ -179,11 +190,20 @@ Ref<Object> CFPreferencesCopyAppValue(const NSString* key, const NSString* appli
 
 void CFPreferencesSetAppValue(std::string_view key, Object* value, std::string_view applicationID) {
   PendingChanges* pending = pendingChanges();
-  if (!pending || !isValidPreferenceDomain(applicationID)) return;
+  if (!pending) return;
+  if (!isValidPreferenceDomain(applicationID)) {
+    pending->failures.push_back({shownDomain(applicationID), "not a valid domain name"});
+    return;
+  }
   Ref<Object> copy;
   if (value) {
     copy = propertyListCopy(value);
-    if (!copy) return;
+    if (!copy) {
+      pending->failures.push_back(
+          {*preferencesFilePath(applicationID), "a value a property list cannot hold"});
+      pending->refusedSinceSynchronize.emplace(applicationID);
+      return;
+    }
   }
   auto& changes = pending->byDomain[std::string(applicationID)];
   changes.insert_or_assign(std::string(key), std::move(copy));
@@ -197,19 +217,27 @@ void CFPreferencesSetAppValue(const NSString* key, Object* value, const NSString
 bool CFPreferencesAppSynchronize(std::string_view applicationID) {
   PendingChanges* pending = pendingChanges();
   if (!pending || !isValidPreferenceDomain(applicationID)) return false;
+  bool saved = true;
+  if (auto refused = pending->refusedSinceSynchronize.find(applicationID);
+      refused != pending->refusedSinceSynchronize.end()) {
+    pending->refusedSinceSynchronize.erase(refused);
+    saved = false;  // already reported when it was refused
+  }
   auto domain = pending->byDomain.find(applicationID);
-  if (domain == pending->byDomain.end() || domain->second.empty()) return true;
+  if (domain == pending->byDomain.end() || domain->second.empty()) return saved;
 
   const std::string devicePath = *preferencesFilePath(applicationID);
   auto hostFile = hostFileOf(applicationID);
   std::optional<std::string> failure =
       hostFile ? writeChanges(applicationID, *hostFile, domain->second) : "the file is outside the device";
+  // Written or not, the changes are done with: one that failed is reported and dropped, never
+  // written later over keys another writer stored since.
+  pending->byDomain.erase(domain);
   if (failure) {
     pending->failures.push_back({devicePath, std::move(*failure)});
-    return false;  // the changes stay pending
+    return false;
   }
-  pending->byDomain.erase(domain);
-  return true;
+  return saved;
 }
 
 std::vector<PreferencesWriteFailure> takePreferencesWriteFailures() {

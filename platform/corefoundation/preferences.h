@@ -9,7 +9,8 @@
 // objc runtime).
 //
 // Domains must be reverse-DNS names (letters, digits, '.', '-', '_'); any other name is refused:
-// reads answer null, writes change nothing, synchronising answers false.
+// reads answer null, writes change nothing and are reported as failed writes, synchronising
+// answers false.
 #pragma once
 
 #include <filesystem>
@@ -35,24 +36,28 @@ Ref<Object> CFPreferencesCopyAppValue(const NSString* key, const NSString* appli
 Ref<Object> CFPreferencesCopyAppValue(std::string_view key, std::string_view applicationID);
 
 // Records a change in this process: a copy of `value` replaces the key's value; a null value
-// removes the key. A value a property list cannot hold is refused without a change.
+// removes the key. A value a property list cannot hold, or a refused domain, is refused without a
+// change and reported as a failed write; the domain's next synchronise then answers false.
 void CFPreferencesSetAppValue(const NSString* key, Object* value, const NSString* applicationID);
 void CFPreferencesSetAppValue(std::string_view key, Object* value, std::string_view applicationID);
 
 // Writes this process's changes of the domain to its file. True when there was nothing to write
-// or the file now holds them; false when the file could not be written (the old file stays intact
-// and the changes stay pending). An unreadable file is renamed aside ("<domain>.plist.unreadable-N")
-// before the new one takes its place.
+// or the file now holds them; false when the file could not be written, or a change was refused
+// since the last synchronise. A change that could not be written is dropped (the old file stays
+// intact): this process reads the file again, and a later synchronise never writes the change over
+// keys another writer stored meanwhile. An unreadable file is renamed aside
+// ("<domain>.plist.unreadable-N") before the new one takes its place.
 bool CFPreferencesAppSynchronize(const NSString* applicationID);
 bool CFPreferencesAppSynchronize(std::string_view applicationID);
 
-// A synchronise that failed: the store's device path and why, e.g. "Is a directory".
+// A synchronise or change that failed: the store's device path (a refused domain: the domain as
+// given) and why, e.g. "Is a directory".
 struct PreferencesWriteFailure {
   std::string file;
   std::string reason;
 };
-// The running process's failed synchronises since the last call (a stand-in extension the
-// command-line device uses to report a change that was not saved).
+// The running process's failed synchronises and refused changes since the last call (a stand-in
+// extension the command-line device uses to report a change that was not saved).
 std::vector<PreferencesWriteFailure> takePreferencesWriteFailures();
 
 // Holds the domain's file lock for the object's lifetime (a stand-in extension, not platform API).

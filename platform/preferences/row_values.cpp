@@ -58,10 +58,11 @@ Ref<Object> readDomainValue(const PSSpecifier* row) {
 }
 
 void writeDomainValue(const PSSpecifier* row, Object* value) {
-  std::string domain, key;
-  if (!domainAndKey(row, domain, key)) return;
-  corefoundation::CFPreferencesSetAppValue(key, value, domain);
-  corefoundation::CFPreferencesAppSynchronize(domain);
+  // The domain is left to the preference functions, which refuse a bad one as a failed write.
+  auto* defaults = dynamic_cast<NSString*>(row ? row->property(property::kDefaults) : nullptr);
+  if (!defaults || row->key().empty()) return;
+  corefoundation::CFPreferencesSetAppValue(row->key(), value, defaults->utf8());
+  corefoundation::CFPreferencesAppSynchronize(defaults->utf8());
 }
 
 }  // namespace preferences

@@ -20,7 +20,8 @@ bool performRowAction(PSSpecifier* row);
 // or when the row names no key or a domain that is not a reverse-DNS name.
 Ref<Object> readDomainValue(const PSSpecifier* row);
 // The framework's own setter: stores under `key` in the `defaults` domain and synchronises, so the
-// change reaches the file. Posts nothing. Refused (no change) for a missing key or a bad domain.
+// change reaches the file. Posts nothing. Nothing happens for a missing key or `defaults`; a bad
+// domain is refused and reported as a failed write.
 void writeDomainValue(const PSSpecifier* row, Object* value);
 
 }  // namespace preferences

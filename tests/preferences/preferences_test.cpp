@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -104,13 +105,27 @@ TEST(PreferenceDomains, OnlyReverseDnsNamesBecomeFileNames) {
             "/private/var/mobile/Library/Preferences/com.tarnwick.velumo2.plist");
 }
 
-TEST_F(PreferencesTest, RefusedDomainsReadNothingAndWriteNothing) {
+TEST_F(PreferencesTest, RefusedDomainsReadNothingAndWriteNothingAndAreReportedAsNotSaved) {
   writeBytes(device.root() / "etc" / "secret.plist", binary(dictionary({{"k", integer(1)}})));
-  for (const char* domain : {"../../../../etc/secret", "com/evil", ""}) {
-    SCOPED_TRACE(domain);
-    CFPreferencesSetAppValue("k", integer(2), domain);
-    EXPECT_EQ(CFPreferencesCopyAppValue("k", domain), nullptr);
-    EXPECT_FALSE(CFPreferencesAppSynchronize(domain));
+  const struct {
+    std::string domain;
+    std::string shown;  // as the failure names it
+  } cases[] = {
+      {"../../../../etc/secret", "../../../../etc/secret"},
+      {"com/evil", "com/evil"},
+      {"", ""},
+      {"a\nb\x01\xc3\xa9", "a?b???"},
+      {std::string(100, 'x') + "/", std::string(64, 'x') + "..."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.domain);
+    CFPreferencesSetAppValue("k", integer(2), c.domain);
+    EXPECT_EQ(CFPreferencesCopyAppValue("k", c.domain), nullptr);
+    EXPECT_FALSE(CFPreferencesAppSynchronize(c.domain));
+    const std::vector<PreferencesWriteFailure> failures = takePreferencesWriteFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].file, c.shown);
+    EXPECT_EQ(failures[0].reason, "not a valid domain name");
   }
   EXPECT_FALSE(std::filesystem::exists(device.root() / "private"));
   EXPECT_EQ(CFPreferencesCopyAppValue(nullptr, "com.x"_ns), nullptr);
@@ -267,7 +282,19 @@ TEST_F(PreferencesTest, UnreadableFileReadsAsEmptyAndIsKeptAsideBeforeTheFirstWr
   }
 }
 
-TEST_F(PreferencesTest, FailedWriteLeavesTheOldFileAndKeepsTheChangePending) {
+TEST_F(PreferencesTest, AValueAPropertyListCannotHoldIsReportedAsNotSaved) {
+  CFPreferencesSetAppValue("bad", NSString::make("not UTF-8 \xff"), kDomain);
+  CFPreferencesSetAppValue("good", integer(1), kDomain);
+  EXPECT_FALSE(CFPreferencesAppSynchronize(kDomain)) << "one change of the domain was refused";
+  const std::vector<PreferencesWriteFailure> failures = takePreferencesWriteFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].file, kDevicePath);
+  EXPECT_EQ(failures[0].reason, "a value a property list cannot hold");
+  EXPECT_TRUE(foundation::isEqual(decodeFile(storeFile), dictionary({{"good", integer(1)}})));
+  EXPECT_TRUE(CFPreferencesAppSynchronize(kDomain)) << "the refusal is reported once";
+}
+
+TEST_F(PreferencesTest, FailedWriteLeavesTheOldFileAndDropsTheChange) {
   CFPreferencesSetAppValue("a", integer(1), kDomain);
   ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
   const std::string before = readBytes(storeFile);
@@ -291,17 +318,18 @@ TEST_F(PreferencesTest, FailedWriteLeavesTheOldFileAndKeepsTheChangePending) {
   EXPECT_EQ(failures[0].reason, "File too large");
   EXPECT_EQ(readBytes(storeFile), before);
   EXPECT_EQ(countFilesContaining(storeFile.parent_path(), ".tmp-"), 0);
-  EXPECT_NE(CFPreferencesCopyAppValue("big", kDomain), nullptr);
+  // Reported and dropped: the process reads the file, and no later synchronise writes it.
+  EXPECT_EQ(CFPreferencesCopyAppValue("big", kDomain), nullptr);
   ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
-  EXPECT_NE(objc::ref_dynamic_cast<NSDictionary>(decodeFile(storeFile))->objectForKey("big"), nullptr);
+  EXPECT_EQ(readBytes(storeFile), before);
 
-  // The folder's place taken by a file: nothing can be written, and nothing is lost.
+  // The folder's place taken by a file: nothing can be written, and nothing there is lost.
   std::filesystem::remove_all(storeFile.parent_path());
   writeBytes(storeFile.parent_path(), "not a folder");
   CFPreferencesSetAppValue("a", integer(3), kDomain);
   EXPECT_FALSE(CFPreferencesAppSynchronize(kDomain));
   EXPECT_EQ(readBytes(storeFile.parent_path()), "not a folder");
-  EXPECT_TRUE(foundation::isEqual(CFPreferencesCopyAppValue("a", kDomain), integer(3)));
+  EXPECT_EQ(CFPreferencesCopyAppValue("a", kDomain), nullptr);
   failures = takePreferencesWriteFailures();
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].reason, "cannot make its folder: Not a directory");
@@ -336,12 +364,44 @@ TEST_F(PreferencesTest, SomethingOtherThanAFileInTheStoresPlaceReadsAsUnreadable
     EXPECT_EQ(failures[0].file, kDevicePath);
     EXPECT_EQ(failures[0].reason, c.reason);
     EXPECT_EQ(countFilesContaining(storeFile.parent_path(), ".unreadable-"), 0) << "nothing was set aside";
-    EXPECT_TRUE(foundation::isEqual(CFPreferencesCopyAppValue("a", kDomain), integer(1)));
+    EXPECT_EQ(CFPreferencesCopyAppValue("a", kDomain), nullptr);
     CFPreferencesSetAppValue("a", nullptr, kDomain);
     EXPECT_FALSE(CFPreferencesAppSynchronize(kDomain));
     takePreferencesWriteFailures();
   }
   ::alarm(0);
+}
+
+TEST_F(PreferencesTest, ANewStoreFollowsTheUmaskAndARewriteKeepsTheFilesMode) {
+  std::filesystem::path lockFile = storeFile;
+  lockFile += ".lock";
+  const struct {
+    mode_t umask;
+    std::optional<mode_t> existing;  // the file's mode before the write; none: no file yet
+    mode_t expected;
+  } cases[] = {
+      {077, std::nullopt, 0600}, {022, std::nullopt, 0644}, {027, std::nullopt, 0640},
+      {022, 0600, 0600},         {077, 0644, 0644},         {022, 0660, 0660},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("umask " + std::to_string(c.umask) + " existing " + std::to_string(c.existing.value_or(0)));
+    std::filesystem::remove_all(storeFile.parent_path());
+    std::filesystem::create_directories(storeFile.parent_path());
+    if (c.existing) {
+      writeBytes(storeFile, binary(dictionary({})));
+      ASSERT_EQ(::chmod(storeFile.c_str(), *c.existing), 0);
+    }
+    const mode_t previous = ::umask(c.umask);
+    CFPreferencesSetAppValue("a", integer(1), kDomain);
+    const bool synchronized = CFPreferencesAppSynchronize(kDomain);
+    ::umask(previous);
+    ASSERT_TRUE(synchronized);
+    struct stat file {};
+    ASSERT_EQ(::stat(storeFile.c_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 07777, c.expected);
+    ASSERT_EQ(::stat(lockFile.c_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 07777, 0666 & ~c.umask) << "the lock file";
+  }
 }
 
 // Forks a child that runs `body` and leaves with its result as exit status (0: success).

@@ -1,11 +1,13 @@
 #include "store/store.h"
 
 #include <gtest/gtest.h>
+#include <plist/plist.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -249,16 +251,128 @@ TEST_F(StoreTest, TwoOsProcessesWritingOneDictionaryLoseNothing) {
                                   dictionary({{keys[0], integer(kWrites)}, {keys[1], integer(kWrites)}})));
 }
 
-TEST_F(StoreTest, AWriteThatCannotReachTheFileStillPostsAndStaysInThisProcess) {
+TEST_F(StoreTest, AWriteThatCannotReachTheFileStillPostsAndKeepsOnlyTheWritersCopy) {
   std::filesystem::create_directories(storeFile.parent_path().parent_path());
   std::ofstream(storeFile.parent_path()) << "a file where the folder belongs";
   int posts = 0;
   store::Written written = store::writeValue(store::kMusicDefaults, "k", integer(3), [&] { ++posts; });
   EXPECT_FALSE(written.synchronized);
   EXPECT_EQ(posts, 1);
-  EXPECT_TRUE(
-      foundation::isEqual(store::readDictionary(store::kMusicDefaults)->objectForKey("k"), integer(3)));
+  EXPECT_TRUE(foundation::isEqual(written.dictionary, dictionary({{"k", integer(3)}})));
+  EXPECT_EQ(store::readDictionary(store::kMusicDefaults)->count(), 0u) << "the process reads the file";
   EXPECT_EQ(store::readStoreFile(), nullptr);
+}
+
+TEST_F(StoreTest, AChangeThatFailedToSaveIsNeverWrittenOverAnotherWritersLaterKeys) {
+  ASSERT_TRUE(store::writeValue(store::kPhoneDefaults, "first", integer(1)).synchronized);
+  // A folder in the lock file's place: no writer can take the lock.
+  std::filesystem::path lockFile = storeFile;
+  lockFile += ".lock";
+  std::filesystem::remove(lockFile);
+  std::filesystem::create_directories(lockFile / "in the way");
+  store::Written failed = store::writeValue(store::kPhoneDefaults, "unsaved", integer(2));
+  EXPECT_FALSE(failed.synchronized);
+  const auto failures = corefoundation::takePreferencesWriteFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].reason, "cannot lock it: Is a directory");
+  EXPECT_TRUE(
+      foundation::isEqual(store::readDictionary(store::kPhoneDefaults), dictionary({{"first", integer(1)}})))
+      << "after a failed save the process reads the file";
+
+  std::filesystem::remove_all(lockFile);
+  Process other;
+  other.run(
+      [] { ASSERT_TRUE(store::writeValue(store::kPhoneDefaults, "outside", integer(1)).synchronized); });
+
+  // The next write starts from the file, with the other writer's key, and adds only its own.
+  ASSERT_TRUE(store::writeValue(store::kPhoneDefaults, "next", integer(3)).synchronized);
+  EXPECT_TRUE(foundation::isEqual(
+      fileDictionary(store::kPhoneDefaults),
+      dictionary({{"first", integer(1)}, {"outside", integer(1)}, {"next", integer(3)}})));
+  // Nor does a write of another dictionary bring the failed change back.
+  ASSERT_TRUE(store::writeValue(store::kDockDefaults, "k", integer(4)).synchronized);
+  EXPECT_EQ(fileDictionary(store::kPhoneDefaults)->objectForKey("unsaved"), nullptr);
+}
+
+// Every value of a file as libplist reads it, by place ("Area/key", or a top-level key), each as
+// libplist writes it alone in XML: another program's own view of the values, independent of the
+// store's reader.
+std::map<std::string, std::string> valuesAsLibplistReadsThem(std::string_view bytes) {
+  std::map<std::string, std::string> values;
+  plist_t root = nullptr;
+  plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
+  auto xmlOf = [](plist_t node) {
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(node, &xml, &length);
+    std::string text(xml ? xml : "", xml ? length : 0);
+    std::free(xml);
+    return text;
+  };
+  auto each = [](plist_t dict, auto&& visit) {
+    plist_dict_iter it = nullptr;
+    plist_dict_new_iter(dict, &it);
+    for (;;) {
+      char* key = nullptr;
+      plist_t value = nullptr;
+      plist_dict_next_item(dict, it, &key, &value);
+      if (!value) break;
+      visit(std::string(key), value);
+      std::free(key);
+    }
+    std::free(it);
+  };
+  each(root, [&](const std::string& name, plist_t value) {
+    if (plist_get_node_type(value) == PLIST_DICT)
+      each(value, [&](const std::string& key, plist_t inner) { values[name + "/" + key] = xmlOf(inner); });
+    else
+      values[name] = xmlOf(value);
+  });
+  plist_free(root);
+  return values;
+}
+
+TEST_F(StoreTest, OtherProgramsValuesOfEveryKindComeBackUnchangedAfterAWrite) {
+  // Values no page writes, as another program stores them, in an area dictionary and at the top.
+  constexpr std::string_view kOtherProgramsList = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>Phone_Defaults</key><dict>
+    <key>twoToThe63</key><integer>9223372036854775808</integer>
+    <key>twoToThe64Less1</key><integer>18446744073709551615</integer>
+    <key>minus2ToThe63</key><integer>-9223372036854775808</integer>
+    <key>minus1</key><integer>-1</integer>
+    <key>date</key><date>2030-06-01T12:00:00Z</date>
+    <key>data</key><data>AAEC/w==</data>
+    <key>mixed</key><array><integer>18446744073709551615</integer><integer>-1</integer></array>
+  </dict>
+  <key>outsideBig</key><integer>18446744073709551615</integer>
+</dict></plist>)";
+  plist_t tree = nullptr;
+  plist_from_memory(kOtherProgramsList.data(), static_cast<uint32_t>(kOtherProgramsList.size()), &tree);
+  ASSERT_NE(tree, nullptr);
+  plist_dict_set_item(plist_dict_get_item(tree, "Phone_Defaults"), "uid", plist_new_uid(7));
+  for (bool xml : {false, true}) {
+    SCOPED_TRACE(xml ? "XML" : "binary");
+    char* bytes = nullptr;
+    uint32_t length = 0;
+    (xml ? plist_to_xml : plist_to_bin)(tree, &bytes, &length);
+    const std::string source(bytes, length);
+    std::free(bytes);
+    std::filesystem::create_directories(storeFile.parent_path());
+    std::ofstream(storeFile, std::ios::binary | std::ios::trunc) << source;
+
+    ASSERT_TRUE(store::writeValue(store::kPhoneDefaults, "written", integer(1)).synchronized);
+    std::ifstream file(storeFile, std::ios::binary);
+    const std::string written{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::map<std::string, std::string> after = valuesAsLibplistReadsThem(written);
+    EXPECT_EQ(after.erase("Phone_Defaults/written"), 1u);
+    EXPECT_EQ(after, valuesAsLibplistReadsThem(source));
+    // The store's own reading of them, as the device prints it.
+    Ref<NSDictionary> phone = fileDictionary(store::kPhoneDefaults);
+    EXPECT_EQ(foundation::describe(phone->objectForKey("twoToThe64Less1")), "18446744073709551615");
+    EXPECT_EQ(foundation::describe(phone->objectForKey("minus1")), "-1");
+  }
+  plist_free(tree);
 }
 
 std::string runCommand(const std::string& command) {
