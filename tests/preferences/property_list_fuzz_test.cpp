@@ -23,6 +23,7 @@ Ref<NSDictionary> richValue() {
                              {"Phone_Defaults", NSDictionary::make(std::move(inner))},
                              {"big", NSNumber::numberWithInteger(1LL << 40)},
                              {"negative", NSNumber::numberWithInteger(-2020)},
+                             {"unsigned", NSNumber::numberWithUnsignedLongLong(UINT64_MAX)},
                              {"real", NSNumber::numberWithDouble(11.0)},
                              {"text", NSString::make(std::string(300, 'v'))}});
 }
