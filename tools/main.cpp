@@ -8,6 +8,7 @@
 // is removed at the end, however the run ends.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
