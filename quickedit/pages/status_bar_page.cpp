@@ -52,6 +52,8 @@ constexpr QuickEditPageDescription kPage{
     .dictionary = store::kStatusBarDefaults,
     .headers = kHeaders,
     .rows = kRows,
+    // A switch whose tag names no row is still announced with its tag.
+    .unknownTagPost = kItem,
     .picturesFolder = kPicturesFolder,
 };
 

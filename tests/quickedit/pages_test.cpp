@@ -304,7 +304,8 @@ TEST_F(QuickEditPagesTest, AFlipWithTheDictionaryMissingCreatesItWithTheOneKey) 
 }
 
 // A switch whose tag names no row writes the dictionary back unchanged and posts the general
-// notification, and on the Icons page its layout notification too.
+// notification, then what the page posts after it: the Icons page its layout notification, the
+// Status Bar page the item change with that tag.
 TEST_F(QuickEditPagesTest, AnUnknownTagWritesTheDictionaryBackUnchangedAndPostsThePagesNotifications) {
   const struct {
     const char* className;
@@ -313,7 +314,7 @@ TEST_F(QuickEditPagesTest, AnUnknownTagWritesTheDictionaryBackUnchangedAndPostsT
   } cases[] = {
       {"VelumoAlertsViewController", "Alerts_Defaults", {kSettings}},
       {"VelumoIconsViewController", "Icon_Defaults", {kSettings, kIconLayout}},
-      {"VelumoStatusBarViewController", "StatusBar_Defaults", {kSettings}},
+      {"VelumoStatusBarViewController", "StatusBar_Defaults", {kSettings, withState(barItem(424242), true)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.className);
