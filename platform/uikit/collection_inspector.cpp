@@ -25,6 +25,8 @@ bool showsImage(UIView* view) {
 // Calls `visit(indexPath, cell)` for each item in order until it answers true; the cell may be nil.
 template <class F>
 bool eachItem(UICollectionView* view, F&& visit) {
+  // As a person sees it: after the layout pass that sizes a grid laid out by constraints.
+  if (Ref<UIView> holder = view->superview()) holder->layoutIfNeeded();
   view->layoutItems();
   const NSInteger sections = view->numberOfSections();
   for (NSInteger s = 0; s < sections; ++s) {

@@ -28,6 +28,21 @@ int centreSlot(NSLayoutAttribute attribute) {
   return attribute == NSLayoutAttributeCenterX ? 0 : attribute == NSLayoutAttributeCenterY ? 1 : -1;
 }
 
+// 0 for the horizontal attributes, 1 for the vertical ones, -1 for sizes and none.
+int axisOf(NSLayoutAttribute attribute) {
+  if (const int slot = edgeSlot(attribute); slot >= 0) return slot % 2;
+  return centreSlot(attribute);
+}
+
+// Where an edge or centre of `rect` lies.
+CGFloat anchorOf(CGRect rect, NSLayoutAttribute attribute) {
+  const CGFloat start[2] = {rect.origin.x, rect.origin.y};
+  const CGFloat size[2] = {rect.size.width, rect.size.height};
+  const int axis = axisOf(attribute);
+  if (centreSlot(attribute) >= 0) return start[axis] + size[axis] / 2;
+  return edgeSlot(attribute) < 2 ? start[axis] : start[axis] + size[axis];
+}
+
 }  // namespace
 
 bool PinnedPlacement::any() const {
@@ -81,24 +96,31 @@ Ref<Object> NSLayoutConstraint::makeImpl(Object* item, NSInteger attribute, NSIn
   return constraint;
 }
 
+UIView* NSLayoutConstraint::siblingReference(const UIView* holder, const UIView* subview) const {
+  auto* sibling = dynamic_cast<UIView*>(secondItem_.get());
+  if (firstItem_.get() != subview || !sibling || sibling == subview || sibling == holder ||
+      sibling->superview().get() != holder)
+    return nullptr;
+  return sibling;
+}
+
 bool NSLayoutConstraint::pin(const UIView* holder, const UIView* subview, PinnedPlacement& placement) const {
-  if (firstItem_.get() != subview || secondItem_.get() != holder || firstAttribute_ != secondAttribute_ ||
-      relation_ != NSLayoutRelationEqual || multiplier_ != 1)
+  if (firstItem_.get() != subview || relation_ != NSLayoutRelationEqual || multiplier_ != 1) return false;
+  const int axis = axisOf(firstAttribute_);
+  if (axis < 0 || axis != axisOf(secondAttribute_)) return false;
+  CGRect reference;
+  if (secondItem_.get() == holder)
+    reference = const_cast<UIView*>(holder)->bounds();
+  else if (UIView* sibling = siblingReference(holder, subview))
+    reference = sibling->frame();
+  else
     return false;
-  const CGRect bounds = const_cast<UIView*>(holder)->bounds();
-  if (const int slot = edgeSlot(firstAttribute_); slot >= 0) {
-    const CGFloat holderEdges[4] = {bounds.origin.x, bounds.origin.y, bounds.origin.x + bounds.size.width,
-                                    bounds.origin.y + bounds.size.height};
-    placement.edges[slot] = holderEdges[slot] + constant_;
-    return true;
-  }
-  if (const int slot = centreSlot(firstAttribute_); slot >= 0) {
-    const CGFloat holderCentre[2] = {bounds.origin.x + bounds.size.width / 2,
-                                     bounds.origin.y + bounds.size.height / 2};
-    placement.centre[slot] = holderCentre[slot] + constant_;
-    return true;
-  }
-  return false;
+  const CGFloat value = anchorOf(reference, secondAttribute_) + constant_;
+  if (const int slot = edgeSlot(firstAttribute_); slot >= 0)
+    placement.edges[slot] = value;
+  else
+    placement.centre[centreSlot(firstAttribute_)] = value;
+  return true;
 }
 
 objc::ClassDefinition NSLayoutConstraint::definition() {

@@ -1,7 +1,8 @@
 // NSLayoutConstraint: a relation between two views' edges. The kinds a layout pass resolves are the
-// ones the system writes: an edge or the centre of a view pinned, equal with multiplier 1, to the
-// same edge or centre of the view that holds the constraint (its superview), plus a constant. Other
-// constraints are kept and left unresolved.
+// ones the system writes: an edge or the centre of a view pinned, equal with multiplier 1, to an edge
+// or centre along the same axis of the view that holds the constraint (its superview) or of a
+// sibling under it, plus a constant ("top = the title's bottom + 5"). Other constraints are kept and
+// left unresolved.
 #pragma once
 
 #include <optional>
@@ -64,8 +65,11 @@ class NSLayoutConstraint : public NSObject {
   CGFloat constant() const { return constant_; }
 
   // Sets the edge or centre of `placement` that the constraint pins when it pins that edge or centre
-  // of `subview` to the same one of `holder`; false for any other constraint.
+  // of `subview` to one of `holder`'s bounds or of a sibling's frame (as it stands: the caller places
+  // the sibling first); false for any other constraint.
   bool pin(const UIView* holder, const UIView* subview, PinnedPlacement& placement) const;
+  // The other subview of `holder` that this constraint places `subview` against, or nil.
+  UIView* siblingReference(const UIView* holder, const UIView* subview) const;
 
   static objc::ClassDefinition definition();
 

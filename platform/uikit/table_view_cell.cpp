@@ -36,6 +36,11 @@ Ref<Object> UITableViewCell::initWithFrameImpl(CGRect frame) {
   return self;
 }
 
+void UITableViewCell::setFrameImpl(CGRect frame) {
+  objc::sendSuper<void>(objc::classOf<UITableViewCell>(), this, msg::setFrame, frame);
+  if (contentView_) contentView_->setFrame({{0, 0}, frame.size});
+}
+
 Ref<UIView> UITableViewCell::contentViewImpl() {
   if (!contentView_) {
     contentView_ = UIView::make({{0, 0}, frameImpl().size});
@@ -91,6 +96,7 @@ objc::ClassDefinition UITableViewCell::definition() {
           {
               method<&UITableViewCell::initWithStyleImpl>(msg::initWithStyle_reuseIdentifier),
               method<&UITableViewCell::initWithFrameImpl>(msg::initWithFrame),
+              method<&UITableViewCell::setFrameImpl>(msg::setFrame),
               method<&UITableViewCell::reuseIdentifier>(msg::reuseIdentifier),
               method<&UITableViewCell::contentViewImpl>(msg::contentView),
               method<&UITableViewCell::textLabelImpl>(msg::textLabel),

@@ -70,6 +70,8 @@ class UITableViewCell : public UIView {
  protected:
   Ref<Object> initWithStyleImpl(NSInteger style, const NSString* reuseIdentifier);
   Ref<Object> initWithFrameImpl(CGRect frame);
+  // The content view fills the cell at every size the table gives it.
+  void setFrameImpl(CGRect frame);
   Ref<UIView> contentViewImpl();
   Ref<UILabel> textLabelImpl();
   Ref<UILabel> detailTextLabelImpl();

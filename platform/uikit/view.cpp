@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "platform/uikit/appearance.h"
 #include "platform/uikit/gesture_recognizer.h"
@@ -26,6 +27,28 @@ std::vector<double> components(const UIColor* color) {
   return {color->red(), color->green(), color->blue(), color->alpha()};
 }
 
+// One axis of autoresizing: the change of the holder's length is shared by the subview's flexible
+// parts (the margin before it, its length, the margin after it) in proportion to their lengths,
+// equally when those are all zero; fixed parts keep their lengths.
+void resizeAlong(CGFloat holderLength, CGFloat change, CGFloat& origin, CGFloat& length,
+                 const bool (&flexible)[3]) {
+  const CGFloat parts[3] = {origin, length, holderLength - origin - length};
+  CGFloat total = 0;
+  int count = 0;
+  for (int i = 0; i < 3; ++i)
+    if (flexible[i]) {
+      total += std::max<CGFloat>(parts[i], 0);
+      ++count;
+    }
+  if (count == 0) return;
+  const auto share = [&](int i) -> CGFloat {
+    if (!flexible[i]) return 0;
+    return total > 0 ? change * std::max<CGFloat>(parts[i], 0) / total : change / count;
+  };
+  origin += share(0);
+  length += share(1);
+}
+
 }  // namespace
 
 UIView::UIView() = default;
@@ -43,8 +66,30 @@ Ref<Object> UIView::initImpl() {
 
 void UIView::setFrameImpl(CGRect frame) {
   noteAnimatableChange(this, "frame", components(frame_), components(frame));
+  const CGSize previous = frame_.size;
   frame_ = frame;
   bounds_.size = frame.size;
+  if (previous.width != frame.size.width || previous.height != frame.size.height)
+    autoresizeSubviews(previous);
+}
+
+void UIView::autoresizeSubviews(CGSize previous) {
+  const CGFloat change[2] = {frame_.size.width - previous.width, frame_.size.height - previous.height};
+  const CGFloat holder[2] = {previous.width, previous.height};
+  const std::vector<Ref<UIView>> children = subviews_;
+  for (const Ref<UIView>& child : children) {
+    const NSUInteger mask = child->autoresizingMask_;
+    if (!child->translatesAutoresizing_ || mask == UIViewAutoresizingNone) continue;
+    const bool flexible[2][3] = {
+        {(mask & UIViewAutoresizingFlexibleLeftMargin) != 0, (mask & UIViewAutoresizingFlexibleWidth) != 0,
+         (mask & UIViewAutoresizingFlexibleRightMargin) != 0},
+        {(mask & UIViewAutoresizingFlexibleTopMargin) != 0, (mask & UIViewAutoresizingFlexibleHeight) != 0,
+         (mask & UIViewAutoresizingFlexibleBottomMargin) != 0}};
+    CGRect frame = child->frame_;
+    resizeAlong(holder[0], change[0], frame.origin.x, frame.size.width, flexible[0]);
+    resizeAlong(holder[1], change[1], frame.origin.y, frame.size.height, flexible[1]);
+    if (!(frame == child->frame_)) child->setFrame(frame);
+  }
 }
 
 void UIView::setBoundsImpl(CGRect bounds) {
@@ -162,16 +207,23 @@ void UIView::addConstraint(NSLayoutConstraint* constraint) {
 }
 
 void UIView::applyEdgeConstraints() {
-  for (const Ref<UIView>& subview : subviews_) {
-    if (subview->translatesAutoresizing_) continue;
-    PinnedPlacement placement;
+  // A subview is placed after the siblings its constraints refer to, so that "below the title"
+  // uses the title's new frame; a sibling met again while it is being placed (a cycle) is taken
+  // as it stands.
+  std::set<const UIView*> started;
+  const auto place = [&](const auto& self, UIView* subview) -> void {
+    if (!started.insert(subview).second || subview->translatesAutoresizing_) return;
     for (const Ref<NSLayoutConstraint>& constraint : constraints_)
-      constraint->pin(this, subview.get(), placement);
-    if (!placement.any()) continue;
+      if (UIView* sibling = constraint->siblingReference(this, subview)) self(self, sibling);
+    PinnedPlacement placement;
+    for (const Ref<NSLayoutConstraint>& constraint : constraints_) constraint->pin(this, subview, placement);
+    if (!placement.any()) return;
     // Only a frame that changes is set again, so a layout pass leaves a settled view alone.
     if (const CGRect frame = placement.resolve(subview->frame_); !(frame == subview->frame_))
       subview->setFrame(frame);
-  }
+  };
+  const std::vector<Ref<UIView>> children = subviews_;
+  for (const Ref<UIView>& subview : children) place(place, subview.get());
 }
 
 void UIView::layoutIfNeeded() {

@@ -67,6 +67,7 @@ class UIView : public UIResponder {
   void setClipsToBounds(bool clips) { clipsToBounds_ = clips; }
   UIViewContentMode contentMode() const { return contentMode_; }
   void setContentMode(UIViewContentMode mode) { contentMode_ = mode; }
+  // A subview that translates its mask into constraints follows this view's size changes by it.
   NSUInteger autoresizingMask() const { return autoresizingMask_; }
   void setAutoresizingMask(NSUInteger mask) { autoresizingMask_ = mask; }
   bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizing_; }
@@ -92,7 +93,7 @@ class UIView : public UIResponder {
 
   // Constraints this view holds. A layout pass sets the frame of each subview that does not
   // translate its autoresizing mask from the edges and centres these constraints pin to this
-  // view's bounds.
+  // view's bounds or to a sibling's frame.
   void addConstraint(NSLayoutConstraint* constraint);
   const std::vector<Ref<NSLayoutConstraint>>& constraints() const { return constraints_; }
 
@@ -160,6 +161,9 @@ class UIView : public UIResponder {
 
  private:
   void applyEdgeConstraints();
+  // Moves and sizes the subviews that translate their autoresizing masks after this view's size
+  // changed from `previous`.
+  void autoresizeSubviews(CGSize previous);
 
   CGRect frame_{};
   CGRect bounds_{};

@@ -325,5 +325,111 @@ TEST_F(ViewTest, LayoutLeavesViewsOutsideTheHoldersConstraintsAlone) {
   EXPECT_EQ(stranger->frame(), (CGRect{{1, 2}, {3, 4}}));
 }
 
+// A subview placed against a sibling takes the sibling's frame after the sibling's own constraints
+// have placed it, whatever the order of the subviews; a relation across axes, or a cycle, places
+// nothing from it.
+TEST_F(ViewTest, LayoutPlacesASubviewAgainstASiblingPlacedFirst) {
+  struct Relation {
+    bool toTitle;  // to the title, else to the holder
+    NSLayoutAttribute attribute, toAttribute;
+    CGFloat constant = 0;
+  };
+  const struct {
+    const char* name;
+    std::vector<Relation> relations;
+    CGRect expected;
+  } cases[] = {
+      {"under the title",
+       {{true, NSLayoutAttributeTop, NSLayoutAttributeBottom, 5},
+        {false, NSLayoutAttributeLeft, NSLayoutAttributeLeft, 10},
+        {false, NSLayoutAttributeRight, NSLayoutAttributeRight, -10}},
+       {{10, 30}, {180, 10}}},
+      {"right of the title, centred on it",
+       {{true, NSLayoutAttributeLeft, NSLayoutAttributeRight, 2},
+        {true, NSLayoutAttributeCenterY, NSLayoutAttributeCenterY}},
+       {{68, 10}, {20, 10}}},
+      {"across axes (not resolved)",
+       {{true, NSLayoutAttributeTop, NSLayoutAttributeRight}},
+       {{1, 7}, {20, 10}}},
+  };
+  for (const auto& c : cases) {
+    for (bool dependentFirst : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (dependentFirst ? ", added before the title" : ""));
+      Ref<UIView> holder = UIView::make({{0, 0}, {200, 100}});
+      Ref<UIView> title = UIView::make({{0, 0}, {50, 20}});
+      Ref<UIView> child = UIView::make({{1, 7}, {20, 10}});
+      title->setTranslatesAutoresizingMaskIntoConstraints(false);
+      child->setTranslatesAutoresizingMaskIntoConstraints(false);
+      holder->addSubview(dependentFirst ? child : title);
+      holder->addSubview(dependentFirst ? title : child);
+      for (NSLayoutAttribute edge : {NSLayoutAttributeLeft, NSLayoutAttributeTop})
+        holder->addConstraint(NSLayoutConstraint::make(title, edge, NSLayoutRelationEqual, holder, edge, 1,
+                                                       edge == NSLayoutAttributeTop ? 5 : 16)
+                                  .get());
+      for (const Relation& r : c.relations)
+        holder->addConstraint(NSLayoutConstraint::make(child, r.attribute, NSLayoutRelationEqual,
+                                                       r.toTitle ? title.get() : holder.get(), r.toAttribute,
+                                                       1, r.constant)
+                                  .get());
+      holder->layoutIfNeeded();
+      EXPECT_EQ(title->frame(), (CGRect{{16, 5}, {50, 20}}));
+      EXPECT_EQ(child->frame(), c.expected);
+    }
+  }
+}
+
+TEST_F(ViewTest, ConstraintsThatReferToEachOtherEndTheLayoutPass) {
+  Ref<UIView> holder = UIView::make({{0, 0}, {200, 100}});
+  Ref<UIView> first = UIView::make({{0, 0}, {10, 10}});
+  Ref<UIView> second = UIView::make({{0, 0}, {10, 10}});
+  for (UIView* view : {first.get(), second.get()}) {
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    holder->addSubview(view);
+  }
+  holder->addConstraint(NSLayoutConstraint::make(first, NSLayoutAttributeTop, NSLayoutRelationEqual, second,
+                                                 NSLayoutAttributeBottom, 1, 0)
+                            .get());
+  holder->addConstraint(NSLayoutConstraint::make(second, NSLayoutAttributeTop, NSLayoutRelationEqual, first,
+                                                 NSLayoutAttributeBottom, 1, 0)
+                            .get());
+  holder->layoutIfNeeded();
+  EXPECT_EQ(second->frame(), (CGRect{{0, 10}, {10, 10}}));  // placed against `first` as it stood
+  EXPECT_EQ(first->frame(), (CGRect{{0, 20}, {10, 10}}));
+}
+
+// When a view's size changes, each subview that translates its autoresizing mask shares the change
+// out among its flexible margins and sizes, in proportion to their lengths; fixed ones keep theirs.
+TEST_F(ViewTest, ASizeChangeMovesAndSizesSubviewsByTheirAutoresizingMasks) {
+  const struct {
+    const char* name;
+    NSUInteger mask;
+    bool translates;
+    CGRect expected;
+  } cases[] = {
+      {"none", UIViewAutoresizingNone, true, {{100, 10}, {50, 20}}},
+      {"flexible left margin", UIViewAutoresizingFlexibleLeftMargin, true, {{550, 10}, {50, 20}}},
+      {"flexible width", UIViewAutoresizingFlexibleWidth, true, {{100, 10}, {500, 20}}},
+      {"flexible both margins",
+       UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin,
+       true,
+       {{280, 10}, {50, 20}}},
+      {"flexible top margin and height",
+       UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleHeight,
+       true,
+       {{100, 20}, {50, 40}}},
+      {"laid out by constraints", UIViewAutoresizingFlexibleLeftMargin, false, {{100, 10}, {50, 20}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ref<UIView> holder = UIView::make({{0, 0}, {300, 40}});
+    Ref<UIView> child = UIView::make({{100, 10}, {50, 20}});
+    child->setAutoresizingMask(c.mask);
+    child->setTranslatesAutoresizingMaskIntoConstraints(c.translates);
+    holder->addSubview(child);
+    holder->setFrame({{0, 0}, {750, 70}});
+    EXPECT_EQ(child->frame(), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace uikit::testing
