@@ -4,6 +4,7 @@
 
 #include "platform/foundation/notification_center.h"
 #include "platform/preferences/table_cell.h"
+#include "platform/uikit/layout_constraint.h"
 #include "platform/uikit/screen.h"
 #include "settings/shell/colors.h"
 #include "settings/shell/messages.h"
@@ -55,25 +56,58 @@ Ref<objc::Object> TKVelumoSliderCell::initImpl(NSInteger, NSString* reuseIdentif
   addSubview(entryButton_);
 
   labelText_ = uikit::UILabel::make({{16, 5}, {250, 20}});
+  labelText_->setTranslatesAutoresizingMaskIntoConstraints(false);
   labelText_->setText(title_);
   labelText_->setTextColor(rowTitleColor());
   labelText_->setBackgroundColor(uikit::UIColor::clearColor());
   labelText_->setFont(uikit::UIFont::preferredFontForTextStyle(NSString::make(uikit::UIFontTextStyleBody)));
   contentView()->addSubview(labelText_);
 
-  if (Ref<uikit::UISlider> track = slider()) {
+  Ref<uikit::UISlider> track = slider();
+  if (track) {
+    track->setTranslatesAutoresizingMaskIntoConstraints(false);
     track->setMinimumTrackTintColor(switchTintColor());
     track->setMaximumTrackTintColor(rowTitleColor());
   }
 
   footerText_ = uikit::UILabel::make();
+  footerText_->setTranslatesAutoresizingMaskIntoConstraints(false);
   footerText_->setText(footer_);
   footerText_->setTextColor(uikit::UIColor::lightGrayColor());
   footerText_->setBackgroundColor(uikit::UIColor::clearColor());
   footerText_->setFont(
       uikit::UIFont::preferredFontForTextStyle(NSString::make(uikit::UIFontTextStyleFootnote)));
   contentView()->addSubview(footerText_);
+  stackDownTheContentView(track.get());
   return self;
+}
+
+void TKVelumoSliderCell::stackDownTheContentView(uikit::UISlider* track) {
+  using uikit::NSLayoutAttributeBottom, uikit::NSLayoutAttributeLeft, uikit::NSLayoutAttributeRight,
+      uikit::NSLayoutAttributeTop;
+  Ref<uikit::UIView> content = contentView();
+  // Title, slider and footer, one under the other; the slider spans the row.
+  const struct {
+    uikit::UIView* item;
+    uikit::NSLayoutAttribute attribute;
+    uikit::UIView* toItem;
+    uikit::NSLayoutAttribute toAttribute;
+    uikit::CGFloat constant;
+  } constraints[] = {
+      {labelText_.get(), NSLayoutAttributeLeft, content.get(), NSLayoutAttributeLeft, 16},
+      {labelText_.get(), NSLayoutAttributeTop, content.get(), NSLayoutAttributeTop, 5},
+      {track, NSLayoutAttributeTop, labelText_.get(), NSLayoutAttributeBottom, 0},
+      {track, NSLayoutAttributeLeft, content.get(), NSLayoutAttributeLeft, 10},
+      {track, NSLayoutAttributeRight, content.get(), NSLayoutAttributeRight, -10},
+      {footerText_.get(), NSLayoutAttributeLeft, content.get(), NSLayoutAttributeLeft, 16},
+      {footerText_.get(), NSLayoutAttributeTop, track, NSLayoutAttributeBottom, 5},
+  };
+  for (const auto& c : constraints)
+    if (c.item && c.toItem)
+      content->addConstraint(uikit::NSLayoutConstraint::make(c.item, c.attribute,
+                                                             uikit::NSLayoutRelationEqual, c.toItem,
+                                                             c.toAttribute, 1, c.constant)
+                                 .get());
 }
 
 float TKVelumoSliderCell::minimum() {

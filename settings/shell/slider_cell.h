@@ -2,7 +2,8 @@
 // right end opens an entry box; a typed value within the row's `min` and `max` is announced in the
 // Settings app as "sliderValueChanged" (object the row, "settingsKey" and "newValue"), and the page
 // observing it stores it. A value outside the range (or not a finite number) opens the error box,
-// whose button opens the entry box again. The cell itself stores nothing.
+// whose button opens the entry box again. The cell itself stores nothing. The title label, the
+// slider and the footer label stand one under the other by constraints, the slider spanning the row.
 #pragma once
 
 #include "platform/preferences/slider_cell.h"
@@ -47,6 +48,8 @@ class TKVelumoSliderCell : public preferences::PSSliderTableCell {
   void enterTypedValue();
   void showErrorBox();
   Ref<uikit::UITextField> entryField();
+  // Lays the title, the slider and the footer out by constraints in the content view.
+  void stackDownTheContentView(uikit::UISlider* track);
 
   Ref<uikit::UILabel> labelText_;
   Ref<uikit::UILabel> footerText_;

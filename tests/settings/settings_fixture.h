@@ -28,6 +28,7 @@ class SettingsTest : public ::testing::Test {
     options.root = folder.path();
     options.apps = hosts::standardApps();
     options.idiom = idiom;
+    if (idiom == device::Idiom::Pad) options.screen = {768, 1024, 2};  // as the command-line device has it
     options.bundles = {velumo::velumoBundle(), outside::flipswitchLibrary()};
     options.files = {hosts::systemFiles()};
     device = std::make_unique<device::Device>(std::move(options));
