@@ -1,9 +1,12 @@
 #include "settings/shell/backdrop_picker.h"
 
+#include <span>
+
 #include "platform/corefoundation/notification_functions.h"
 #include "platform/uikit/color.h"
 #include "platform/uikit/font.h"
 #include "platform/uikit/layer.h"
+#include "platform/uikit/layout_constraint.h"
 #include "platform/uikit/navigation_controller.h"
 #include "store/names.h"
 #include "store/write.h"
@@ -29,8 +32,21 @@ constexpr const char* kBackdropStyles[] = {
 };
 
 constexpr long long kInitialBackdropStyle = 2020;
+constexpr uikit::NSLayoutAttribute kEdges[] = {uikit::NSLayoutAttributeTop, uikit::NSLayoutAttributeBottom,
+                                               uikit::NSLayoutAttributeLeft, uikit::NSLayoutAttributeRight};
+constexpr uikit::NSLayoutAttribute kCentre[] = {uikit::NSLayoutAttributeCenterX,
+                                                uikit::NSLayoutAttributeCenterY};
 constexpr uikit::CGFloat kTileHeight = 90;
 constexpr uikit::CGFloat kSpacing = 10;
+
+// Lays `view` out by constraints held by `holder`: each of `attributes` equal to the same of `holder`.
+void holdAt(UIView* holder, UIView* view, std::span<const uikit::NSLayoutAttribute> attributes) {
+  view->setTranslatesAutoresizingMaskIntoConstraints(false);
+  for (uikit::NSLayoutAttribute attribute : attributes)
+    holder->addConstraint(uikit::NSLayoutConstraint::make(view, attribute, uikit::NSLayoutRelationEqual,
+                                                          holder, attribute, 1, 0)
+                              .get());
+}
 
 }  // namespace
 
@@ -64,19 +80,11 @@ Ref<Object> TKVelumoBackdropPickerCollectionViewCell::initWithFrameImpl(CGRect f
   Ref<UIView> effectContent = backdropView_->contentView();
   effectContent->addSubview(styleLabel_);
 
+  // The wallpaper and the effect fill the tile; the number stands in the middle of the effect.
+  holdAt(content.get(), backgroundImageView_.get(), kEdges);
+  holdAt(content.get(), backdropView_.get(), kEdges);
+  holdAt(effectContent.get(), styleLabel_.get(), kCentre);
   return self;
-}
-
-// The wallpaper and the effect fill the tile; the number stands in the middle of the effect.
-void TKVelumoBackdropPickerCollectionViewCell::layoutSubviewsImpl() {
-  objc::sendSuper<void>(objc::classOf<TKVelumoBackdropPickerCollectionViewCell>(), this, msg::layoutSubviews);
-  const CGRect bounds = contentView()->bounds();
-  backgroundImageView_->setFrame(bounds);
-  backdropView_->setFrame(bounds);
-  styleLabel_->sizeToFit();
-  const uikit::CGSize label = styleLabel_->frame().size;
-  styleLabel_->setFrame(
-      {{(bounds.size.width - label.width) / 2, (bounds.size.height - label.height) / 2}, label});
 }
 
 void TKVelumoBackdropPickerCollectionViewCell::setStyleImpl(NSInteger style) {
@@ -98,7 +106,6 @@ objc::ClassDefinition TKVelumoBackdropPickerCollectionViewCell::definition() {
           {
               method<&C::initWithFrameImpl>(msg::initWithFrame),
               method<&C::setStyleImpl>(msg::setStyle),
-              method<&C::layoutSubviewsImpl>(msg::layoutSubviews),
               method<&C::style>(msg::style),
           },
           {}};
@@ -216,7 +223,8 @@ void TKVelumoBackdropPickerViewController::viewDidLoadImpl() {
   backdropCollectionView_ = TKVelumoBackdropPickerCollectionView::make();
   backdropCollectionView_->setSelectionDelegate(this);
   root->addSubview(backdropCollectionView_);
-  backdropCollectionView_->setFrame(root->bounds());
+  // The grid follows the screen's size at every layout pass.
+  holdAt(root.get(), backdropCollectionView_.get(), kEdges);
 }
 
 void TKVelumoBackdropPickerViewController::tappedOnCellWithStyleImpl(int style) {

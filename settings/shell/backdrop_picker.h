@@ -38,7 +38,6 @@ class TKVelumoBackdropPickerCollectionViewCell : public uikit::UICollectionViewC
  private:
   Ref<objc::Object> initWithFrameImpl(uikit::CGRect frame);
   void setStyleImpl(foundation::NSInteger style);
-  void layoutSubviewsImpl();
 
   foundation::NSInteger style_ = 0;
   Ref<uikit::_UIBackdropView> backdropView_;

@@ -72,6 +72,35 @@ TEST_F(LockScreenPagesTest, ThePickerShowsEveryStyleTwoARowOverTheWallpaper) {
   EXPECT_EQ(tile->backgroundImageView()->image(), wallpaper) << "one image shared by every tile";
 }
 
+// The grid is pinned to the screen's edges, and each tile's wallpaper and effect to its edges with
+// the number in the middle: all of it follows when the screen changes size (turned on its side).
+TEST_F(LockScreenPagesTest, TheGridAndItsTilesFollowTheScreensSize) {
+  boot();
+  Ref<TKVelumoBackdropPickerViewController> picker = openPicker();
+  ASSERT_TRUE(picker);
+  Ref<uikit::UIView> screen = picker->view();
+  Ref<uikit::UICollectionView> grid = picker->backdropCollectionView();
+  EXPECT_EQ(grid->frame(), screen->bounds());
+  for (const uikit::CGSize size : {uikit::CGSize{667, 375}, uikit::CGSize{375, 667}}) {
+    SCOPED_TRACE(size.width);
+    screen->setFrame({{0, 0}, size});
+    screen->layoutIfNeeded();
+    EXPECT_EQ(grid->frame(), (uikit::CGRect{{0, 0}, size}));
+    const double tileWidth = size.width / 2 - 20;
+    EXPECT_EQ(grid->frameForItem(uikit::NSIndexPath::indexPathForRow(1, 0)),
+              (uikit::CGRect{{tileWidth + 20, 10}, {tileWidth, 90}}));
+    auto tile = objc::ref_dynamic_cast<TKVelumoBackdropPickerCollectionViewCell>(
+        grid->cellForItemAtIndexPath(uikit::NSIndexPath::indexPathForRow(1, 0)));
+    ASSERT_TRUE(tile);
+    const uikit::CGRect filled{{0, 0}, {tileWidth, 90}};
+    EXPECT_EQ(tile->backgroundImageView()->frame(), filled);
+    EXPECT_EQ(tile->backdropView()->frame(), filled);
+    const uikit::CGRect label = tile->styleLabel()->frame();
+    EXPECT_EQ(label.origin.x + label.size.width / 2, tileWidth / 2);
+    EXPECT_EQ(label.origin.y + label.size.height / 2, 45);
+  }
+}
+
 TEST_F(LockScreenPagesTest, ATileStoresItsStyleAsAnIntegerThatTheNextWriteOfThePageKeeps) {
   boot();
   Ref<TKVelumoBackdropPickerViewController> picker = openPicker();
