@@ -1,6 +1,7 @@
 // UINavigationController: a stack of controllers. A push loads the new page's view and sends it
 // `viewWillAppear:` after the old top got `viewWillDisappear:`; a pop (the back button) sends the
 // popped page `viewWillDisappear:`, the page below `viewWillAppear:`, and lets the popped page go.
+// A page that leaves the screen either way ends the editing in its view first.
 // Once the navigation controller's own view is loaded, the top page's view is its subview and fills
 // its bounds (set again at each layout pass); the pages below are out of the view tree.
 #pragma once

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,45 @@ TEST_F(ControllerTest, ANavigationControllersViewHoldsOnlyItsTopPageFillingItsBo
   navigation->popViewControllerAnimated(true);
   EXPECT_EQ(holder->subviews(), std::vector<Ref<UIView>>{root->view()});
   EXPECT_FALSE(detail->view()->superview());
+}
+
+// A page whose field is being edited ends that editing when it leaves the screen, whichever way it
+// leaves: the field hands over its text (EditingDidEnd) and the keyboard goes down.
+TEST_F(ControllerTest, APageLeavingTheScreenEndsTheEditingInIt) {
+  const struct {
+    const char* name;
+    std::function<void(UINavigationController*, UIViewController* editing)> leave;
+  } ways[] = {
+      {"popped", [](UINavigationController* navigation,
+                    UIViewController*) { navigation->popViewControllerAnimated(true); }},
+      {"covered by a push",
+       [this](UINavigationController* navigation, UIViewController*) {
+         navigation->pushViewController(page("next"), true);
+       }},
+      {"dismissed", [](UINavigationController*,
+                       UIViewController* editing) { editing->dismissViewControllerAnimated(true); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    Ref<LoggingPage> root = page("root");
+    Ref<UINavigationController> navigation = UINavigationController::withRoot(root);
+    Ref<LoggingPage> editing = page("editing");
+    if (std::string(way.name) == "dismissed")
+      root->presentViewController(editing, true, nullptr);
+    else
+      navigation->pushViewController(editing, true);
+    Ref<UITextField> field = UITextField::make();
+    editing->view()->addSubview(field);
+    Ref<Target> target = objc::alloc<Target>();
+    field->addTarget(target, msg::respring, UIControlEventEditingDidEnd);
+    field->simulateTyping("Acme"_ns);
+    ASSERT_TRUE(UIKeyboardLayoutStar::active());
+
+    way.leave(navigation, editing);
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_EQ(target->lastSender, field.get());
+    EXPECT_FALSE(UIKeyboardLayoutStar::active());
+  }
 }
 
 TEST_F(ControllerTest, ShowPushesInsideANavigationControllerAndPresentsOutside) {
