@@ -18,7 +18,7 @@ class UISlider : public UIControl {
     objc::send<void>(this, msg::setValue_animated, value, animated);
   }
   float minimumValue() const { return range_.minimum(); }
-  // Changing the range clamps the value into it.
+  // Changing the range clamps the value into it; NaN or an infinity, as value or bound, is refused.
   void setMinimumValue(float minimum);
   float maximumValue() const { return range_.maximum(); }
   void setMaximumValue(float maximum);

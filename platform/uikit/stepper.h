@@ -14,7 +14,7 @@ class UIStepper : public UIControl {
   static Ref<UIStepper> make(CGRect frame = coregraphics::CGRectZero) { return makeView<UIStepper>(frame); }
 
   double value() { return objc::send<double>(this, msg::UIStepper_value); }
-  // Clamped into [minimumValue, maximumValue].
+  // Clamped into [minimumValue, maximumValue]; NaN or an infinity leaves the value as it is.
   void setValue(double value) { objc::send<void>(this, msg::UIStepper_setValue, value); }
   double minimumValue() const { return range_.minimum(); }
   void setMinimumValue(double minimum);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,32 @@ TEST_F(ViewTest, StepperClampsAndEachPressWithinRangeFiresValueChanged) {
   slider->setMaximumValue(10);
   slider->simulateDrag(25);
   EXPECT_EQ(slider->value(), 10.0f);
+}
+
+// A stepper or slider never holds a value that is no finite number: NaN or an infinity, as value
+// or bound, leaves it as it was, so the next press moves from a number.
+TEST_F(ViewTest, StepperAndSliderRefuseValuesAndBoundsThatAreNotFinite) {
+  for (double odd : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    SCOPED_TRACE(odd);
+    Ref<UIStepper> stepper = UIStepper::make();
+    stepper->setMaximumValue(10);
+    stepper->setValue(4);
+    stepper->setValue(odd);
+    stepper->setMinimumValue(odd);
+    stepper->setMaximumValue(odd);
+    EXPECT_EQ(stepper->value(), 4);
+    EXPECT_EQ(stepper->minimumValue(), 0);
+    EXPECT_EQ(stepper->maximumValue(), 10);
+    EXPECT_TRUE(stepper->simulateIncrement());
+    EXPECT_EQ(stepper->value(), 5);
+
+    Ref<UISlider> slider = UISlider::make();
+    slider->setValue(0.5f);
+    slider->setValue(static_cast<float>(odd));
+    slider->setMaximumValue(static_cast<float>(odd));
+    EXPECT_EQ(slider->value(), 0.5f);
+    EXPECT_EQ(slider->maximumValue(), 1.0f);
+  }
 }
 
 TEST_F(ViewTest, DoubleTapFiresOnlyTheRecognizersThatNeedTwoTaps) {
