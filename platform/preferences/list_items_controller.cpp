@@ -8,9 +8,7 @@ using objc::method;
 
 NSInteger PSListItemsController::checkedIndex() {
   Ref<PSSpecifier> parent = specifier();
-  Ref<NSArray> values = parent ? parent->values() : nullptr;
-  if (!values) return -1;
-  const NSUInteger index = values->indexOfObject(readRowValue(parent));
+  const NSUInteger index = parent ? parent->indexOfValue(readRowValue(parent)) : foundation::NSNotFound;
   return index == foundation::NSNotFound ? -1 : static_cast<NSInteger>(index);
 }
 

@@ -29,8 +29,7 @@ void PSSegmentTableCell::refreshImpl(PSSpecifier* row) {
   objc::sendSuper<void>(objc::classOf<PSSegmentTableCell>(), this, msg::refreshCellContentsWithSpecifier,
                         row);
   Ref<PSSpecifier> shown = specifier();
-  Ref<NSArray> values = shown ? shown->values() : nullptr;
-  const NSUInteger index = values ? values->indexOfObject(readRowValue(shown)) : foundation::NSNotFound;
+  const NSUInteger index = shown ? shown->indexOfValue(readRowValue(shown)) : foundation::NSNotFound;
   selected_ = index == foundation::NSNotFound ? -1 : static_cast<NSInteger>(index);
 }
 

@@ -86,15 +86,26 @@ void PSSpecifier::setValuesTitlesShortTitles(NSArray* values, NSArray* titles, N
   shortTitleDictionary_ = dictionaryForValues(values, shortTitles);
 }
 
+NSUInteger PSSpecifier::indexOfValue(const Object* value) const {
+  return values_ && value ? values_->indexOfObject(value) : foundation::NSNotFound;
+}
+
+namespace {
+// The entry of a title dictionary for the option `value` is, or nil.
+Ref<NSString> optionTitle(const PSSpecifier& row, const NSDictionary* titles, const Object* value) {
+  const NSUInteger index = row.indexOfValue(value);
+  if (!titles || index == foundation::NSNotFound) return nullptr;
+  return Ref<NSString>(
+      dynamic_cast<NSString*>(titles->objectForKey(titleKeyForValue(row.values()->objectAtIndex(index)))));
+}
+}  // namespace
+
 Ref<NSString> PSSpecifier::titleForValue(const Object* value) const {
-  if (!titleDictionary_ || !value) return nullptr;
-  return Ref<NSString>(dynamic_cast<NSString*>(titleDictionary_->objectForKey(titleKeyForValue(value))));
+  return optionTitle(*this, titleDictionary_.get(), value);
 }
 
 Ref<NSString> PSSpecifier::shortTitleForValue(const Object* value) const {
-  if (shortTitleDictionary_ && value)
-    if (auto* title = dynamic_cast<NSString*>(shortTitleDictionary_->objectForKey(titleKeyForValue(value))))
-      return Ref<NSString>(title);
+  if (Ref<NSString> title = optionTitle(*this, shortTitleDictionary_.get(), value)) return title;
   return titleForValue(value);
 }
 

@@ -110,7 +110,11 @@ class PSSpecifier : public foundation::NSObject {
   void setTitleDictionary(NSDictionary* titles) { titleDictionary_ = titles; }
   Ref<NSDictionary> shortTitleDictionary() const { return shortTitleDictionary_; }
   void setShortTitleDictionary(NSDictionary* titles) { shortTitleDictionary_ = titles; }
-  // The title of one value: the title dictionary's entry for it, or nil.
+  // Which option a stored value is: the index of the first of `values` that `isEqual:` it (a number
+  // equals a number of the same value, never a string), or NSNotFound. The list row's title, the
+  // option page's checkmark and the chosen segment all match a value through this.
+  NSUInteger indexOfValue(const Object* value) const;
+  // The title of one value: the title dictionary's entry for the option it is, or nil.
   Ref<NSString> titleForValue(const Object* value) const;
   // The short form shown on the list row itself: the short-title entry, else the title.
   Ref<NSString> shortTitleForValue(const Object* value) const;

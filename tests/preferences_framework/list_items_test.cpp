@@ -70,6 +70,32 @@ TEST_F(ListItemsTest, AChoiceHandsTheTablesValueObjectToTheRowsSetterAndMovesThe
   EXPECT_EQ(shownSections(page).at(0).rows.at(0).value, "Normal");  // the link row shows the choice
 }
 
+// The list row's title and the list page's mark match a stored value to the options alike: a
+// number matches an equal number of either kind, a text never matches a number.
+TEST_F(ListItemsTest, TheRowsTitleAndThePagesMarkMatchAStoredValueAlike) {
+  struct Case {
+    Ref<objc::Object> stored;
+    std::string title;  // on the row, and the one item marked; empty: none
+  };
+  const Case cases[] = {
+      {NSNumber::numberWithInt(16), "Less White Blur"},
+      {NSNumber::numberWithDouble(12.0), "Normal"},
+      {NSString::make("16"), ""},
+      {NSString::make("Normal"), ""},
+      {NSNumber::numberWithDouble(16.5), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(foundation::describe(c.stored.get()));
+    page->values["style"] = c.stored;
+    page->reloadSpecifiers();
+    EXPECT_EQ(shownSections(page).at(0).rows.at(0).value, c.title);
+    Ref<PSListItemsController> list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(checkedTitles(list), c.title.empty() ? std::vector<std::string>{} : std::vector{c.title});
+    navigation->popViewControllerAnimated(false);
+  }
+}
+
 TEST_F(ListItemsTest, AListRowWithoutADetailClassOpensTheFrameworksListPage) {
   page->specifierForID("style"_ns)->setDetailControllerClass(nullptr);
   Ref<PSListItemsController> list = openList();
