@@ -170,8 +170,8 @@ void loadHookFlags(const HookLibrary<State>& library) {
     state.*source.flag = loadFlag(file.get(), source.setting.dictionary, source.setting.key,
                                   state.*source.flag, library.whenAbsent);
   for (const TextSource<State>& source : library.texts)
-    if (auto* text = dynamic_cast<foundation::NSString*>(
-            storedValue(file.get(), source.setting.dictionary, source.setting.key)))
+    if (Ref<foundation::NSString> text =
+            readText(storedValue(file.get(), source.setting.dictionary, source.setting.key)))
       state.*source.text = text;
 }
 

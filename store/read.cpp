@@ -18,6 +18,35 @@ bool hasDictionary(std::string_view name) {
          nullptr;
 }
 
+std::optional<bool> readBoolean(Object* value) {
+  return foundation::storedBool(value);
+}
+std::optional<double> readNumber(Object* value) {
+  return foundation::storedNumber(value);
+}
+std::optional<int> readInteger(Object* value) {
+  return foundation::storedInt(value);
+}
+Ref<foundation::NSString> readText(Object* value) {
+  return foundation::storedText(value);
+}
+
+Ref<Object> valueOfKind(Object* value, ValueKind kind) {
+  bool fits = false;
+  switch (kind) {
+    case ValueKind::Boolean:
+      fits = readBoolean(value).has_value();
+      break;
+    case ValueKind::Number:
+      fits = readNumber(value).has_value();
+      break;
+    case ValueKind::Text:
+      fits = readText(value) != nullptr;
+      break;
+  }
+  return fits ? Ref<Object>(value) : nullptr;
+}
+
 Ref<NSMutableDictionary> readStoreFile() {
   return NSMutableDictionary::initWithContentsOfFile(foundation::NSString::make(kStoreFilePath));
 }
@@ -29,7 +58,7 @@ Object* storedValue(const NSDictionary* file, std::string_view dictionary, std::
 
 namespace {
 bool loadBoolean(Object* value, bool current, WhenAbsent whenAbsent) {
-  if (const std::optional<bool> stored = foundation::storedBool(value)) return *stored;
+  if (const std::optional<bool> stored = readBoolean(value)) return *stored;
   return whenAbsent == WhenAbsent::Keep ? current : false;
 }
 }  // namespace

@@ -3,9 +3,11 @@
 // from it, keeping (or clearing) a flag whose key is absent.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/foundation/dictionary.h"
+#include "platform/foundation/string.h"
 
 namespace store {
 
@@ -17,6 +19,23 @@ using objc::Ref;
 // The area dictionary as the store holds it now (including this process's unsynchronised
 // changes); empty when absent or not a dictionary.
 Ref<NSDictionary> readDictionary(std::string_view name);
+// The typed read every reader of a stored value goes through (pages, cells, hook libraries, Quick
+// Edit). Another program may have written anything under a key, so each answers nothing for a
+// value of a kind it does not expect, which the reader then treats as absent:
+// - a boolean: a number's or a string's boolValue (NaN answers nothing);
+// - a number: a finite number, or a string beginning with one, read as the platform reads it;
+// - an integer: that number truncated toward zero, held within int's range;
+// - a text: a string whose text the store can hold.
+std::optional<bool> readBoolean(Object* value);
+std::optional<double> readNumber(Object* value);
+std::optional<int> readInteger(Object* value);
+Ref<foundation::NSString> readText(Object* value);
+
+// The kinds of value a row's cell shows.
+enum class ValueKind { Boolean, Number, Text };
+// `value` itself when it is of `kind` (by the reads above), else nil.
+Ref<Object> valueOfKind(Object* value, ValueKind kind);
+
 // Whether the store holds the area dictionary at all.
 bool hasDictionary(std::string_view name);
 

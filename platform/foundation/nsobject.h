@@ -57,9 +57,18 @@ NSInteger integerValue(Object* value);
 float floatValue(Object* value);
 double doubleValue(Object* value);
 
-// The safe readings of a value from a store, where a value may be of any type: `boolValue` /
-// `floatValue` when the object answers it, nothing for nil and for objects without that reading.
+// The readings of a value from a store, where another program may have written a value of any
+// kind. Each answers nothing for nil and for a value without a reading of that kind, so a reader
+// treats such a value as absent rather than stopping:
+// - a boolean: the `boolValue` of a number or a string; NaN, which is no number, has none;
+// - a number: a finite number, or a string that begins with one (its `doubleValue`, as the
+//   platform reads it); NaN, the infinities and a text without a number have none;
+// - an int: that number truncated toward zero and held within int's range (as `intValue`);
+// - a text: a string whose text a property list can hold.
 std::optional<bool> storedBool(Object* value);
-std::optional<float> storedFloat(Object* value);
+std::optional<double> storedNumber(Object* value);
+std::optional<float> storedFloat(Object* value);  // storedNumber, when it fits a float
+std::optional<int> storedInt(Object* value);
+Ref<NSString> storedText(Object* value);
 
 }  // namespace foundation

@@ -158,9 +158,8 @@ BOOL answer(id, SEL cmd) {
   for (const Getter& getter : kGetters)
     if (objc::sel_registerName(getter.selector()) == cmd) {
       const Ref<foundation::NSDictionary> area = store::readDictionary(getter.setting.dictionary);
-      Object* value = area->objectForKey(std::string_view(getter.setting.key));
-      // A value without a boolean reading (an array, a dictionary) answers NO.
-      return objc::respondsToSelector(value, msg::boolValue) && foundation::boolValue(value);
+      // A value without a boolean reading (an array, a dictionary, NaN) answers NO.
+      return store::readBoolean(area->objectForKey(std::string_view(getter.setting.key))).value_or(false);
     }
   return objc::NO;
 }

@@ -116,19 +116,18 @@ class TKVelumoCustomCCTimersListController : public TKVelumoAreaListController {
   using C = TKVelumoCustomCCTimersListController;
 };
 
-// "%d %@": the stored count read as an int (0 when absent, or when the value is not a number or a
-// text, which has no integer reading) and the unit, singular below 2.
+// "%d %@": the stored count read as an int (0 when absent or of another kind) and the unit,
+// singular below 2.
 std::string timerTitle(const TimerSlot& slot, objc::Object* stored) {
-  const bool readable =
-      dynamic_cast<foundation::NSNumber*>(stored) || dynamic_cast<foundation::NSString*>(stored);
-  const int count = readable ? foundation::intValue(stored) : 0;
+  const int count = store::readInteger(stored).value_or(0);
   return std::to_string(count) + " " + slot.unit + (count < 2 ? "" : "s");
 }
 
 Ref<NSArray> timerRows(TKVelumoListController* listPage) {
   auto* page = static_cast<TKVelumoAreaListController*>(listPage);
   Ref<foundation::NSMutableDictionary> working = page->userDefaults();
-  const bool reversed = preferences::storedBoolValue(working->objectForKey(std::string_view(kReversesKey)));
+  const bool reversed =
+      store::readBoolean(working->objectForKey(std::string_view(kReversesKey))).value_or(false);
   Ref<foundation::NSBundle> glyphs = foundation::NSBundle::bundleWithPath(NSString::make(kGlyphBundle));
   Ref<NSMutableArray> rows = NSMutableArray::make();
   for (std::size_t i = 0; i < std::size(kTimers); ++i) {

@@ -10,6 +10,7 @@
 #include "settings/pages/toggle_colors.h"
 #include "settings/shell/localizer.h"
 #include "settings/shell/messages.h"
+#include "settings/shell/row_value.h"
 #include "store/read.h"
 #include "store/write.h"
 
@@ -123,7 +124,7 @@ class TKVelumoFCCLustrinListController : public TKVelumoAreaListController {
 
   Ref<objc::Object> readPreferenceValueImpl(PSSpecifier* row) {
     const std::string key = row ? row->key() : "";
-    return key.empty() ? nullptr : Ref<objc::Object>(ccDefaults_->objectForKey(std::string_view(key)));
+    return key.empty() ? nullptr : valueShownBy(row, ccDefaults_->objectForKey(std::string_view(key)));
   }
 
   // Stores in the control centre's dictionary and announces it; the toggle colours are untouched.

@@ -58,8 +58,8 @@ Ref<PSSpecifier> countRow(TKVelumoListController* page, const LayoutCount& count
                            .with("requestsNotification", boolean(true));
   Ref<PSSpecifier> row = ref_cast<PSSpecifier>(Ref<objc::Object>(rowsFor(spec, page)->firstObject()));
   auto* area = static_cast<TKVelumoAreaListController*>(page);
-  objc::Object* stored = area->userDefaults()->objectForKey(std::string_view(count.key));
-  const int shown = stored ? objc::send(stored, msg::intValue) : 0;
+  const int shown =
+      store::readInteger(area->userDefaults()->objectForKey(std::string_view(count.key))).value_or(0);
   row->setName(NSString::format(count.format, shown));
   return row;
 }

@@ -7,6 +7,7 @@
 #include "settings/shell/cell_rows.h"
 #include "settings/shell/color_rows.h"
 #include "settings/shell/page_pattern.h"
+#include "store/read.h"
 #include "store/write.h"
 
 namespace velumo {
@@ -80,7 +81,7 @@ constexpr RowSpec kDotColorRows[] = {
 
 constexpr int kCustomBadgeColorStyle = 1;
 bool customBadgeColorStyle(Object* stored) {
-  return stored && objc::send(stored, msg::intValue) == kCustomBadgeColorStyle;
+  return store::readInteger(stored) == kCustomBadgeColorStyle;
 }
 
 constexpr OptionalRows kOptionalRows[] = {
@@ -135,7 +136,7 @@ void setPreferenceValue(objc::id self, objc::SEL, Object* value, PSSpecifier* ro
   if (!keyText || !value) return;
   Ref<TKVelumoAreaListController> page(static_cast<TKVelumoAreaListController*>(self));
   const std::string key = keyText->utf8();
-  const bool on = preferences::storedBoolValue(value);
+  const bool on = store::readBoolean(value).value_or(false);
   std::vector<store::Change> changes{{key, Ref<Object>(value)}};
   for (const Reset& reset : kResets)
     if (on && key == reset.key)

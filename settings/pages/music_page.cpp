@@ -6,6 +6,7 @@
 #include "settings/shell/cell_rows.h"
 #include "settings/shell/localizer.h"
 #include "settings/shell/page_pattern.h"
+#include "store/read.h"
 #include "store/write.h"
 
 namespace velumo {
@@ -83,7 +84,7 @@ TKVelumoAreaListController* pageOf(objc::id self) {
 }
 
 bool tweetsOn(TKVelumoAreaListController* page) {
-  return preferences::storedBoolValue(page->userDefaults()->objectForKey(std::string_view(kTweet)));
+  return store::readBoolean(page->userDefaults()->objectForKey(std::string_view(kTweet))).value_or(false);
 }
 
 // An account row is one of the page's account rows (whatever section it stands in), never a row of
@@ -120,7 +121,7 @@ void willDisplayCell(objc::id self, objc::SEL, UITableView*, UITableViewCell* ce
   TKVelumoAreaListController* page = pageOf(self);
   Ref<PSSpecifier> row = page->specifierAtIndexPath(indexPath);
   if (!cell || !tweetsOn(page) || !isAccountRow(page, row) || !row->name()) return;
-  auto* chosen = dynamic_cast<NSString*>(page->userDefaults()->objectForKey(std::string_view(kAccountKey)));
+  Ref<NSString> chosen = store::readText(page->userDefaults()->objectForKey(std::string_view(kAccountKey)));
   if (chosen && chosen->isEqualToString(row->name()))
     cell->setAccessoryType(uikit::UITableViewCellAccessoryCheckmark);
 }

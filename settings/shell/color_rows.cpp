@@ -23,7 +23,7 @@ Ref<NSString> storedColorText(preferences::PSSpecifier* row) {
   NSString* key = textProperty(row, colorrow::kColorKey);
   if (!dictionary || !key) return nullptr;
   Ref<foundation::NSDictionary> stored = store::readDictionary(dictionary->utf8());
-  return Ref<NSString>(dynamic_cast<NSString*>(stored->objectForKey(std::string_view(key->utf8()))));
+  return store::readText(stored->objectForKey(std::string_view(key->utf8())));
 }
 
 Ref<NSString> shownColorText(preferences::PSSpecifier* row) {
@@ -83,8 +83,8 @@ Ref<foundation::NSMutableDictionary> saveColorText(preferences::PSListController
 
 void chooseColorForKey(preferences::PSListController* page, const char* dictionary, const char* key,
                        const char* fallback, const ColorSave& save) {
-  Ref<NSString> stored(
-      dynamic_cast<NSString*>(store::readDictionary(dictionary)->objectForKey(std::string_view(key))));
+  Ref<NSString> stored =
+      store::readText(store::readDictionary(dictionary)->objectForKey(std::string_view(key)));
   Ref<preferences::PSListController> keep(page);
   presentColorAlertFrom(
       stored, NSString::make(fallback), false, [keep, dictionary, key, save](NSString* text) {

@@ -9,6 +9,7 @@
 #include "platform/uikit/navigation_item.h"
 #include "settings/shell/localizer.h"
 #include "settings/shell/respring_sheet.h"
+#include "settings/shell/row_value.h"
 #include "store/read.h"
 #include "store/write.h"
 
@@ -90,7 +91,7 @@ void TKVelumoAreaListController::createDynamicSpecsImpl() {
 // Rows
 
 bool TKVelumoAreaListController::isOn(const char* key) const {
-  return key && preferences::storedBoolValue(userDefaults_->objectForKey(std::string_view(key)));
+  return key && store::readBoolean(userDefaults_->objectForKey(std::string_view(key))).value_or(false);
 }
 
 bool TKVelumoAreaListController::shows(const OptionalRows& optional) const {
@@ -142,7 +143,7 @@ Ref<NSArray> TKVelumoAreaListController::specifiersImpl() {
 Ref<Object> TKVelumoAreaListController::readPreferenceValueImpl(PSSpecifier* row) {
   auto* key = row ? dynamic_cast<NSString*>(row->property(preferences::property::kKey)) : nullptr;
   if (!key) return nullptr;
-  return Ref<Object>(userDefaults_->objectForKey(key));
+  return valueShownBy(row, userDefaults_->objectForKey(key));
 }
 
 const OptionalRows* TKVelumoAreaListController::controlling(std::string_view key) const {

@@ -94,9 +94,9 @@ void TKVelumoStepperCell::applyRowProperties() {
         value && objc::respondsToSelector(value, msg::doubleValue.sel()))
       entry.apply(stepper_.get(), value);
   const std::string key = textOf(rowProperty(preferences::property::kKey));
-  if (objc::Object* stored = userDefaults_->objectForKey(std::string_view(key));
-      stored && objc::respondsToSelector(stored, msg::doubleValue.sel())) {
-    stepper_->setValue(foundation::doubleValue(stored));
+  if (const std::optional<double> stored =
+          store::readNumber(userDefaults_->objectForKey(std::string_view(key)))) {
+    stepper_->setValue(*stored);
   } else {
     // The row's default, whole, kept in the working copy only.
     objc::Object* declared = rowProperty(preferences::property::kDefault);
