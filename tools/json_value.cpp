@@ -138,8 +138,12 @@ class JsonReader {
     errno = 0;
     if (!real) {
       const long long integer = std::strtoll(written.c_str(), nullptr, 10);
-      if (errno == ERANGE) return fail("the integer " + written + " is too large");
-      return NSNumber::numberWithInteger(integer);
+      if (errno != ERANGE) return NSNumber::numberWithInteger(integer);
+      // Past the signed range up to 2^64 - 1: the store holds it unsigned, as other programs write it.
+      errno = 0;
+      const unsigned long long large = std::strtoull(written.c_str(), nullptr, 10);
+      if (written[0] == '-' || errno == ERANGE) return fail("the integer " + written + " is too large");
+      return NSNumber::numberWithUnsignedLongLong(large);
     }
     const double number = std::strtod(written.c_str(), nullptr);
     if (errno == ERANGE) return fail("the number " + written + " is out of range");

@@ -23,6 +23,9 @@ TEST_F(JsonValueTest, ValuesKeepTheirKinds) {
       {R"({"": {"nested": []}})", R"({"":{"nested":[]}})"},
       {R"(["a\"b\\c\n", "\u00e9\ud83d\ude00", "#not a comment"])", R"(["a\"b\\c\n","é😀","#not a comment"])"},
       {"  {}  ", "{}"},
+      // The whole unsigned range and the whole signed one.
+      {"[18446744073709551615, 9223372036854775808, -9223372036854775808]",
+       "[18446744073709551615,9223372036854775808,-9223372036854775808]"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -46,6 +49,8 @@ TEST_F(JsonValueTest, BadInputIsRefusedWithWhereItWentWrong) {
       {"[01.]", "a digit is expected after '.' at character 5"},
       {"[\"\\ud800\"]", "an unpaired surrogate at character 9"},
       {"[99999999999999999999]", "the integer 99999999999999999999 is too large at character 22"},
+      {"[18446744073709551616]", "the integer 18446744073709551616 is too large at character 22"},
+      {"[-9223372036854775809]", "the integer -9223372036854775809 is too large at character 22"},
       {"", "a value is missing at character 1"},
   };
   for (const auto& c : cases) {
