@@ -11,12 +11,11 @@
 
 namespace device {
 
-namespace {
+// Not in an anonymous namespace: ProcessScope::Saved, which has external linkage, names it.
 Process*& currentProcess() {
   static Process* current = nullptr;
   return current;
 }
-}  // namespace
 
 struct ProcessScope::Saved {
   explicit Saved(Process& process)

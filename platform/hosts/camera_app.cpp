@@ -13,7 +13,7 @@ struct CameraApp {
   Ref<CAMViewfinderViewController> viewfinder;
 };
 
-CameraApp& app() {
+CameraApp& cameraApp() {
   return objc::Runtime::current()->local<CameraApp>();
 }
 
@@ -48,13 +48,13 @@ void setUpCameraApp(device::Process&) {
 }
 
 void cameraDidFinishLaunching(device::Process&) {
-  CameraApp& camera = app();
+  CameraApp& camera = cameraApp();
   camera.viewfinder = uikit::UIViewController::makeOf<CAMViewfinderViewController>();
   camera.viewfinder->view();
 }
 
 Ref<CAMViewfinderViewController> cameraViewfinder() {
-  return objc::Runtime::current() ? app().viewfinder : nullptr;
+  return objc::Runtime::current() ? cameraApp().viewfinder : nullptr;
 }
 
 bool cameraSetFlash(bool on) {

@@ -15,7 +15,7 @@ struct PhoneApp {
   std::vector<CallKind> recents;
 };
 
-PhoneApp& app() {
+PhoneApp& phoneApp() {
   return objc::Runtime::current()->local<PhoneApp>();
 }
 
@@ -76,21 +76,21 @@ void setUpPhoneApp(device::Process&) {
 }
 
 void phoneDidFinishLaunching(device::Process&) {
-  PhoneApp& phone = app();
+  PhoneApp& phone = phoneApp();
   phone.application = objc::ref_cast<MobilePhoneApplication>(
       objc::send<Ref<objc::Object>>(objc::alloc<MobilePhoneApplication>(), msg::init));
   phone.tabBar = uikit::UIViewController::makeOf<PhoneTabBarController>();
 }
 
 void phoneDidBecomeActive(device::Process&) {
-  PhoneApp& phone = app();
+  PhoneApp& phone = phoneApp();
   if (!phone.application) return;
   buildTabBar(phone);
   buildRecents(phone);
 }
 
 PhoneReadout phoneReadout() {
-  const PhoneApp& phone = app();
+  const PhoneApp& phone = phoneApp();
   return {phone.tabBar ? phone.tabBar->tabs() : std::vector<PhoneTab>{}, phone.recents};
 }
 

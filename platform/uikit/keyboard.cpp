@@ -12,7 +12,7 @@ struct KeyboardState {
   Ref<UIKeyboardLayoutStar> keyboard;
 };
 
-KeyboardState* state() {
+KeyboardState* keyboardState() {
   objc::Runtime* runtime = objc::Runtime::current();
   return runtime ? &runtime->local<KeyboardState>() : nullptr;
 }
@@ -52,12 +52,12 @@ objc::ClassDefinition UIEvent::definition() {
 }
 
 Ref<UIKeyboardLayoutStar> UIKeyboardLayoutStar::active() {
-  KeyboardState* s = state();
+  KeyboardState* s = keyboardState();
   return s ? s->keyboard : nullptr;
 }
 
 void UIKeyboardLayoutStar::show() {
-  KeyboardState* s = state();
+  KeyboardState* s = keyboardState();
   if (!s || s->keyboard || !objc::objc_getClass(kClassName)) return;
   Ref<UIKeyboardLayoutStar> keyboard = makeView<UIKeyboardLayoutStar>();
   s->keyboard = keyboard;
@@ -65,7 +65,7 @@ void UIKeyboardLayoutStar::show() {
 }
 
 void UIKeyboardLayoutStar::hide() {
-  if (KeyboardState* s = state()) s->keyboard = nullptr;
+  if (KeyboardState* s = keyboardState()) s->keyboard = nullptr;
 }
 
 void UIKeyboardLayoutStar::layoutSubviewsImpl() {

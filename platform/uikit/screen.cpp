@@ -16,7 +16,7 @@ struct ScreenState {
   Ref<UIDevice> device;
 };
 
-ScreenState* state() {
+ScreenState* screenState() {
   objc::Runtime* runtime = objc::Runtime::current();
   return runtime ? &runtime->local<ScreenState>() : nullptr;
 }
@@ -25,18 +25,18 @@ ScreenState* state() {
 
 const DeviceTraits& deviceTraits() {
   static const DeviceTraits kOutsideAnyProcess;
-  const ScreenState* s = state();
+  const ScreenState* s = screenState();
   return s ? s->traits : kOutsideAnyProcess;
 }
 
 void configureDevice(const DeviceTraits& traits) {
-  if (ScreenState* s = state()) s->traits = traits;
+  if (ScreenState* s = screenState()) s->traits = traits;
   if (traits.tapticEngine && objc::objc_getClass(_UITapticEngine::kClassName))
     _UITapticEngine::installOnDevice();
 }
 
 Ref<UIScreen> UIScreen::mainScreen() {
-  ScreenState* s = state();
+  ScreenState* s = screenState();
   if (!s) return nullptr;
   if (!s->screen) s->screen = objc::alloc<UIScreen>();
   return s->screen;
@@ -60,7 +60,7 @@ objc::ClassDefinition UIScreen::definition() {
 }
 
 Ref<UIDevice> UIDevice::currentDevice() {
-  ScreenState* s = state();
+  ScreenState* s = screenState();
   if (!s) return nullptr;
   if (!s->device) s->device = objc::alloc<UIDevice>();
   return s->device;

@@ -12,12 +12,12 @@ struct EngineState {
   std::vector<int> actuations;
 };
 
-EngineState& state() {
+EngineState& engineState() {
   return objc::Runtime::current()->local<EngineState>();
 }
 
 Ref<Object> deviceTapticEngine(id, SEL) {
-  EngineState& s = state();
+  EngineState& s = engineState();
   if (!s.engine) s.engine = objc::send<Ref<_UITapticEngine>>(objc::alloc<_UITapticEngine>(), msg::init);
   return s.engine;
 }
@@ -25,7 +25,7 @@ Ref<Object> deviceTapticEngine(id, SEL) {
 }  // namespace
 
 void _UITapticEngine::actuateFeedbackImpl(int feedback) {
-  state().actuations.push_back(feedback);
+  engineState().actuations.push_back(feedback);
 }
 
 void _UITapticEngine::installOnDevice() {

@@ -23,7 +23,7 @@ namespace {
 
 constexpr NSInteger kEnterButtonIndex = 1;
 
-Ref<NSString> textProperty(PSSpecifier* row, const char* name) {
+Ref<NSString> stringProperty(PSSpecifier* row, const char* name) {
   return row ? Ref<NSString>(dynamic_cast<NSString*>(row->property(name))) : nullptr;
 }
 
@@ -44,8 +44,8 @@ Ref<objc::Object> TKVelumoSliderCell::initImpl(NSInteger, NSString* reuseIdentif
       objc::sendSuper(objc::classOf<TKVelumoSliderCell>(), this, msg::initWithStyle_reuseIdentifier_specifier,
                       NSInteger{uikit::UITableViewCellStyleDefault}, reuseIdentifier, row);
   if (!self) return nullptr;
-  title_ = textProperty(row, "label");
-  footer_ = textProperty(row, "subtitle");
+  title_ = stringProperty(row, "label");
+  footer_ = stringProperty(row, "subtitle");
   const coregraphics::CGSize size = frame().size;
 
   entryButton_ = uikit::UIButton::buttonWithType(uikit::UIButton::System);
@@ -194,7 +194,7 @@ void TKVelumoSliderCell::enterTypedValue() {
   }
   Ref<PSSpecifier> row = specifier();
   NSDictionary::Storage userInfo;
-  if (Ref<NSString> key = textProperty(row, preferences::property::kKey))
+  if (Ref<NSString> key = stringProperty(row, preferences::property::kKey))
     userInfo[store::notification::kSettingsKeyKey] = key;
   userInfo[store::notification::kNewValueKey] = NSNumber::numberWithFloat(value);
   foundation::NSNotificationCenter::defaultCenter()->postNotificationName(

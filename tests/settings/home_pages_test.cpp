@@ -26,17 +26,17 @@ std::vector<std::string> describe(const std::vector<corefoundation::PostRecord>&
   return lines;
 }
 
-struct SwitchCase {
+struct HomeSwitchCase {
   const char* title;
   int occurrence;  // the n-th switch of that title, from 1
   const char* key;
   std::vector<std::string> posts;  // turning it on, in order
 };
 
-struct PageCase {
+struct HomePageCase {
   const char* link;
   const char* dictionary;
-  std::vector<SwitchCase> switches;
+  std::vector<HomeSwitchCase> switches;
 };
 
 class HomePagesTest : public SettingsTest {
@@ -58,7 +58,7 @@ class HomePagesTest : public SettingsTest {
 TEST_F(HomePagesTest, EachSwitchStoresABooleanUnderItsKeyAndPostsItsNotifications) {
   const std::string layout = "darwin com.tarnwick.velumo2.iconlayout";
   const std::string badges = "darwin com.tarnwick.velumo2.badgeupdate";
-  const std::vector<PageCase> cases = {
+  const std::vector<HomePageCase> cases = {
       {"Home Screen",
        "HomeScreen_Defaults",
        {{"Disable Rotation", 1, "userRequestsDisablingHSRotation", {kSettings}},
@@ -101,11 +101,11 @@ TEST_F(HomePagesTest, EachSwitchStoresABooleanUnderItsKeyAndPostsItsNotification
         {"Always Visible", 1, "userRequestsAlwaysVisibleBatteryWidget", {kSettings}}}},
   };
   boot();
-  for (const PageCase& page : cases) {
+  for (const HomePageCase& page : cases) {
     SCOPED_TRACE(page.link);
     Ref<preferences::PSListController> shownPage = open(page.link);
     posts();
-    for (const SwitchCase& c : page.switches) {
+    for (const HomeSwitchCase& c : page.switches) {
       SCOPED_TRACE(c.title);
       ASSERT_TRUE(preferences::setSwitch(shownPage, {c.title, c.occurrence}, true));
       Ref<NSNumber> value = number(page.dictionary, c.key);

@@ -9,7 +9,7 @@ namespace {
 
 using namespace velumo;
 
-constexpr RowSpec kRows[] = {
+constexpr RowSpec kEntryRows[] = {
     group("Items"),
     switchRow("Clock", "showClock").with("statusBarItem", integer(3)),
     switchRow("Plain", "plain"),
@@ -19,12 +19,12 @@ constexpr InfoEntry kItemInfo[] = {
     {"enabled", changedValue()},
     {"barItem", rowProperty("statusBarItem")},  // left out for a row without it
 };
-constexpr PostSpec kPosts[] = {
+constexpr PostSpec kEntryPosts[] = {
     {.centre = Centre::Distributed, .name = "com.test.items", .userInfo = kItemInfo},
     {.centre = Centre::Distributed, .name = "com.test.later", .userInfo = kItemInfo, .delay = 1},
 };
 constexpr PageDescription kEntryPage{
-    .className = "EntryTestPage", .dictionary = "StatusBar_Defaults", .rows = kRows, .posts = kPosts};
+    .className = "EntryTestPage", .dictionary = "StatusBar_Defaults", .rows = kEntryRows, .posts = kEntryPosts};
 
 class PageEntryTest : public SettingsTest {
  protected:

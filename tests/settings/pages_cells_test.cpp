@@ -19,26 +19,25 @@ using foundation::NSNumber;
 using foundation::NSString;
 using preferences::RowTitle;
 
-const std::string kSettingsPost = "darwin com.tarnwick.velumo2.settings";
 const std::string kDockPost = "darwin com.tarnwick.velumo2.dockupdate";
 
-struct SwitchCase {
+struct CellsSwitchCase {
   RowTitle title;
   const char* key;
 };
 
-struct PageCase {
+struct CellsPageCase {
   const char* link;
   const char* dictionary;
-  std::vector<SwitchCase> switches;  // in an order in which each is shown when its turn comes
+  std::vector<CellsSwitchCase> switches;  // in an order in which each is shown when its turn comes
   std::vector<std::string> posts;    // after every switch change, in order
   std::vector<const char*> controllingKeys;
   std::string rowsOff;  // every controlling switch off (a fresh store)
   std::string rowsOn;   // every controlling switch stored on
 };
 
-const std::vector<PageCase>& pageCases() {
-  static const std::vector<PageCase> cases = {
+const std::vector<CellsPageCase>& cellsPageCases() {
+  static const std::vector<CellsPageCase> cases = {
       {"Animations",
        "Animation_Defaults",
        {{"Use Springy Animations", "userRequestsSpringyAnimations"},
@@ -233,8 +232,8 @@ class CellPagesTest : public SettingsTest {
 
 TEST_F(CellPagesTest, RowsAreShownAsTabledWithTheirSwitchesOffAndOn) {
   boot();
-  for (const PageCase& page : pageCases()) EXPECT_EQ(shown(openPage(page.link)), page.rowsOff) << page.link;
-  for (const PageCase& page : pageCases()) {
+  for (const CellsPageCase& page : cellsPageCases()) EXPECT_EQ(shown(openPage(page.link)), page.rowsOff) << page.link;
+  for (const CellsPageCase& page : cellsPageCases()) {
     if (page.controllingKeys.empty()) continue;
     std::vector<store::Change> on;
     for (const char* key : page.controllingKeys) on.push_back({key, NSNumber::numberWithBool(true)});
@@ -247,17 +246,17 @@ TEST_F(CellPagesTest, RowsAreShownAsTabledWithTheirSwitchesOffAndOn) {
 
 TEST_F(CellPagesTest, EverySwitchStoresItsKeyThenPostsThePagesNotifications) {
   boot();
-  for (const PageCase& page : pageCases()) {
+  for (const CellsPageCase& page : cellsPageCases()) {
     SCOPED_TRACE(page.link);
     Ref<preferences::PSListController> shownPage = openPage(page.link);
     posts();
-    for (const SwitchCase& row : page.switches) {
+    for (const CellsSwitchCase& row : page.switches) {
       ASSERT_TRUE(preferences::setSwitch(shownPage, row.title, true)) << row.title.title;
       EXPECT_EQ(postLines(), page.posts) << row.title.title;
       EXPECT_EQ(stored(page.dictionary, row.key), "true") << row.title.title;
     }
     // Turning the controlling switches off again shows the page as it was, values kept.
-    for (const SwitchCase& row : page.switches)
+    for (const CellsSwitchCase& row : page.switches)
       for (const char* key : page.controllingKeys)
         if (std::string_view(key) == row.key) preferences::setSwitch(shownPage, row.title, false);
     const std::string after = shown(shownPage);
@@ -419,7 +418,7 @@ TEST_F(CellPagesTest, ListsSlidersAndSteppersStoreTheirKeysWithTheirKinds) {
        {typedPost("Factor", "userSlowDownFactor", "0.20000000298023224"), kSettingsPost}},
   };
   boot();
-  for (const PageCase& page : pageCases()) {
+  for (const CellsPageCase& page : cellsPageCases()) {
     std::vector<store::Change> on;
     for (const char* key : page.controllingKeys) on.push_back({key, NSNumber::numberWithBool(true)});
     if (!on.empty()) store::writeDictionary(page.dictionary, on);

@@ -16,7 +16,6 @@ namespace {
 using foundation::NSDictionary;
 using preferences::PSListController;
 
-const std::string kSettingsPost = "darwin com.tarnwick.velumo2.settings";
 const std::string kSettingsByName = "darwin com.tarnwick.velumo2.settings (by name)";
 const std::string kTogglesPost = "darwin com.tarnwick.velumo2.togglesupdate";
 using Lines = std::vector<std::string>;

@@ -25,7 +25,6 @@ struct PageCase {
   std::string rows;                                           // as shown on a fresh store
 };
 
-const std::string kSettingsPost = "darwin com.tarnwick.velumo2.settings";
 
 const std::vector<PageCase>& pageCases() {
   static const std::vector<PageCase> cases = {

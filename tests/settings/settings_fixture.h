@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/corefoundation/notification_log.h"
 #include "platform/device/device.h"
@@ -19,6 +20,9 @@
 namespace settingstest {
 
 using objc::Ref;
+
+// What every settings page posts after a stored change, as the post log prints it.
+inline const std::string kSettingsPost = "darwin com.tarnwick.velumo2.settings";
 
 class SettingsTest : public ::testing::Test {
  protected:

@@ -23,11 +23,11 @@ using objc::Ref;
 
 constexpr int kWrites = 1000;
 // The writes go round three dictionaries of the store.
-constexpr std::array<std::string_view, 3> kDictionaries = {store::kPhoneDefaults, store::kDockDefaults,
+constexpr std::array<std::string_view, 3> kWrittenDictionaries = {store::kPhoneDefaults, store::kDockDefaults,
                                                            store::kCameraDefaults};
 
 std::string_view dictionaryOf(int write) {
-  return kDictionaries[static_cast<std::size_t>(write) % kDictionaries.size()];
+  return kWrittenDictionaries[static_cast<std::size_t>(write) % kWrittenDictionaries.size()];
 }
 std::string keyOf(int write) {
   return "key" + std::to_string(write);
