@@ -23,8 +23,10 @@ constexpr PostSpec kEntryPosts[] = {
     {.centre = Centre::Distributed, .name = "com.test.items", .userInfo = kItemInfo},
     {.centre = Centre::Distributed, .name = "com.test.later", .userInfo = kItemInfo, .delay = 1},
 };
-constexpr PageDescription kEntryPage{
-    .className = "EntryTestPage", .dictionary = "StatusBar_Defaults", .rows = kEntryRows, .posts = kEntryPosts};
+constexpr PageDescription kEntryPage{.className = "EntryTestPage",
+                                     .dictionary = "StatusBar_Defaults",
+                                     .rows = kEntryRows,
+                                     .posts = kEntryPosts};
 
 class PageEntryTest : public SettingsTest {
  protected:
