@@ -5,7 +5,7 @@
 
 namespace velumo_qe {
 
-namespace {
+namespace alerts_page {
 
 constexpr const char* kHeaders[] = {"Alert Behaviour", "Supress Alerts"};
 
@@ -27,9 +27,10 @@ constexpr QuickEditRow kRows[] = {
 constexpr QuickEditPageDescription kPage{"VelumoAlertsViewController", "Alerts", store::kAlertsDefaults,
                                          kHeaders, kRows};
 
-}  // namespace
+}  // namespace alerts_page
 
 objc::ClassDefinition alertsPage() {
+  using namespace alerts_page;
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 

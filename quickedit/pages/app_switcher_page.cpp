@@ -5,7 +5,7 @@
 
 namespace velumo_qe {
 
-namespace {
+namespace app_switcher_page {
 
 constexpr const char* kHeaders[] = {"Force Touch", "Switcher Cards"};
 
@@ -20,9 +20,10 @@ constexpr QuickEditRow kRows[] = {
 constexpr QuickEditPageDescription kPage{"VelumoAppSwitcherViewController", "App Switcher",
                                          store::kAppSwitcherDefaults, kHeaders, kRows};
 
-}  // namespace
+}  // namespace app_switcher_page
 
 objc::ClassDefinition appSwitcherPage() {
+  using namespace app_switcher_page;
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 

@@ -6,7 +6,7 @@
 
 namespace velumo_qe {
 
-namespace {
+namespace control_center_page {
 namespace names = store::notification;
 
 constexpr const char* kHeaders[] = {"Appearance", "Behaviour", "Darkening View", "Platter Background"};
@@ -25,9 +25,10 @@ constexpr QuickEditRow kRows[] = {
 constexpr QuickEditPageDescription kPage{"VelumoControlCenterViewController", "Control Center",
                                          store::kControlCenterDefaults, kHeaders, kRows};
 
-}  // namespace
+}  // namespace control_center_page
 
 objc::ClassDefinition controlCenterPage() {
+  using namespace control_center_page;
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 

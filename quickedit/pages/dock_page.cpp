@@ -5,7 +5,7 @@
 
 namespace velumo_qe {
 
-namespace {
+namespace dock_page {
 namespace names = store::notification;
 
 constexpr const char* kHeaders[] = {"Appearance", "Custom Dock Blur"};
@@ -20,9 +20,10 @@ constexpr QuickEditRow kRows[] = {
 constexpr QuickEditPageDescription kPage{"VelumoDockViewController", "Dock", store::kDockDefaults, kHeaders,
                                          kRows};
 
-}  // namespace
+}  // namespace dock_page
 
 objc::ClassDefinition dockPage() {
+  using namespace dock_page;
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 

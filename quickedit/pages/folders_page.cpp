@@ -6,7 +6,7 @@
 
 namespace velumo_qe {
 
-namespace {
+namespace folders_page {
 namespace names = store::notification;
 
 constexpr FurtherPost kRelayoutFolders = distributedOption(names::kRelayoutIcons, names::kOptionTypeFolder);
@@ -25,9 +25,10 @@ constexpr QuickEditRow kRows[] = {
 constexpr QuickEditPageDescription kPage{"VelumoFoldersViewController", "Folders", store::kFoldersDefaults,
                                          kHeaders, kRows};
 
-}  // namespace
+}  // namespace folders_page
 
 objc::ClassDefinition foldersPage() {
+  using namespace folders_page;
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 

@@ -5,7 +5,7 @@
 
 namespace velumo_qe {
 
-namespace {
+namespace force_touch_page {
 
 constexpr const char* kHeaders[] = {"Shortcut Menu Appearance"};
 
@@ -20,9 +20,10 @@ constexpr QuickEditRow kRows[] = {
 constexpr QuickEditPageDescription kPage{"VelumoForceTouchViewController", "Force Touch",
                                          store::kForceTouchDefaults, kHeaders, kRows};
 
-}  // namespace
+}  // namespace force_touch_page
 
 objc::ClassDefinition forceTouchPage() {
+  using namespace force_touch_page;
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 

@@ -5,7 +5,7 @@
 
 namespace velumo_qe {
 
-namespace {
+namespace home_screen_page {
 namespace names = store::notification;
 
 constexpr const char* kHeaders[] = {"Page Dots", ""};
@@ -20,9 +20,10 @@ constexpr QuickEditRow kRows[] = {
 constexpr QuickEditPageDescription kPage{"VelumoHomeScreenViewController", "Home Screen",
                                          store::kHomeScreenDefaults, kHeaders, kRows};
 
-}  // namespace
+}  // namespace home_screen_page
 
 objc::ClassDefinition homeScreenPage() {
+  using namespace home_screen_page;
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 

@@ -6,7 +6,7 @@
 
 namespace velumo_qe {
 
-namespace {
+namespace icons_page {
 namespace names = store::notification;
 
 constexpr FurtherPost kIconLayout = darwinPost(names::kIconLayout);
@@ -38,9 +38,10 @@ constexpr QuickEditPageDescription kPage{
     .unknownTagPost = kIconLayout,
 };
 
-}  // namespace
+}  // namespace icons_page
 
 objc::ClassDefinition iconsPage() {
+  using namespace icons_page;
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 

@@ -6,7 +6,7 @@
 
 namespace velumo_qe {
 
-namespace {
+namespace lockscreen_page {
 namespace names = store::notification;
 
 constexpr const char* kHeaders[] = {"Press Home To Unlock", "Camera Page", "Date & Time", "Page Behaviour",
@@ -32,9 +32,10 @@ constexpr QuickEditRow kRows[] = {
 constexpr QuickEditPageDescription kPage{"VelumoLockscreenViewController", "Lockscreen",
                                          store::kLockScreenDefaults, kHeaders, kRows};
 
-}  // namespace
+}  // namespace lockscreen_page
 
 objc::ClassDefinition lockscreenPage() {
+  using namespace lockscreen_page;
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 

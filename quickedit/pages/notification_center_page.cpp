@@ -5,7 +5,7 @@
 
 namespace velumo_qe {
 
-namespace {
+namespace notification_center_page {
 
 constexpr const char* kHeaders[] = {"Behaviour", "Clear Button Behaviour", "Page Appearance",
                                     "Custom No Notification Text"};
@@ -31,9 +31,10 @@ constexpr QuickEditRow kRows[] = {
 constexpr QuickEditPageDescription kPage{"VelumoNotificationCenterViewController", "Notification Center",
                                          store::kNotificationCenterDefaults, kHeaders, kRows};
 
-}  // namespace
+}  // namespace notification_center_page
 
 objc::ClassDefinition notificationCenterPage() {
+  using namespace notification_center_page;
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 

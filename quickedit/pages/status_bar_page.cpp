@@ -6,7 +6,7 @@
 
 namespace velumo_qe {
 
-namespace {
+namespace status_bar_page {
 
 // The status-bar pictures inside the settings bundle's images folder, relative to SpringBoard's
 // current directory (the root).
@@ -57,9 +57,10 @@ constexpr QuickEditPageDescription kPage{
     .picturesFolder = kPicturesFolder,
 };
 
-}  // namespace
+}  // namespace status_bar_page
 
 objc::ClassDefinition statusBarPage() {
+  using namespace status_bar_page;
   return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
 }
 

@@ -4,7 +4,7 @@
 
 namespace velumo {
 
-namespace {
+namespace alerts_page {
 
 constexpr RowSpec kRows[] = {
     group("Alert Behavior")
@@ -37,9 +37,10 @@ constexpr PageDescription kPage{.className = "TKVelumoAlertsListController",
                                 .updateSelector = msg::updateSpecifiersWithValue_andKey.name(),
                                 .createsDynamicSpecs = true};
 
-}  // namespace
+}  // namespace alerts_page
 
 objc::ClassDefinition pages::alerts() {
+  using namespace alerts_page;
   return areaPageDefinition<kPage>();
 }
 

@@ -6,7 +6,7 @@
 
 namespace velumo {
 
-namespace {
+namespace animations_page {
 
 constexpr const char* kSpringy = "userRequestsSpringyAnimations";
 constexpr const char* kCustomFactor = "userRequestsCustomAnimationFactor";
@@ -59,9 +59,10 @@ constexpr PageDescription kPage{.className = "TKVelumoAnimationsListController",
                                 .respringButton = true,
                                 .savesTypedSliderValues = true};
 
-}  // namespace
+}  // namespace animations_page
 
 objc::ClassDefinition pages::animations() {
+  using namespace animations_page;
   return areaPageDefinition<kPage>();
 }
 

@@ -4,7 +4,7 @@
 
 namespace velumo {
 
-namespace {
+namespace app_hide_page {
 
 constexpr RowSpec kRows[] = {
     rowList("VelumoAppHide"),
@@ -20,9 +20,10 @@ constexpr PageDescription kPage{.className = "TKVelumoAppHideListController",
                                 .posts = kPosts,
                                 .createsDynamicSpecs = true};
 
-}  // namespace
+}  // namespace app_hide_page
 
 objc::ClassDefinition pages::appHide() {
+  using namespace app_hide_page;
   return areaPageDefinition<kPage>();
 }
 

@@ -6,7 +6,7 @@
 
 namespace velumo {
 
-namespace {
+namespace app_orientation_page {
 
 class TKVelumoAppOrientationListController : public TKVelumoListController {
  public:
@@ -19,9 +19,10 @@ class TKVelumoAppOrientationListController : public TKVelumoListController {
   }
 };
 
-}  // namespace
+}  // namespace app_orientation_page
 
 objc::ClassDefinition pages::appOrientation() {
+  using namespace app_orientation_page;
   using C = TKVelumoAppOrientationListController;
   return {C::kClassName,
           TKVelumoListController::kClassName,

@@ -6,7 +6,7 @@
 
 namespace velumo {
 
-namespace {
+namespace app_switcher_page {
 
 constexpr store::StoreKey kLimitCards = store::key::kUserLimitsMaxSwitcherCards;
 constexpr const char* kCustomWallpaper = "usesCustomSwitcherWallpaper";
@@ -72,9 +72,10 @@ constexpr PageDescription kPage{.className = "TKVelumoAppSwitcherListController"
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows};
 
-}  // namespace
+}  // namespace app_switcher_page
 
 objc::ClassDefinition pages::appSwitcher() {
+  using namespace app_switcher_page;
   return areaPageDefinition<kPage>();
 }
 

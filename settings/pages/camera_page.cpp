@@ -4,7 +4,7 @@
 
 namespace velumo {
 
-namespace {
+namespace camera_page {
 
 constexpr RowSpec kRows[] = {
     group("Behavior", Text::Localized)
@@ -23,9 +23,10 @@ constexpr PageDescription kPage{.className = "TKVelumoCameraListController",
                                 .rows = kRows,
                                 .posts = kPosts};
 
-}  // namespace
+}  // namespace camera_page
 
 objc::ClassDefinition pages::camera() {
+  using namespace camera_page;
   return areaPageDefinition<kPage>();
 }
 

@@ -6,7 +6,7 @@
 
 namespace velumo {
 
-namespace {
+namespace carrier_strings_page {
 
 using namespace store::key;
 
@@ -53,9 +53,10 @@ constexpr PageDescription kPage{.className = "TKVelumoStatusBarCarrierListContro
                                 .optionalRows = kOptionalRows,
                                 .keyboardSaveButton = true};
 
-}  // namespace
+}  // namespace carrier_strings_page
 
 objc::ClassDefinition pages::carrierStrings() {
+  using namespace carrier_strings_page;
   return areaPageDefinition<kPage>();
 }
 

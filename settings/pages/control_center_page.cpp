@@ -11,7 +11,7 @@
 
 namespace velumo {
 
-namespace {
+namespace control_center_page {
 
 using foundation::NSString;
 
@@ -139,9 +139,10 @@ void setControlCenterBackgroundColor(objc::id self, objc::SEL) {
                     kBackgroundColor, kWhite, kColorSave);
 }
 
-}  // namespace
+}  // namespace control_center_page
 
 objc::ClassDefinition pages::controlCenter() {
+  using namespace control_center_page;
   return areaPageDefinition(
       kPage.className, kPage, &makeAreaPage<kPage>,
       {objc::method<&setControlCenterBackgroundColor>(msg::setControlCenterBackgroundColor)});

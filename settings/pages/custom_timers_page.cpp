@@ -13,7 +13,7 @@
 
 namespace velumo {
 
-namespace {
+namespace custom_timers_page {
 
 using foundation::NSArray;
 using foundation::NSMutableArray;
@@ -149,9 +149,10 @@ Ref<NSArray> timerRows(TKVelumoListController* listPage) {
   return rows;
 }
 
-}  // namespace
+}  // namespace custom_timers_page
 
 objc::ClassDefinition pages::customTimers() {
+  using namespace custom_timers_page;
   return TKVelumoCustomCCTimersListController::definition();
 }
 

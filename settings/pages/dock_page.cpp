@@ -6,7 +6,7 @@
 
 namespace velumo {
 
-namespace {
+namespace dock_page {
 
 constexpr store::StoreKey kCustomBlur = store::key::kUsesCustomDockBlur;
 constexpr const char* kCustomCount = "customMaxDockIcons";
@@ -40,9 +40,10 @@ constexpr PageDescription kPage{.className = "TKVelumoDockListController",
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows};
 
-}  // namespace
+}  // namespace dock_page
 
 objc::ClassDefinition pages::dock() {
+  using namespace dock_page;
   return areaPageDefinition<kPage>();
 }
 

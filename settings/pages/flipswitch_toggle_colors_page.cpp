@@ -16,7 +16,7 @@
 
 namespace velumo {
 
-namespace {
+namespace flipswitch_toggle_colors_page {
 
 using foundation::NSArray;
 using foundation::NSMutableArray;
@@ -162,9 +162,10 @@ class TKVelumoFCCLustrinListController : public TKVelumoAreaListController {
   Ref<NSMutableDictionary> ccDefaults_ = NSMutableDictionary::make();
 };
 
-}  // namespace
+}  // namespace flipswitch_toggle_colors_page
 
 objc::ClassDefinition pages::flipswitchToggleColors() {
+  using namespace flipswitch_toggle_colors_page;
   return TKVelumoFCCLustrinListController::definition();
 }
 

@@ -5,7 +5,7 @@
 
 namespace velumo {
 
-namespace {
+namespace folders_page {
 
 constexpr RowSpec kRows[] = {
     group("Folder Appearance", Text::Localized)
@@ -33,9 +33,10 @@ constexpr PageDescription kPage{.className = "TKVelumoFoldersListController",
                                 .rows = kRows,
                                 .posts = kPosts};
 
-}  // namespace
+}  // namespace folders_page
 
 objc::ClassDefinition pages::folders() {
+  using namespace folders_page;
   return areaPageDefinition<kPage>();
 }
 

@@ -9,7 +9,7 @@
 
 namespace velumo {
 
-namespace {
+namespace force_touch_page {
 
 using foundation::NSString;
 
@@ -103,9 +103,10 @@ void chooseColor(objc::id self, objc::SEL) {
                     kColorSave);
 }
 
-}  // namespace
+}  // namespace force_touch_page
 
 objc::ClassDefinition pages::forceTouch() {
+  using namespace force_touch_page;
   return areaPageDefinition(kPage.className, kPage, &makeAreaPage<kPage>,
                             {objc::method<&chooseColor<kSubtitleColorKey>>(msg::setSubtitleColor),
                              objc::method<&chooseColor<kTitleColorKey>>(msg::setTitleColor),

@@ -10,7 +10,7 @@
 
 namespace velumo {
 
-namespace {
+namespace home_screen_page {
 
 using foundation::NSArray;
 using foundation::NSMutableArray;
@@ -138,9 +138,10 @@ void refreshTableCellForTimerWithKey(objc::id self, objc::SEL, foundation::NSNot
   post({Centre::Darwin, store::notification::kIconLayoutHarsh});
 }
 
-}  // namespace
+}  // namespace home_screen_page
 
 objc::ClassDefinition pages::homeScreen() {
+  using namespace home_screen_page;
   return areaPageDefinition(
       kPage.className, kPage, &makeAreaPage<kPage>,
       {objc::method<&loadView>(msg::loadView),

@@ -12,7 +12,7 @@
 
 namespace velumo {
 
-namespace {
+namespace icons_page {
 
 using foundation::NSArray;
 using foundation::NSNumber;
@@ -193,9 +193,10 @@ void saveHexString(objc::id self, objc::SEL, NSString* text, NSString* key) {
              saveColorText(page, store::kIconDefaults, key->utf8(), text, kColorSave).get());
 }
 
-}  // namespace
+}  // namespace icons_page
 
 objc::ClassDefinition pages::icons() {
+  using namespace icons_page;
   return areaPageDefinition(kPage.className, kPage, &makeAreaPage<kPage>,
                             {objc::method<&setPreferenceValue>(msg::setPreferenceValue_specifier),
                              objc::method<&updateSpecifiers>(msg::updateSpecifiersWithValue_andKey),

@@ -11,7 +11,7 @@
 
 namespace velumo {
 
-namespace {
+namespace lock_screen_page {
 
 using foundation::NSString;
 
@@ -149,9 +149,10 @@ void setActionLabelColor(objc::id self, objc::SEL) {
   });
 }
 
-}  // namespace
+}  // namespace lock_screen_page
 
 objc::ClassDefinition pages::lockScreen() {
+  using namespace lock_screen_page;
   return areaPageDefinition(kPage.className, kPage, &makeAreaPage<kPage>,
                             {objc::method<&setPreferenceValue>(msg::setPreferenceValue_specifier),
                              objc::method<&setActionLabelColor>(msg::setActionLabelColor)});

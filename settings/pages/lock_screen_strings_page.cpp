@@ -5,7 +5,7 @@
 
 namespace velumo {
 
-namespace {
+namespace lock_screen_strings_page {
 
 // One replaceable text: the group naming it, its switch and the edit row the switch shows.
 struct CustomText {
@@ -89,9 +89,10 @@ constexpr PageDescription kPage{.className = "TKVelumoLockScreenStringsListContr
                                 .updateSelector = "updateAvailableSpecifiersWithValue:andKey:",
                                 .keyboardSaveButton = true};
 
-}  // namespace
+}  // namespace lock_screen_strings_page
 
 objc::ClassDefinition pages::lockScreenStrings() {
+  using namespace lock_screen_strings_page;
   return areaPageDefinition<kPage>();
 }
 

@@ -7,7 +7,7 @@
 
 namespace velumo {
 
-namespace {
+namespace medusa_page {
 
 constexpr RowSpec kRows[] = {
     rowList("VelumoMedusa"),
@@ -36,9 +36,10 @@ constexpr PageDescription kPage{.className = "TKVelumoMedusaListController",
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows};
 
-}  // namespace
+}  // namespace medusa_page
 
 objc::ClassDefinition pages::medusa() {
+  using namespace medusa_page;
   return areaPageDefinition<kPage>();
 }
 

@@ -4,7 +4,7 @@
 
 namespace velumo {
 
-namespace {
+namespace messages_page {
 
 constexpr RowSpec kRows[] = {
     group("Behavior", Text::Localized)
@@ -20,9 +20,10 @@ constexpr PageDescription kPage{.className = "TKVelumoMessagesListController",
                                 .rows = kRows,
                                 .posts = kPosts};
 
-}  // namespace
+}  // namespace messages_page
 
 objc::ClassDefinition pages::messages() {
+  using namespace messages_page;
   return areaPageDefinition<kPage>();
 }
 

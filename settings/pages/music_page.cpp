@@ -11,7 +11,7 @@
 
 namespace velumo {
 
-namespace {
+namespace music_page {
 
 using foundation::NSArray;
 using foundation::NSMutableArray;
@@ -126,9 +126,10 @@ void willDisplayCell(objc::id self, objc::SEL, UITableView*, UITableViewCell* ce
     cell->setAccessoryType(uikit::UITableViewCellAccessoryCheckmark);
 }
 
-}  // namespace
+}  // namespace music_page
 
 objc::ClassDefinition pages::music() {
+  using namespace music_page;
   return areaPageDefinition(
       kPage.className, kPage, &makeAreaPage<kPage>,
       {objc::method<&savePreferenceValue>(msg::savePreferenceValue_forKey),

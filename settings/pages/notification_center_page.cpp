@@ -8,7 +8,7 @@
 
 namespace velumo {
 
-namespace {
+namespace notification_center_page {
 
 using foundation::NSString;
 
@@ -97,9 +97,10 @@ void presentBlurPickerForBackground(objc::id self, objc::SEL) {
   page->showViewController(picker, nullptr);
 }
 
-}  // namespace
+}  // namespace notification_center_page
 
 objc::ClassDefinition pages::notificationCenter() {
+  using namespace notification_center_page;
   return areaPageDefinition(
       kPage.className, kPage, &makeAreaPage<kPage>,
       {objc::method<&loadView>(msg::loadView),

@@ -1,7 +1,8 @@
 // Every page of the bundle, one entry each, in the order the bundle registers them (after the
 // shell's classes). A page is a file in settings/pages/ that defines `pages::NAME()`, its class
 // definition — usually `areaPageDefinition<kPage>()` over a PageDescription that names its class —
-// and one `PAGE(NAME)` line here. The declarations below and the bundle's registration list
+// and one `PAGE(NAME)` line here. Its tables stand in a namespace named after its file (every page
+// names them alike, and the build compiles several files as one). The declarations below and the bundle's registration list
 // (`definitions()`) are made from this list; the build takes every file of the folder.
 #pragma once
 

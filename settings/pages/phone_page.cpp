@@ -7,7 +7,7 @@
 
 namespace velumo {
 
-namespace {
+namespace phone_page {
 
 constexpr const char* kArtwork = "/System/Library/Frameworks/UIKit.framework/Artwork.bundle";
 constexpr const char* kPhoneApp = "/Applications/MobilePhone.app";
@@ -60,9 +60,10 @@ constexpr PageDescription kPage{.className = "TKVelumoPhoneListController",
                                 .rows = kRows,
                                 .posts = kPosts};
 
-}  // namespace
+}  // namespace phone_page
 
 objc::ClassDefinition pages::phone() {
+  using namespace phone_page;
   return areaPageDefinition<kPage>();
 }
 

@@ -6,7 +6,7 @@
 
 namespace velumo {
 
-namespace {
+namespace power_down_page {
 
 using foundation::NSString;
 
@@ -87,9 +87,10 @@ void setColorForSpecifier(objc::id self, objc::SEL, preferences::PSSpecifier* ro
   });
 }
 
-}  // namespace
+}  // namespace power_down_page
 
 objc::ClassDefinition pages::powerDown() {
+  using namespace power_down_page;
   return areaPageDefinition(kPage.className, kPage, &makeAreaPage<kPage>,
                             {objc::method<&setColorForSpecifier>(msg::setColorForSpecifier),
                              objc::method<&saveHexString>(msg::saveHexString_forSpecifier)});

@@ -6,7 +6,7 @@
 
 namespace velumo {
 
-namespace {
+namespace preferences_page {
 
 constexpr RowSpec kRows[] = {
     group("Passcode Entry Field", Text::Localized)
@@ -23,9 +23,10 @@ constexpr PageDescription kPage{.className = "TKVelumoPreferencesListController"
                                 .rows = kRows,
                                 .posts = kPosts};
 
-}  // namespace
+}  // namespace preferences_page
 
 objc::ClassDefinition pages::settingsPage() {
+  using namespace preferences_page;
   return areaPageDefinition<kPage>();
 }
 

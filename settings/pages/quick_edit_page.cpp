@@ -4,7 +4,7 @@
 
 namespace velumo {
 
-namespace {
+namespace quick_edit_page {
 
 constexpr RowSpec kRows[] = {
     group("", Text::Localized)
@@ -26,9 +26,10 @@ constexpr PageDescription kPage{.className = "TKVelumoQuickEditListController",
                                 .rows = kRows,
                                 .posts = kPosts};
 
-}  // namespace
+}  // namespace quick_edit_page
 
 objc::ClassDefinition pages::quickEdit() {
+  using namespace quick_edit_page;
   return areaPageDefinition<kPage>();
 }
 

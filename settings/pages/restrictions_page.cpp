@@ -6,7 +6,7 @@
 
 namespace velumo {
 
-namespace {
+namespace restrictions_page {
 
 constexpr RowSpec kRows[] = {
     rowList("VelumoRestrictions"),
@@ -31,9 +31,10 @@ constexpr PageDescription kPage{.className = "TKVelumoRestrictionsListController
                                 .rows = kRows,
                                 .posts = kPosts};
 
-}  // namespace
+}  // namespace restrictions_page
 
 objc::ClassDefinition pages::restrictions() {
+  using namespace restrictions_page;
   return areaPageDefinition<kPage>();
 }
 

@@ -10,7 +10,7 @@
 
 namespace velumo {
 
-namespace {
+namespace status_bar_page {
 
 using foundation::NSString;
 
@@ -175,9 +175,10 @@ constexpr PageDescription kPage{.className = "TKVelumoStatusBarListController",
                                 .optionalRows = kOptionalRows,
                                 .keyboardSaveButton = true};
 
-}  // namespace
+}  // namespace status_bar_page
 
 objc::ClassDefinition pages::statusBar() {
+  using namespace status_bar_page;
   return areaPageDefinition<kPage>();
 }
 

@@ -5,7 +5,7 @@
 
 namespace velumo {
 
-namespace {
+namespace stock_toggle_colors_page {
 
 using foundation::NSString;
 using namespace togglecolors;
@@ -84,9 +84,10 @@ class TKVelumoLustrinListController : public TKVelumoAreaListController {
   }
 };
 
-}  // namespace
+}  // namespace stock_toggle_colors_page
 
 objc::ClassDefinition pages::stockToggleColors() {
+  using namespace stock_toggle_colors_page;
   return TKVelumoLustrinListController::definition();
 }
 

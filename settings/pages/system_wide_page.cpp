@@ -8,7 +8,7 @@
 
 namespace velumo {
 
-namespace {
+namespace system_wide_page {
 
 using foundation::NSString;
 
@@ -63,9 +63,10 @@ void setColorForSpecifier(objc::id self, objc::SEL, preferences::PSSpecifier* ro
   });
 }
 
-}  // namespace
+}  // namespace system_wide_page
 
 objc::ClassDefinition pages::systemWide() {
+  using namespace system_wide_page;
   return areaPageDefinition(kPage.className, kPage, &makeAreaPage<kPage>,
                             {objc::method<&setColorForSpecifier>(msg::setColorForSpecifier),
                              objc::method<&saveHexColor>(msg::saveHexColor_forKey)});

@@ -6,7 +6,7 @@
 
 namespace velumo {
 
-namespace {
+namespace weather_page {
 
 // A device that does not answer the idiom question counts as no pad.
 bool isPad() {
@@ -35,9 +35,10 @@ constexpr PageDescription kPage{.className = "TKVelumoWeatherListController",
                                 .rows = kRows,
                                 .posts = kPosts};
 
-}  // namespace
+}  // namespace weather_page
 
 objc::ClassDefinition pages::weather() {
+  using namespace weather_page;
   return areaPageDefinition<kPage>();
 }
 

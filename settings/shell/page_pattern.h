@@ -2,9 +2,14 @@
 // (its class name, its area dictionary, its rows as data, its posts, the rows its switches show and
 // hide, and which bar buttons and observers it has) and one line in settings/pages/page_list.h:
 //
+//   namespace folders_page {  // named after the file, so the build may compile pages together
 //   constexpr PageDescription kPage{.className = "TKVelumoFoldersListController",
 //                                   .dictionary = store::kFoldersDefaults, .rows = kRows, ...};
-//   objc::ClassDefinition pages::folders() { return areaPageDefinition<kPage>(); }
+//   }  // namespace folders_page
+//   objc::ClassDefinition pages::folders() {
+//     using namespace folders_page;
+//     return areaPageDefinition<kPage>();
+//   }
 //
 // The page keeps a working copy of its area dictionary (`userDefaults`), loaded at `init`. Its
 // getter answers from that copy, never applying a row's `default`. Its setter stores one key
