@@ -2,9 +2,14 @@
 // page is data (its class name, title, area dictionary, section headers and rows), registered under
 // its class name:
 //
+//   namespace dock_page {  // named after the file, so the build may compile pages together
 //   constexpr QuickEditRow kRows[] = {switchRow(0, "Hide Blur", 1, store::key::kUserDisablesBackgroundBlur)};
-//   constexpr QuickEditPageDescription kDock{"VelumoDockViewController", "Dock", ...};
-//   objc::ClassDefinition dockPage() { return quickEditPageDefinition(kDock, &makeQuickEditPage<kDock>); }
+//   constexpr QuickEditPageDescription kPage{"VelumoDockViewController", "Dock", ...};
+//   }  // namespace dock_page
+//   objc::ClassDefinition dockPage() {
+//     using namespace dock_page;
+//     return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
+//   }
 //
 // Each cell and its switch are made anew on every request (never reused), the switch set from the
 // home-screen preference manager's getter for the row's key, so a value stored meanwhile shows at
