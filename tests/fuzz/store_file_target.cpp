@@ -19,6 +19,7 @@
 
 #include "store/store.h"
 #include "tests/fuzz/fuzz_device.h"
+#include "tests/support/libplist_entries.h"
 
 namespace {
 
@@ -72,22 +73,7 @@ std::string binaryFormOf(plist_t node) {
   return binary;
 }
 
-// A dictionary's entries by key; of a key given twice, the later entry, as the store reads it.
-std::map<std::string, plist_t> entriesOf(plist_t dict) {
-  std::map<std::string, plist_t> entries;
-  plist_dict_iter it = nullptr;
-  plist_dict_new_iter(dict, &it);
-  for (;;) {
-    char* key = nullptr;
-    plist_t value = nullptr;
-    plist_dict_next_item(dict, it, &key, &value);
-    if (!value) break;
-    entries[key ? key : ""] = value;
-    std::free(key);
-  }
-  std::free(it);
-  return entries;
-}
+using testsupport::libplistEntries;
 
 // Equal as values: the kind a number is written in (one to sixteen bytes, 32 or 64-bit real) may
 // change, its value may not; an integer past the signed range stays unsigned.
@@ -119,7 +105,7 @@ bool sameValue(plist_t a, plist_t b) {
       return true;
     }
     case PLIST_DICT: {
-      const auto x = entriesOf(a), y = entriesOf(b);
+      const auto x = libplistEntries(a), y = libplistEntries(b);
       if (x.size() != y.size()) return false;
       for (const auto& [key, value] : x)
         if (auto other = y.find(key); other == y.end() || !sameValue(value, other->second)) return false;
@@ -133,14 +119,14 @@ bool sameValue(plist_t a, plist_t b) {
 // Every value of `before` other than `written` in `area` is in `after`, equal.
 void requireOtherValuesKept(plist_t before, plist_t after, const std::string& area,
                             const std::string& written) {
-  const auto was = entriesOf(before), is = entriesOf(after);
+  const auto was = libplistEntries(before), is = libplistEntries(after);
   for (const auto& [key, value] : was) {
     const auto now = is.find(key);
     require(now != is.end());
     if (key != area) {
       require(sameValue(value, now->second));
     } else if (plist_get_node_type(value) == PLIST_DICT) {
-      const auto inner = entriesOf(value), innerNow = entriesOf(now->second);
+      const auto inner = libplistEntries(value), innerNow = libplistEntries(now->second);
       for (const auto& [innerKey, innerValue] : inner) {
         if (innerKey == written) continue;
         const auto kept = innerNow.find(innerKey);

@@ -14,6 +14,7 @@
 #include "platform/corefoundation/preferences.h"
 #include "platform/corefoundation/preferences_domain.h"
 #include "tests/preferences/temporary_device.h"
+#include "tests/support/libplist_entries.h"
 
 using foundation::NSDictionary;
 using foundation::NSNumber;
@@ -309,25 +310,13 @@ std::map<std::string, std::string> valuesAsLibplistReadsThem(std::string_view by
     std::free(xml);
     return text;
   };
-  auto each = [](plist_t dict, auto&& visit) {
-    plist_dict_iter it = nullptr;
-    plist_dict_new_iter(dict, &it);
-    for (;;) {
-      char* key = nullptr;
-      plist_t value = nullptr;
-      plist_dict_next_item(dict, it, &key, &value);
-      if (!value) break;
-      visit(std::string(key), value);
-      std::free(key);
-    }
-    std::free(it);
-  };
-  each(root, [&](const std::string& name, plist_t value) {
+  for (const auto& [name, value] : testsupport::libplistEntries(root)) {
     if (plist_get_node_type(value) == PLIST_DICT)
-      each(value, [&](const std::string& key, plist_t inner) { values[name + "/" + key] = xmlOf(inner); });
+      for (const auto& [key, inner] : testsupport::libplistEntries(value))
+        values[name + "/" + key] = xmlOf(inner);
     else
       values[name] = xmlOf(value);
-  });
+  }
   plist_free(root);
   return values;
 }
