@@ -66,7 +66,9 @@ TEST_F(PropertyListFuzz, RandomAndMutatedBytesAreRefusedOrDecodedConsistently) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   int decoded = 0;
   int runs = 0;
-  for (; runs < 100000 && std::chrono::steady_clock::now() < deadline; ++runs) {
+  // At least a thousand inputs however slow the build (a sanitizer's, a loaded machine), then more
+  // while time is left.
+  for (; runs < 1000 || (runs < 100000 && std::chrono::steady_clock::now() < deadline); ++runs) {
     std::string bytes;
     if (runs % 10 == 0) {  // pure noise, sometimes behind a valid header
       bytes.resize(std::uniform_int_distribution<std::size_t>(0, 200)(random));
@@ -85,7 +87,6 @@ TEST_F(PropertyListFuzz, RandomAndMutatedBytesAreRefusedOrDecodedConsistently) {
     ASSERT_EQ(describe(reread), describe(result)) << "run " << runs;
   }
   EXPECT_GT(decoded, 0) << "no mutation decoded: the mutations never reached the decoder's inner paths";
-  EXPECT_GT(runs, 1000);
 }
 
 TEST_F(PropertyListFuzz, TextThatWouldNotComeBackUnchangedIsRefused) {

@@ -112,26 +112,29 @@ TEST_F(CellsTest, SliderCellStacksTitleSliderAndFooterAcrossTheRowOnAPhoneAndAPa
   for (const auto& [idiom, width] : {std::pair{device::Idiom::Phone, 375.0}, {device::Idiom::Pad, 768.0}}) {
     SCOPED_TRACE(idiom == device::Idiom::Pad ? "pad" : "phone");
     boot(idiom);
-    store::writeValue("Animation_Defaults", "userRequestsSpringyAnimations", NSNumber::numberWithBool(true));
-    Ref<preferences::PSListController> page = open("Animations");
-    Ref<velumo::TKVelumoSliderCell> cell;
-    for (const uikit::TableSection& section : page->table()->visibleSections())
-      for (const Ref<uikit::UITableViewCell>& shown : section.cells)
-        if (auto slider = objc::ref_dynamic_cast<velumo::TKVelumoSliderCell>(shown);
-            slider && slider->specifier()->name()->utf8() == "Stiffness")
-          cell = slider;
-    ASSERT_TRUE(cell);
-    using coregraphics::CGRect;
-    EXPECT_EQ(cell->contentView()->frame(), (CGRect{{0, 0}, {width, 44}}));
-    EXPECT_EQ(cell->entryButton()->frame(), (CGRect{{width - 50, 0}, {50, 44}})) << "on the right end";
-    EXPECT_EQ(cell->labelText()->frame(), (CGRect{{16, 5}, {250, 20}}));
-    EXPECT_EQ(cell->slider()->frame(), (CGRect{{10, 25}, {width - 20, 0}}));
-    EXPECT_EQ(cell->footerText()->frame(), (CGRect{{16, 30}, {0, 0}}));
+    {  // the page and the cell are let go before their device
+      store::writeValue("Animation_Defaults", "userRequestsSpringyAnimations",
+                        NSNumber::numberWithBool(true));
+      Ref<preferences::PSListController> page = open("Animations");
+      Ref<velumo::TKVelumoSliderCell> cell;
+      for (const uikit::TableSection& section : page->table()->visibleSections())
+        for (const Ref<uikit::UITableViewCell>& shown : section.cells)
+          if (auto slider = objc::ref_dynamic_cast<velumo::TKVelumoSliderCell>(shown);
+              slider && slider->specifier()->name()->utf8() == "Stiffness")
+            cell = slider;
+      ASSERT_TRUE(cell);
+      using coregraphics::CGRect;
+      EXPECT_EQ(cell->contentView()->frame(), (CGRect{{0, 0}, {width, 44}}));
+      EXPECT_EQ(cell->entryButton()->frame(), (CGRect{{width - 50, 0}, {50, 44}})) << "on the right end";
+      EXPECT_EQ(cell->labelText()->frame(), (CGRect{{16, 5}, {250, 20}}));
+      EXPECT_EQ(cell->slider()->frame(), (CGRect{{10, 25}, {width - 20, 0}}));
+      EXPECT_EQ(cell->footerText()->frame(), (CGRect{{16, 30}, {0, 0}}));
 
-    cell->slider()->setFrame({{0, 0}, {10, 31}});
-    cell->layoutIfNeeded();
-    EXPECT_EQ(cell->slider()->frame(), (CGRect{{10, 25}, {width - 20, 31}}));
-    EXPECT_EQ(cell->footerText()->frame(), (CGRect{{16, 61}, {0, 0}}));
+      cell->slider()->setFrame({{0, 0}, {10, 31}});
+      cell->layoutIfNeeded();
+      EXPECT_EQ(cell->slider()->frame(), (CGRect{{10, 25}, {width - 20, 31}}));
+      EXPECT_EQ(cell->footerText()->frame(), (CGRect{{16, 61}, {0, 0}}));
+    }
     TearDown();
   }
 }
