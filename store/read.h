@@ -21,11 +21,9 @@ using objc::Ref;
 Ref<NSDictionary> readDictionary(std::string_view name);
 // The typed read every reader of a stored value goes through (pages, cells, hook libraries, Quick
 // Edit). Another program may have written anything under a key, so each answers nothing for a
-// value of a kind it does not expect, which the reader then treats as absent:
-// - a boolean: a number's or a string's boolValue (NaN answers nothing);
-// - a number: a finite number, or a string beginning with one, read as the platform reads it;
-// - an integer: that number truncated toward zero, held within int's range;
-// - a text: a string whose text the store can hold.
+// value of a kind it does not expect, which the reader then treats as absent. The rules are
+// Foundation's stored readings (foundation::storedBool and its siblings), which the platform's own
+// cells use too; these are their names for the system.
 std::optional<bool> readBoolean(Object* value);
 std::optional<double> readNumber(Object* value);
 std::optional<int> readInteger(Object* value);
