@@ -12,10 +12,10 @@
 #include <string>
 
 #include "bench/paired.h"
+#include "hook_scheme/hook_library.h"
 #include "platform/corefoundation/preferences.h"
 #include "platform/foundation/file_read.h"
 #include "platform/foundation/foundation.h"
-#include "store/hook_library.h"
 #include "store/store.h"
 
 namespace {
@@ -119,13 +119,13 @@ void BM_StoreWholeFileRead(benchmark::State& state) {
 BENCHMARK(BM_StoreWholeFileRead)->Unit(benchmark::kMicrosecond);
 
 // A library like the hook libraries: a dozen flags over several area dictionaries and one text.
-struct ReloadState : store::HookLibraryState {
+struct ReloadState : hook_scheme::HookLibraryState {
   bool alerts = false, animation = false, appSwitcher = false, camera = false, controlCenter = false,
        dock = false, folders = false, homeScreen = false, icons = false, phone = false, statusBar = false,
        lockScreen = false;
   objc::Ref<foundation::NSString> colour;
 };
-using Flag = store::FlagSource<ReloadState>;
+using Flag = hook_scheme::FlagSource<ReloadState>;
 const std::array kReloadFlags{
     Flag{{store::kAlertsDefaults, "userRequestsSetting0"}, &ReloadState::alerts},
     Flag{{store::kAnimationDefaults, "userRequestsSetting4"}, &ReloadState::animation},
@@ -140,21 +140,21 @@ const std::array kReloadFlags{
     Flag{{store::kStatusBarDefaults, "userRequestsSetting8"}, &ReloadState::statusBar},
     Flag{{store::kLockScreenDefaults, "absentKeyClearsTheFlag"}, &ReloadState::lockScreen},
 };
-const std::array kReloadTexts{
-    store::TextSource<ReloadState>{{store::kDockDefaults, "userRequestsSetting3"}, &ReloadState::colour}};
-const store::HookLibrary<ReloadState> kReloadLibrary{
+const std::array kReloadTexts{hook_scheme::TextSource<ReloadState>{
+    {store::kDockDefaults, "userRequestsSetting3"}, &ReloadState::colour}};
+const hook_scheme::HookLibrary<ReloadState> kReloadLibrary{
     store::WhenAbsent::Clear, kReloadFlags, kReloadTexts, {}, {}, "bench.reload"};
 
 // What a hook library does on each post: read the store file whole and fill its flags.
 void reloadFlags() {
-  store::loadHookFlags(kReloadLibrary);
-  benchmark::DoNotOptimize(store::hookState<ReloadState>().alerts);
+  hook_scheme::loadHookFlags(kReloadLibrary);
+  benchmark::DoNotOptimize(hook_scheme::hookState<ReloadState>().alerts);
 }
 
 void BM_HookLibraryReload(benchmark::State& state) {
   StoreFixture fixture;
   for (auto _ : state) reloadFlags();
-  if (!store::hookState<ReloadState>().alerts) state.SkipWithError("the flags were not loaded");
+  if (!hook_scheme::hookState<ReloadState>().alerts) state.SkipWithError("the flags were not loaded");
 }
 BENCHMARK(BM_HookLibraryReload)->Unit(benchmark::kMicrosecond);
 

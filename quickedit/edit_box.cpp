@@ -178,8 +178,8 @@ void setQuickEditBoxView(id self, SEL, id box) {
   objc::objc_setAssociatedObject(self, &kBoxKey, box, objc::OBJC_ASSOCIATION_RETAIN_NONATOMIC);
 }
 
-using store::addMethodStep;
-using store::hookStep;
+using hook_scheme::addMethodStep;
+using hook_scheme::hookStep;
 
 const std::array kSteps{
     hookStep<&State::boxInitWithFrame, &boxInitWithFrame>(kBoxClassName, msg::initWithFrame),
@@ -204,7 +204,7 @@ bool makeBoxViewClass() {
   return true;
 }
 
-std::span<const store::InstallStep> editBoxSteps() {
+std::span<const hook_scheme::InstallStep> editBoxSteps() {
   return kSteps;
 }
 

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "store/hook_library.h"
+#include "hook_scheme/hook_library.h"
 
 namespace velumo_qe {
 
@@ -14,6 +14,6 @@ inline constexpr char kBoxClassName[] = "VLUQuickEditBoxView";
 // has no close box class.
 bool makeBoxViewClass();
 // The hooks and added methods, in the order they are installed.
-std::span<const store::InstallStep> editBoxSteps();
+std::span<const hook_scheme::InstallStep> editBoxSteps();
 
 }  // namespace velumo_qe

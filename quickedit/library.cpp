@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "hook_scheme/hook_library.h"
 #include "platform/corefoundation/preferences.h"
 #include "platform/device/app_catalogue.h"
 #include "platform/foundation/foundation.h"
@@ -11,14 +12,13 @@
 #include "quickedit/pages/pages.h"
 #include "quickedit/quick_edit_window.h"
 #include "quickedit/state.h"
-#include "store/hook_library.h"
 #include "store/keys.h"
 #include "store/names.h"
 
 namespace velumo_qe {
 
 State& state() {
-  return store::hookState<State>();
+  return hook_scheme::hookState<State>();
 }
 
 namespace {
@@ -26,10 +26,10 @@ namespace {
 using objc::Ref;
 
 const std::array kExports{
-    store::exportedVariable<&State::notificationCenterLevel>("UIWindowLevelNotificationCenter"),
-    store::exportedVariable<&State::statusBarLockScreenLevel>("UIWindowLevelStatusBarLockScreen"),
-    store::exportedVariable<&State::alertRealLevel>("UIWindowLevelAlertReal"),
-    store::exportedVariable<&State::textEffectsLevel>("UIWindowLevelTextEffects"),
+    hook_scheme::exportedVariable<&State::notificationCenterLevel>("UIWindowLevelNotificationCenter"),
+    hook_scheme::exportedVariable<&State::statusBarLockScreenLevel>("UIWindowLevelStatusBarLockScreen"),
+    hook_scheme::exportedVariable<&State::alertRealLevel>("UIWindowLevelAlertReal"),
+    hook_scheme::exportedVariable<&State::textEffectsLevel>("UIWindowLevelTextEffects"),
 };
 
 // Writes the Quick Edit settings when the store has none (whatever it holds otherwise is left
@@ -48,15 +48,15 @@ void installQuickEditDefaults() {
 
 void construct() {
   device::Process* process = device::Process::current();
-  for (const store::ExportedSymbol& symbol : kExports) symbol.exportTo(*process, symbol.name);
+  for (const hook_scheme::ExportedSymbol& symbol : kExports) symbol.exportTo(*process, symbol.name);
   installQuickEditDefaults();
-  if (!store::mainBundleIs(device::kSpringBoardBundleId)) return;
+  if (!hook_scheme::mainBundleIs(device::kSpringBoardBundleId)) return;
   objc::Runtime& runtime = *objc::Runtime::current();
   runtime.addClasses({VelumoQuickEditWindow::definition(), VelumoQuickEditRootViewController::definition()});
   runtime.addClasses(quickEditPageClasses());
   runtime.addClasses(dockBlurPickerClasses());
   if (!makeBoxViewClass()) return;
-  for (const store::InstallStep& step : editBoxSteps())
+  for (const hook_scheme::InstallStep& step : editBoxSteps())
     step.install(objc::objc_getClass(step.className), objc::sel_registerName(step.selector), step.types);
 }
 

@@ -14,14 +14,14 @@ namespace {
 
 using foundation::NSInteger;
 using foundation::NSUInteger;
+using hook_scheme::FlagSource;
+using hook_scheme::hookStep;
 using objc::Object;
 using objc::Ref;
 using objc::send;
-using store::FlagSource;
-using store::hookStep;
 
 State& state() {
-  return store::hookState<State>();
+  return hook_scheme::hookState<State>();
 }
 
 // The three HDR setters: while always-HDR is on they receive 1, whatever the caller passed.
@@ -114,15 +114,15 @@ const std::array kSteps{
                                                                                           msg::_setHDRMode),
     hookStep<&State::captureStillImage, &captureStillImage>(kViewfinder,
                                                             msg::_captureStillImageWithRequest_error),
-    store::addMethodStep<&askBeforeFlash>(kViewfinder, msg::vlu_doYouReallyWantToUseFlash, "v@:"),
+    hook_scheme::addMethodStep<&askBeforeFlash>(kViewfinder, msg::vlu_doYouReallyWantToUseFlash, "v@:"),
     hookStep<&State::loadView, &loadView>(kViewfinder, msg::loadView),
-    store::addMethodStep<&flipCamera>(kViewfinder, msg::flipCamera, "v@:@"),
-    store::reloadObserverStep(),
+    hook_scheme::addMethodStep<&flipCamera>(kViewfinder, msg::flipCamera, "v@:@"),
+    hook_scheme::reloadObserverStep(),
 };
 
-const std::array kExports{store::exportedVariable<&State::shouldTake>("kShouldTake")};
+const std::array kExports{hook_scheme::exportedVariable<&State::shouldTake>("kShouldTake")};
 
-const store::HookLibrary<State> kLibrary{
+const hook_scheme::HookLibrary<State> kLibrary{
     store::WhenAbsent::Keep, kFlags, {}, kSteps, kExports, store::notification::kSettingsCamera,
 };
 
@@ -130,5 +130,7 @@ const store::HookLibrary<State> kLibrary{
 }  // namespace velumo_camera
 
 device::LibraryImage velumoCameraLibrary() {
-  return {"Velumo_Camera", {device::kCameraBundleId}, &store::constructHookLibrary<velumo_camera::kLibrary>};
+  return {"Velumo_Camera",
+          {device::kCameraBundleId},
+          &hook_scheme::constructHookLibrary<velumo_camera::kLibrary>};
 }

@@ -2,9 +2,9 @@
 // hooks replaced.
 #pragma once
 
+#include "hook_scheme/hook_library.h"
 #include "platform/hosts/messages.h"
 #include "platform/objc/objc.h"
-#include "store/hook_library.h"
 
 namespace velumo_camera {
 
@@ -20,7 +20,7 @@ inline constexpr objc::Message<"vlu_doYouReallyWantToUseFlash", void()> vlu_doYo
 inline constexpr objc::Message<"flipCamera:", void(id)> flipCamera;
 }  // namespace msg
 
-struct State : store::HookLibraryState {
+struct State : hook_scheme::HookLibraryState {
   bool alwaysHDR = false;
   bool flashWarning = false;
   bool doubleTapFlip = false;

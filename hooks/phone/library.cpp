@@ -9,11 +9,11 @@
 namespace velumo_phone {
 namespace {
 
-using store::FlagSource;
-using store::hookStep;
+using hook_scheme::FlagSource;
+using hook_scheme::hookStep;
 
 State& state() {
-  return store::hookState<State>();
+  return hook_scheme::hookState<State>();
 }
 
 // While the master flag is on, each tab is shown exactly when its flag is off, whatever the host
@@ -72,11 +72,11 @@ const std::array kSteps{
     hookStep<&State::showsTelephonyRecents,
              &unlessHidden<&State::hideCellularCalls, &State::showsTelephonyRecents>>(
         kApplication, msg::showsTelephonyRecents),
-    store::reloadObserverStep(),
+    hook_scheme::reloadObserverStep(),
 };
 
 // A removed Phone setting reverts to "not hidden" at the next reload.
-const store::HookLibrary<State> kLibrary{
+const hook_scheme::HookLibrary<State> kLibrary{
     store::WhenAbsent::Clear, kFlags, {}, kSteps, {}, store::notification::kSettingsPhone,
 };
 
@@ -84,5 +84,6 @@ const store::HookLibrary<State> kLibrary{
 }  // namespace velumo_phone
 
 device::LibraryImage velumoPhoneLibrary() {
-  return {"Velumo_Phone", {device::kPhoneBundleId}, &store::constructHookLibrary<velumo_phone::kLibrary>};
+  return {
+      "Velumo_Phone", {device::kPhoneBundleId}, &hook_scheme::constructHookLibrary<velumo_phone::kLibrary>};
 }

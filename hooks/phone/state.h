@@ -1,9 +1,9 @@
 // Velumo_Phone's per-process state: its flags and the implementations its hooks replaced.
 #pragma once
 
+#include "hook_scheme/hook_library.h"
 #include "platform/hosts/messages.h"
 #include "platform/objc/objc.h"
-#include "store/hook_library.h"
 
 namespace velumo_phone {
 
@@ -19,7 +19,7 @@ using namespace hosts::msg;
 // Every `shows...` answer of the host has this type.
 using AnswerImp = ImpFor<msg::showsPhoneVoicemail>;
 
-struct State : store::HookLibraryState {
+struct State : hook_scheme::HookLibraryState {
   bool hideFavorites = false;
   bool hideRecents = false;
   bool hideKeypad = false;

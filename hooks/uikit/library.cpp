@@ -9,9 +9,9 @@
 namespace velumo_uikit {
 namespace {
 
-using store::FlagSource;
-using store::hookStep;
-using store::TextSource;
+using hook_scheme::FlagSource;
+using hook_scheme::hookStep;
+using hook_scheme::TextSource;
 
 constexpr char kKeyboard[] = "UIKeyboardLayoutStar";
 constexpr char kTable[] = "UITableView";
@@ -53,15 +53,15 @@ const std::array kSteps{
     hookStep<&State::timeTextStyle, &timeTextStyle>("UIStatusBarTimeItemView", msg::textStyle),
     hookStep<&State::shouldShowDictationKey, &shouldShowDictationKey>(kKeyboard, msg::shouldShowDictationKey),
     hookStep<&State::keyboardTouchesBegan, &keyboardTouchesBegan>(kKeyboard, msg::touchesBegan_withEvent),
-    store::addMethodStep<&tapticEngine>(kKeyboard, msg::tapticEngine, "@@:"),
-    store::addMethodStep<&tapticFeedback>(kKeyboard, msg::tapticFeedback, "v@:i"),
+    hook_scheme::addMethodStep<&tapticEngine>(kKeyboard, msg::tapticEngine, "@@:"),
+    hook_scheme::addMethodStep<&tapticFeedback>(kKeyboard, msg::tapticFeedback, "v@:i"),
     hookStep<&State::canShowBreadcrumbs, &canShowBreadcrumbs>("UIStatusBarForegroundStyleAttributes",
                                                               msg::canShowBreadcrumbs),
     hookStep<&State::setSeparatorStyle, &setSeparatorStyle>(kTable, msg::setSeparatorStyle),
     hookStep<&State::separatorStyle, &separatorStyle>(kTable, msg::separatorStyle),
     hookStep<&State::setCellSeparatorHidden, &setCellSeparatorHidden>(kCell, msg::_setSeparatorHidden),
     hookStep<&State::cellSeparatorHidden, &cellSeparatorHidden>(kCell, msg::_separatorHidden),
-    store::reloadObserverStep(),
+    hook_scheme::reloadObserverStep(),
     hookStep<&State::badgedCellLayoutSubviews, &badgedCellLayoutSubviews>(kBadgedCell, msg::layoutSubviews,
                                                                           device::kSettingsBundleId),
     hookStep<&State::badgeWithInteger, &badgeWithInteger>(kBadgedCell, msg::badgeWithInteger,
@@ -71,13 +71,13 @@ const std::array kSteps{
 };
 
 const std::array kExports{
-    store::exportedVariable<&State::carrierText>("kCustomCarrierText"),
-    store::exportedVariable<&State::wifiCarrierText>("kCustomWifiCarrierText"),
-    store::exportedVariable<&State::searchingText>("kCustomSearchingCarrierText"),
-    store::exportedVariable<&State::noServiceText>("kCustomNoServiceCarrierText"),
+    hook_scheme::exportedVariable<&State::carrierText>("kCustomCarrierText"),
+    hook_scheme::exportedVariable<&State::wifiCarrierText>("kCustomWifiCarrierText"),
+    hook_scheme::exportedVariable<&State::searchingText>("kCustomSearchingCarrierText"),
+    hook_scheme::exportedVariable<&State::noServiceText>("kCustomNoServiceCarrierText"),
 };
 
-const store::HookLibrary<State> kLibrary{
+const hook_scheme::HookLibrary<State> kLibrary{
     store::WhenAbsent::Keep, kFlags, kTexts, kSteps, kExports, store::notification::kSettingsUIKit,
 };
 
@@ -85,5 +85,7 @@ const store::HookLibrary<State> kLibrary{
 }  // namespace velumo_uikit
 
 device::LibraryImage velumoUIKitLibrary() {
-  return {"Velumo_UIKit", {device::kUIKitFilterBundle}, &store::constructHookLibrary<velumo_uikit::kLibrary>};
+  return {"Velumo_UIKit",
+          {device::kUIKitFilterBundle},
+          &hook_scheme::constructHookLibrary<velumo_uikit::kLibrary>};
 }

@@ -2,10 +2,10 @@
 // implementations its hooks replaced.
 #pragma once
 
+#include "hook_scheme/hook_library.h"
 #include "platform/hosts/messages.h"
 #include "platform/objc/objc.h"
 #include "platform/uikit/keyboard.h"
-#include "store/hook_library.h"
 
 namespace velumo_uikit {
 
@@ -25,7 +25,7 @@ inline constexpr objc::Message<"tapticEngine", Ref<objc::Object>()> tapticEngine
 inline constexpr objc::Message<"tapticFeedback:", void(int)> tapticFeedback;
 }  // namespace msg
 
-struct State : store::HookLibraryState {
+struct State : hook_scheme::HookLibraryState {
   bool noBreadcrumbs = false;
   bool hideDictationKey = false;
   bool hideSeparators = false;
@@ -64,7 +64,7 @@ struct State : store::HookLibraryState {
 };
 
 inline State& state() {
-  return store::hookState<State>();
+  return hook_scheme::hookState<State>();
 }
 
 // Whether the master flag and `flag` are both on.

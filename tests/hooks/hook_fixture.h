@@ -91,7 +91,7 @@ class HookLibraryTest : public ::testing::Test {
 
   template <class State>
   std::uint32_t loaderRuns(device::Process* process) {
-    return process->run([] { return store::hookState<State>().loaderRuns; });
+    return process->run([] { return hook_scheme::hookState<State>().loaderRuns; });
   }
 
   device::Process* launchPhone() { return device->launch(device::kPhoneBundleId); }

@@ -38,7 +38,7 @@ constexpr char kBeta[] = "com.test.beta";
 
 using IntImp = int (*)(id, SEL);
 
-struct TestState : store::HookLibraryState {
+struct TestState : hook_scheme::HookLibraryState {
   bool loud = false;
   objc::Ref<foundation::NSString> motto;
   IntImp greeting = nullptr;
@@ -46,7 +46,7 @@ struct TestState : store::HookLibraryState {
 };
 
 TestState& state() {
-  return store::hookState<TestState>();
+  return hook_scheme::hookState<TestState>();
 }
 
 int louderGreeting(id self, SEL cmd) {
@@ -64,18 +64,18 @@ int exportedAnswer(int value) {
   return value + 1;
 }
 
-const std::array kFlags{store::FlagSource<TestState>{"Test_Defaults", "loud", &TestState::loud}};
-const std::array kTexts{store::TextSource<TestState>{"Test_Defaults", "motto", &TestState::motto}};
+const std::array kFlags{hook_scheme::FlagSource<TestState>{"Test_Defaults", "loud", &TestState::loud}};
+const std::array kTexts{hook_scheme::TextSource<TestState>{"Test_Defaults", "motto", &TestState::motto}};
 const std::array kSteps{
-    store::hookStep<&TestState::greeting, &louderGreeting>("Greeter", msg::greeting),
-    store::reloadObserverStep(),
-    store::hookStep<&TestState::farewell, &laterFarewell>("Greeter", msg::farewell, kAlpha),
-    store::addMethodStep<&addedFarewell>("Greeter", msg::farewell, "i@:"),
-    store::hookStep<&TestState::farewell, &laterFarewell>("MissingClass", msg::farewell),
+    hook_scheme::hookStep<&TestState::greeting, &louderGreeting>("Greeter", msg::greeting),
+    hook_scheme::reloadObserverStep(),
+    hook_scheme::hookStep<&TestState::farewell, &laterFarewell>("Greeter", msg::farewell, kAlpha),
+    hook_scheme::addMethodStep<&addedFarewell>("Greeter", msg::farewell, "i@:"),
+    hook_scheme::hookStep<&TestState::farewell, &laterFarewell>("MissingClass", msg::farewell),
 };
-const std::array kExports{store::exportedFunction<&exportedAnswer>("testAnswer")};
+const std::array kExports{hook_scheme::exportedFunction<&exportedAnswer>("testAnswer")};
 constexpr char kReload[] = "com.tarnwick.velumo2.settings.test";
-const store::HookLibrary<TestState> kLibrary{
+const hook_scheme::HookLibrary<TestState> kLibrary{
     store::WhenAbsent::Keep, kFlags, kTexts, kSteps, kExports, kReload,
 };
 
@@ -86,7 +86,7 @@ class HookSchemeTableTest : public ::testing::Test {
     options.root = folder.path();
     options.apps.push_back({kAlpha, "Alpha", false, {{"Greeter", &setUpTestApp<kAlpha>}}, false, {}});
     options.apps.push_back({kBeta, "Beta", false, {{"Greeter", &setUpTestApp<kBeta>}}, false, {}});
-    options.libraries = {{"Velumo_Test", {kAlpha, kBeta}, &store::constructHookLibrary<kLibrary>}};
+    options.libraries = {{"Velumo_Test", {kAlpha, kBeta}, &hook_scheme::constructHookLibrary<kLibrary>}};
     device = std::make_unique<device::Device>(std::move(options));
   }
   void writeStore(const std::string& testDefaults) {

@@ -233,12 +233,12 @@ TEST_F(SettingsAppTest, SettingsHooksActInSettingsOnly) {
   const hosts::PasscodeReadout passcode = passcodeShows(settings);
   EXPECT_TRUE(passcode.dots);
   EXPECT_EQ(passcode.count, 4u);
-  EXPECT_TRUE(
-      settings->run([] { return store::hookState<velumo_uikit::State>().badgeWithInteger != nullptr; }));
+  EXPECT_TRUE(settings->run(
+      [] { return hook_scheme::hookState<velumo_uikit::State>().badgeWithInteger != nullptr; }));
 
   device::Process* phone = launchPhone();
   EXPECT_TRUE(phone->run([] {
-    const auto& s = store::hookState<velumo_uikit::State>();
+    const auto& s = hook_scheme::hookState<velumo_uikit::State>();
     return s.removeBadges && !s.badgeWithInteger && !s.badgedCellLayoutSubviews &&
            !s.loadThirdPartySpecifiers;
   })) << "loaded, with the flags on, but never hooked outside Settings";

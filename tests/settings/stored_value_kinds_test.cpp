@@ -203,12 +203,12 @@ TEST_F(StoredValueKindsTest, EveryPageLibraryAndQuickEditPageTakesAValueOfAnothe
     ASSERT_TRUE(phone && camera);
     {
       device::ProcessScope in(*phone);
-      EXPECT_GT(store::hookState<velumo_phone::State>().loaderRuns, 0u);
-      EXPECT_FALSE(store::hookState<velumo_phone::State>().hideRecents);
+      EXPECT_GT(hook_scheme::hookState<velumo_phone::State>().loaderRuns, 0u);
+      EXPECT_FALSE(hook_scheme::hookState<velumo_phone::State>().hideRecents);
     }
     {
       device::ProcessScope in(*camera);
-      EXPECT_GT(store::hookState<velumo_camera::State>().loaderRuns, 0u);
+      EXPECT_GT(hook_scheme::hookState<velumo_camera::State>().loaderRuns, 0u);
     }
     // Quick Edit's pages read their switches through the home screen's preference manager.
     device::Process* springboard = device->launch(device::kSpringBoardBundleId);

@@ -141,7 +141,7 @@ bool flagsFollowTheFile(device::Process& process, const char* library,
       return false;
     }
     bool all = true;
-    const State& state = store::hookState<State>();
+    const State& state = hook_scheme::hookState<State>();
     for (const auto& [setting, flag] : flags) {
       const auto* stored =
           dynamic_cast<NSNumber*>(store::storedValue(file.get(), setting.dictionary, setting.key));

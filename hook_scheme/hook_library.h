@@ -1,7 +1,9 @@
-// The scheme every hook library follows. A library's state (its one-byte flags, the slots that hold
-// the implementations its hooks replaced, its exported variables) exists once per process, in the
-// process's runtime, where a hook finds it with one array index on every call. The library's
-// constructor, run once when the loader loads it into a host:
+// The hook-install scheme the four injected libraries share, between the platform and the
+// deliverables: what a library's state, flags and install steps are, and the constructor the loader
+// runs. A library's state (its one-byte flags, the slots that hold the implementations its hooks
+// replaced, its exported variables) exists once per process, in the process's runtime, where a hook
+// finds it with one array index on every call. The library's constructor, run once when the loader
+// loads it into a host:
 //   1. registers its exported symbols with the process, by name;
 //   2. runs the flag loader, so the first hook call already sees the stored settings;
 //   3. works through its install table in order: hooks (MSHookMessageEx into the state's slot),
@@ -13,14 +15,23 @@
 //
 // A library describes itself as data and hands `constructHookLibrary<itsDescription>` to the loader:
 //
-//   struct State : store::HookLibraryState { bool hideKeypad = false; TabsImp tabs = nullptr; };
-//   const std::array kFlags{store::FlagSource<State>{store::key::kUserDisablesKeypadTab,
-//   &State::hideKeypad}}; const std::array kSteps{store::hookStep<&State::tabs,
-//   &showTabs>("PhoneTabBarController", msg::showTabs),
-//                           store::reloadObserverStep()};
-//   const store::HookLibrary<State> kLibrary{store::WhenAbsent::Clear, kFlags, {}, kSteps, {}, kName};
+//   struct State : hook_scheme::HookLibraryState {
+//     bool hideKeypad = false;
+//     ImpFor<msg::showTabs> tabs = nullptr;
+//   };
 //
-// Header-only: a library using it links velumo_store and platform_device.
+//   const std::array kFlags{
+//       hook_scheme::FlagSource<State>{store::key::kUserDisablesKeypadTab, &State::hideKeypad},
+//   };
+//   const std::array kSteps{
+//       hook_scheme::hookStep<&State::tabs, &showTabs>("PhoneTabBarController", msg::showTabs),
+//       hook_scheme::reloadObserverStep(),
+//   };
+//   const hook_scheme::HookLibrary<State> kLibrary{
+//       store::WhenAbsent::Clear, kFlags, {}, kSteps, {}, store::notification::kSettingsPhone,
+//   };
+//
+// Header-only: a library using it links velumo_hook_scheme.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +47,7 @@
 #include "store/keys.h"
 #include "store/read.h"
 
-namespace store {
+namespace hook_scheme {
 
 // The part of the state every library has. A library's state derives from it.
 struct HookLibraryState {
@@ -53,14 +64,14 @@ State& hookState() {
 // One area flag: `file[dictionary][key]`, a setting of the contract (store/keys.h).
 template <class State>
 struct FlagSource {
-  StoreKey setting;
+  store::StoreKey setting;
   bool State::*flag;
 };
 
 // One text the library holds: `file[dictionary][key]` when it is a string; absent keeps the text.
 template <class State>
 struct TextSource {
-  StoreKey setting;
+  store::StoreKey setting;
   objc::Ref<foundation::NSString> State::*text;
 };
 
@@ -85,7 +96,7 @@ struct ExportedSymbol {
 template <class State>
 struct HookLibrary {
   using StateType = State;
-  WhenAbsent whenAbsent;  // what an area flag whose key is missing becomes
+  store::WhenAbsent whenAbsent;  // what an area flag whose key is missing becomes
   std::span<const FlagSource<State>> flags;
   std::span<const TextSource<State>> texts;
   std::span<const InstallStep> steps;
@@ -163,15 +174,15 @@ template <class State>
 void loadHookFlags(const HookLibrary<State>& library) {
   State& state = hookState<State>();
   ++state.loaderRuns;
-  const Ref<NSMutableDictionary> file = readStoreFile();
+  const objc::Ref<foundation::NSMutableDictionary> file = store::readStoreFile();
   if (!file) return;  // missing or unreadable: every flag and text keeps its value
-  state.master = loadEnableFlag(file.get(), state.master);
+  state.master = store::loadEnableFlag(file.get(), state.master);
   for (const FlagSource<State>& source : library.flags)
-    state.*source.flag = loadFlag(file.get(), source.setting.dictionary, source.setting.key,
-                                  state.*source.flag, library.whenAbsent);
+    state.*source.flag = store::loadFlag(file.get(), source.setting.dictionary, source.setting.key,
+                                         state.*source.flag, library.whenAbsent);
   for (const TextSource<State>& source : library.texts)
-    if (Ref<foundation::NSString> text =
-            readText(storedValue(file.get(), source.setting.dictionary, source.setting.key)))
+    if (objc::Ref<foundation::NSString> text =
+            store::readText(store::storedValue(file.get(), source.setting.dictionary, source.setting.key)))
       state.*source.text = text;
 }
 
@@ -184,8 +195,8 @@ void reloadHookLibrary(corefoundation::CFNotificationCenterRef, void*, corefound
 
 // Whether the running process's main bundle is `bundleIdentifier`.
 inline bool mainBundleIs(const char* bundleIdentifier) {
-  const Ref<foundation::NSBundle> bundle = foundation::NSBundle::mainBundle();
-  const Ref<foundation::NSString> identifier = bundle ? bundle->bundleIdentifier() : nullptr;
+  const objc::Ref<foundation::NSBundle> bundle = foundation::NSBundle::mainBundle();
+  const objc::Ref<foundation::NSString> identifier = bundle ? bundle->bundleIdentifier() : nullptr;
   return identifier && identifier->utf8() == bundleIdentifier;
 }
 
@@ -197,7 +208,7 @@ void constructHookLibrary() {
   loadHookFlags(Library);
   for (const InstallStep& step : Library.steps) {
     if (step.kind == InstallStep::Kind::ReloadObserver) {
-      const Ref<foundation::NSString> name = foundation::NSString::make(Library.reloadNotification);
+      const objc::Ref<foundation::NSString> name = foundation::NSString::make(Library.reloadNotification);
       corefoundation::CFNotificationCenterAddObserver(
           corefoundation::CFNotificationCenterGetDarwinNotifyCenter(), nullptr, &reloadHookLibrary<Library>,
           name.get(), nullptr, corefoundation::CFNotificationSuspensionBehaviorCoalesce);
@@ -208,4 +219,4 @@ void constructHookLibrary() {
   }
 }
 
-}  // namespace store
+}  // namespace hook_scheme
