@@ -18,7 +18,7 @@ using objc::Ref;
 
 constexpr char kCellIdentifier[] = "VLUQuickEditCell";
 
-const Area* areaAt(const uikit::NSIndexPath* indexPath) {
+const QuickEditPageEntry* areaAt(const uikit::NSIndexPath* indexPath) {
   const NSInteger row = indexPath ? indexPath->row() : -1;
   return row >= 0 && row < static_cast<NSInteger>(kAreas.size()) ? &kAreas[static_cast<std::size_t>(row)]
                                                                  : nullptr;
@@ -54,7 +54,7 @@ Ref<NSString> VelumoQuickEditRootViewController::titleForHeader(uikit::UITableVi
 
 Ref<uikit::UITableViewCell> VelumoQuickEditRootViewController::cellForRow(uikit::UITableView*,
                                                                           uikit::NSIndexPath* indexPath) {
-  const Area* area = areaAt(indexPath);
+  const QuickEditPageEntry* area = areaAt(indexPath);
   if (!area) return objc::send<Ref<uikit::UITableViewCell>>(objc::alloc<uikit::UITableViewCell>(), msg::init);
   const Ref<uikit::UITableViewCell> cell =
       uikit::UITableViewCell::make(uikit::UITableViewCellStyleDefault, NSString::make(kCellIdentifier).get());
@@ -69,9 +69,9 @@ Ref<uikit::UITableViewCell> VelumoQuickEditRootViewController::cellForRow(uikit:
 void VelumoQuickEditRootViewController::didSelectRow(uikit::UITableView* table,
                                                      uikit::NSIndexPath* indexPath) {
   table->deselectRowAtIndexPath(indexPath, true);
-  const Area* area = areaAt(indexPath);
+  const QuickEditPageEntry* area = areaAt(indexPath);
   if (!area || indexPath->section() != 0) return;
-  objc::Class* pageClass = objc::objc_getClass(area->pageClass);
+  objc::Class* pageClass = objc::objc_getClass(area->className);
   if (!pageClass) return;
   const Ref<objc::Object> page = objc::send(pageClass->createInstance(), msg::init);
   showViewController(static_cast<uikit::UIViewController*>(page.get()), this);

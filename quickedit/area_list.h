@@ -6,29 +6,14 @@
 
 #include "platform/uikit/table_view.h"
 #include "platform/uikit/view_controller.h"
+#include "quickedit/pages/page_list.h"
 
 namespace velumo_qe {
 
-struct Area {
-  const char* title;
-  const char* pageClass;
-  const char* iconFile;  // in the settings bundle's images folder
-};
-
-inline constexpr std::array kAreas{
-    Area{"Alerts", "VelumoAlertsViewController", "vluAppAlertsSettingsIcon.png"},
-    Area{"App Switcher", "VelumoAppSwitcherViewController", "vluAppSwitcherSettingsIcon.png"},
-    Area{"Control Center", "VelumoControlCenterViewController", "vluControlCenterSettingsIcon.png"},
-    Area{"Dock", "VelumoDockViewController", "vluDockSettingsIcon.png"},
-    Area{"Folders", "VelumoFoldersViewController", "vluFoldersSettingsIcon.png"},
-    Area{"Force Touch", "VelumoForceTouchViewController", "vluAppForceTouchSettingsIcon.png"},
-    Area{"Home Screen", "VelumoHomeScreenViewController", "vluHomeScreenSettingsIcon.png"},
-    Area{"Icons", "VelumoIconsViewController", "vluIconsSettingsIcon.png"},
-    Area{"Lockscreen", "VelumoLockscreenViewController", "vluLockScreenSettingsIcon.png"},
-    Area{"Notification Center", "VelumoNotificationCenterViewController",
-         "vluNotificationsCenterSettingsIcon.png"},
-    Area{"Status Bar", "VelumoStatusBarViewController", "vluStatusBarSettingsIcon.png"},
-};
+// One row per Quick Edit page, in the page list's order.
+#define VELUMO_QE_AREA(name, ...) entry::name,
+inline constexpr std::array kAreas{VELUMO_QUICK_EDIT_PAGES(VELUMO_QE_AREA)};
+#undef VELUMO_QE_AREA
 
 // The settings bundle's images folder without its leading "/": resolved against SpringBoard's
 // current directory, the root.

@@ -9,7 +9,7 @@
 #include "quickedit/area_list.h"
 #include "quickedit/dock_blur_picker/screen.h"
 #include "quickedit/edit_box.h"
-#include "quickedit/pages/pages.h"
+#include "quickedit/pages/page_list.h"
 #include "quickedit/quick_edit_window.h"
 #include "quickedit/state.h"
 #include "store/keys.h"

@@ -1,9 +1,9 @@
 // Dock: the dock's blur, announced to the dock at once, and a link to the blur style picker.
+#include "quickedit/dock_blur_picker/screen.h"
 #include "quickedit/pages/page_pattern.h"
-#include "quickedit/pages/pages.h"
 #include "store/names.h"
 
-namespace velumo_qe {
+namespace velumo_qe::pages {
 
 namespace dock_page {
 namespace names = store::notification;
@@ -11,20 +11,19 @@ namespace names = store::notification;
 constexpr const char* kHeaders[] = {"Appearance", "Custom Dock Blur"};
 
 constexpr QuickEditRow kRows[] = {
-    switchRow(0, "Hide Blur", 1, store::key::kUserDisablesBackgroundBlur,
+    switchRow(section(0), "Hide Blur", tag(1), store::key::kUserDisablesBackgroundBlur,
               distributedEnabled(names::kDockVisQE)),
-    switchRow(1, "Use Custom Blur", 2, store::key::kUsesCustomDockBlur, notifyPost(names::kDockUpdate)),
-    linkRow(1, "Select Blur Style", "VelumoDockBlurPickerViewController"),
+    switchRow(section(1), "Use Custom Blur", tag(2), store::key::kUsesCustomDockBlur,
+              notifyPost(names::kDockUpdate)),
+    linkRow<VelumoDockBlurPickerViewController>(section(1), "Select Blur Style"),
 };
 
-constexpr QuickEditPageDescription kPage{"VelumoDockViewController", "Dock", store::kDockDefaults, kHeaders,
-                                         kRows};
+constexpr QuickEditPageDescription kPage{entry::dock, store::kDockDefaults, kHeaders, kRows};
 
 }  // namespace dock_page
 
-objc::ClassDefinition dockPage() {
-  using namespace dock_page;
-  return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
+objc::ClassDefinition dock() {
+  return quickEditPageDefinition<dock_page::kPage>();
 }
 
-}  // namespace velumo_qe
+}  // namespace velumo_qe::pages

@@ -1,10 +1,9 @@
 // Folders: how folders look and behave; the two icon rows ask the home screen to lay out its
 // folder icons again.
 #include "quickedit/pages/page_pattern.h"
-#include "quickedit/pages/pages.h"
 #include "store/names.h"
 
-namespace velumo_qe {
+namespace velumo_qe::pages {
 
 namespace folders_page {
 namespace names = store::notification;
@@ -14,22 +13,20 @@ constexpr FurtherPost kRelayoutFolders = distributedOption(names::kRelayoutIcons
 constexpr const char* kHeaders[] = {"Appearance", "Behaviour"};
 
 constexpr QuickEditRow kRows[] = {
-    switchRow(0, "Hide Icon Blur", 1, store::key::kFoldersHideIconBlur, kRelayoutFolders),
-    switchRow(0, "Hide Icon Grid", 2, store::key::kFoldersHideIconGrid, kRelayoutFolders),
-    switchRow(0, "Hide Open Folder BG Blur", 3, store::key::kFoldersHideOpenBackgroundBlur),
-    switchRow(0, "Hide Open Folder Shape", 4, store::key::kFoldersHideOpenBlur),
-    switchRow(0, "Hide Open Folder Title", 5, store::key::kFoldersHideOpenTitle),
-    switchRow(1, "Close on App Launch", 6, store::key::kFoldersCloseOnAppLaunch),
+    switchRow(section(0), "Hide Icon Blur", tag(1), store::key::kFoldersHideIconBlur, kRelayoutFolders),
+    switchRow(section(0), "Hide Icon Grid", tag(2), store::key::kFoldersHideIconGrid, kRelayoutFolders),
+    switchRow(section(0), "Hide Open Folder BG Blur", tag(3), store::key::kFoldersHideOpenBackgroundBlur),
+    switchRow(section(0), "Hide Open Folder Shape", tag(4), store::key::kFoldersHideOpenBlur),
+    switchRow(section(0), "Hide Open Folder Title", tag(5), store::key::kFoldersHideOpenTitle),
+    switchRow(section(1), "Close on App Launch", tag(6), store::key::kFoldersCloseOnAppLaunch),
 };
 
-constexpr QuickEditPageDescription kPage{"VelumoFoldersViewController", "Folders", store::kFoldersDefaults,
-                                         kHeaders, kRows};
+constexpr QuickEditPageDescription kPage{entry::folders, store::kFoldersDefaults, kHeaders, kRows};
 
 }  // namespace folders_page
 
-objc::ClassDefinition foldersPage() {
-  using namespace folders_page;
-  return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
+objc::ClassDefinition folders() {
+  return quickEditPageDefinition<folders_page::kPage>();
 }
 
-}  // namespace velumo_qe
+}  // namespace velumo_qe::pages

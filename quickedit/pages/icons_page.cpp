@@ -1,10 +1,9 @@
 // Icons: dots, badges, behaviour and labels. Each row writes only its own key (no resets of
 // related keys); dot and label rows ask for an icon layout, badge rows for a badge relayout.
 #include "quickedit/pages/page_pattern.h"
-#include "quickedit/pages/pages.h"
 #include "store/names.h"
 
-namespace velumo_qe {
+namespace velumo_qe::pages {
 
 namespace icons_page {
 namespace names = store::notification;
@@ -15,22 +14,23 @@ constexpr FurtherPost kRelayoutBadges = distributedOption(names::kRelayoutIcons,
 constexpr const char* kHeaders[] = {"Appearance", "Badges", "Behaviour", "Labels"};
 
 constexpr QuickEditRow kRows[] = {
-    switchRow(0, "Hide Blue Update Dot", 234234, store::key::kDisablesBlueUpdateDot, kIconLayout),
-    switchRow(0, "Hide Orange Beta Dot", 6343, store::key::kDisablesOrangeBetaDot, kIconLayout),
-    switchRow(1, "Hide All", 343, store::key::kHidesAllIconBadges, kRelayoutBadges),
-    switchRow(1, "Hide on Dock Icons", 2623, store::key::kHideDockBadges, kRelayoutBadges),
-    switchRow(1, "Hide on Folder Icons", 3456, store::key::kHideFolderBadges, kRelayoutBadges),
-    switchRow(2, "Disable Tap Shadow", 745, store::key::kDisablesShadowWhenTapped),
-    switchRow(2, "Suppress Jittering", 8456, store::key::kSupressesIconJittering),
-    switchRow(3, "Disable Label Shadow", 124, store::key::kHidesLabelShadow, kIconLayout),
-    switchRow(3, "Hide All", 193, store::key::kHidesAllIconLabels, kIconLayout),
-    switchRow(3, "Hide on Docked Icons", 1894, store::key::kHidesDockedIconLabels, kIconLayout),
-    switchRow(3, "Hide on Folder Icons", 12341, store::key::kHidesFolderIconLabels, kIconLayout),
+    switchRow(section(0), "Hide Blue Update Dot", tag(234234), store::key::kDisablesBlueUpdateDot,
+              kIconLayout),
+    switchRow(section(0), "Hide Orange Beta Dot", tag(6343), store::key::kDisablesOrangeBetaDot, kIconLayout),
+    switchRow(section(1), "Hide All", tag(343), store::key::kHidesAllIconBadges, kRelayoutBadges),
+    switchRow(section(1), "Hide on Dock Icons", tag(2623), store::key::kHideDockBadges, kRelayoutBadges),
+    switchRow(section(1), "Hide on Folder Icons", tag(3456), store::key::kHideFolderBadges, kRelayoutBadges),
+    switchRow(section(2), "Disable Tap Shadow", tag(745), store::key::kDisablesShadowWhenTapped),
+    switchRow(section(2), "Suppress Jittering", tag(8456), store::key::kSupressesIconJittering),
+    switchRow(section(3), "Disable Label Shadow", tag(124), store::key::kHidesLabelShadow, kIconLayout),
+    switchRow(section(3), "Hide All", tag(193), store::key::kHidesAllIconLabels, kIconLayout),
+    switchRow(section(3), "Hide on Docked Icons", tag(1894), store::key::kHidesDockedIconLabels, kIconLayout),
+    switchRow(section(3), "Hide on Folder Icons", tag(12341), store::key::kHidesFolderIconLabels,
+              kIconLayout),
 };
 
 constexpr QuickEditPageDescription kPage{
-    .className = "VelumoIconsViewController",
-    .title = "Icons",
+    .entry = entry::icons,
     .dictionary = store::kIconDefaults,
     .headers = kHeaders,
     .rows = kRows,
@@ -40,9 +40,8 @@ constexpr QuickEditPageDescription kPage{
 
 }  // namespace icons_page
 
-objc::ClassDefinition iconsPage() {
-  using namespace icons_page;
-  return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
+objc::ClassDefinition icons() {
+  return quickEditPageDefinition<icons_page::kPage>();
 }
 
-}  // namespace velumo_qe
+}  // namespace velumo_qe::pages

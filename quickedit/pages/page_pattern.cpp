@@ -39,8 +39,8 @@ bool VelumoQuickEditPage::storedState(const QuickEditRow& row) const {
 }
 
 void VelumoQuickEditPage::viewDidLoadImpl() {
-  objc::sendSuper<void>(objc::classForName(page_.className), this, msg::viewDidLoad);
-  setTitle(NSString::make(page_.title));
+  objc::sendSuper<void>(objc::classForName(page_.entry.className), this, msg::viewDidLoad);
+  setTitle(NSString::make(page_.entry.title));
   prefManager_ = sharedPrefManager();
   rootTableView_ = addPinnedTable(this);
 }
@@ -57,7 +57,7 @@ void VelumoQuickEditPage::handleEnableSwitchImpl(UISwitch* sender) {
   store::updateDictionary(
       page_.dictionary,
       [&](foundation::NSMutableDictionary& dictionary) {
-        if (row) dictionary.setObject(NSNumber::numberWithBool(on).get(), row->key);
+        if (row) dictionary.setObject(NSNumber::numberWithBool(on).get(), row->setting.key);
       },
       posts);
 }
@@ -116,7 +116,7 @@ objc::ClassDefinition quickEditPageDefinition(const QuickEditPageDescription& pa
                                               objc::InstanceFactory factory) {
   using C = VelumoQuickEditPage;
   using objc::method;
-  return {page.className,
+  return {page.entry.className,
           uikit::UIViewController::kClassName,
           factory,
           {

@@ -1,15 +1,20 @@
 // The Quick Edit page: a view controller showing a grouped table of switch rows, written once. A
-// page is data (its class name, title, area dictionary, section headers and rows), registered under
-// its class name:
+// page is data (its entry in page_list.h, which gives its class name and title; its area dictionary,
+// section headers and rows), defined in its own file as `pages::NAME()`:
 //
+//   namespace velumo_qe::pages {
 //   namespace dock_page {  // named after the file, so the build may compile pages together
-//   constexpr QuickEditRow kRows[] = {switchRow(0, "Hide Blur", 1, store::key::kUserDisablesBackgroundBlur)};
-//   constexpr QuickEditPageDescription kPage{"VelumoDockViewController", "Dock", ...};
+//   constexpr const char* kHeaders[] = {"Appearance"};
+//   constexpr QuickEditRow kRows[] = {
+//       switchRow(section(0), "Hide Blur", tag(1), store::key::kUserDisablesBackgroundBlur)};
+//   constexpr QuickEditPageDescription kPage{entry::dock, store::kDockDefaults, kHeaders, kRows};
 //   }  // namespace dock_page
-//   objc::ClassDefinition dockPage() {
-//     using namespace dock_page;
-//     return quickEditPageDefinition(kPage, &makeQuickEditPage<kPage>);
-//   }
+//   objc::ClassDefinition dock() { return quickEditPageDefinition<dock_page::kPage>(); }
+//   }  // namespace velumo_qe::pages
+//
+// A row names its section and its switch's tag; the definition checks when compiled that every
+// row's key lives in the page's dictionary, that no two switches share a tag and that every row's
+// section has a header. A link row names the controller it opens by its C++ class.
 //
 // Each cell and its switch are made anew on every request (never reused), the switch set from the
 // home-screen preference manager's getter for the row's key, so a value stored meanwhile shows at
@@ -18,6 +23,7 @@
 // and never refreshes after a write.
 #pragma once
 
+#include <concepts>
 #include <span>
 #include <string_view>
 
@@ -26,6 +32,7 @@
 #include "platform/uikit/view_controller.h"
 #include "quickedit/pages/further_posts.h"
 #include "quickedit/pages/messages.h"
+#include "quickedit/pages/page_list.h"
 #include "quickedit/preference_manager.h"
 #include "store/keys.h"
 
@@ -36,12 +43,28 @@ using foundation::NSString;
 using objc::Object;
 using objc::Ref;
 
-// One row of a page. A switch row has a key; a link row has a class to open instead.
+// Where a row stands: the index of its section among the page's headers.
+struct Section {
+  NSInteger index;
+};
+constexpr Section section(NSInteger index) {
+  return {index};
+}
+
+// The tag a row's switch carries; a flip finds its row by it.
+struct Tag {
+  NSInteger value;
+};
+constexpr Tag tag(NSInteger value) {
+  return {value};
+}
+
+// One row of a page. A switch row has a setting; a link row has a class to open instead.
 struct QuickEditRow {
   NSInteger section = 0;
   const char* title = nullptr;
   NSInteger tag = 0;
-  const char* key = nullptr;          // the key written; null on a link row
+  store::StoreKey setting{};          // the setting written; none on a link row
   FurtherPost post{};                 // after the general notification
   const char* getterName = nullptr;   // the manager's getter, when not named as the key
   const char* pictureName = nullptr;  // a picture shown before the title, in the page's folder
@@ -58,22 +81,23 @@ struct QuickEditRow {
     return row;
   }
   constexpr bool isLink() const { return opens != nullptr; }
-  constexpr const char* getterOrKey() const { return getterName ? getterName : key; }
+  constexpr const char* getterOrKey() const { return getterName ? getterName : setting.key; }
 };
 
 // A switch for a setting of the contract (store/keys.h): every key Quick Edit writes, a settings page
 // writes too.
-constexpr QuickEditRow switchRow(NSInteger section, const char* title, NSInteger tag, store::StoreKey setting,
+constexpr QuickEditRow switchRow(Section where, const char* title, Tag switchTag, store::StoreKey setting,
                                  FurtherPost post = {}) {
-  return {section, title, tag, setting.key, post};
+  return {where.index, title, switchTag.value, setting, post};
 }
-constexpr QuickEditRow linkRow(NSInteger section, const char* title, const char* opens) {
-  return {.section = section, .title = title, .opens = opens};
+// A row opening one of our controllers, named by its class so a wrong name does not compile.
+template <std::derived_from<uikit::UIViewController> Controller>
+constexpr QuickEditRow linkRow(Section where, const char* title) {
+  return {.section = where.index, .title = title, .opens = Controller::kClassName};
 }
 
 struct QuickEditPageDescription {
-  const char* className = nullptr;  // "Velumo" + area + "ViewController"
-  const char* title = nullptr;
+  QuickEditPageEntry entry;              // its class name and title (page_list.h)
   std::string_view dictionary{};         // the area dictionary the switches write
   std::span<const char* const> headers;  // one per section; their number is the section count
   std::span<const QuickEditRow> rows;    // in display order, sections ascending
@@ -127,6 +151,38 @@ objc::ClassDefinition quickEditPageDefinition(const QuickEditPageDescription& pa
 template <const QuickEditPageDescription& Page>
 Object* makeQuickEditPage() {
   return new VelumoQuickEditPage(Page);
+}
+
+// Whether every switch row's setting lives in the page's area dictionary, the one its flips write.
+constexpr bool settingsLiveInPageDictionary(const QuickEditPageDescription& page) {
+  for (const QuickEditRow& row : page.rows)
+    if (!row.isLink() && std::string_view(row.setting.dictionary) != page.dictionary) return false;
+  return true;
+}
+
+// Whether each switch's tag names one row only: a flip finds its row by the tag.
+constexpr bool switchTagsAreDistinct(const QuickEditPageDescription& page) {
+  for (std::size_t i = 0; i < page.rows.size(); ++i)
+    for (std::size_t j = i + 1; j < page.rows.size(); ++j)
+      if (!page.rows[i].isLink() && !page.rows[j].isLink() && page.rows[i].tag == page.rows[j].tag)
+        return false;
+  return true;
+}
+
+// Whether every row stands in a section the page has a header for, so that it is shown.
+constexpr bool rowsStandInHeadedSections(const QuickEditPageDescription& page) {
+  for (const QuickEditRow& row : page.rows)
+    if (row.section < 0 || row.section >= static_cast<NSInteger>(page.headers.size())) return false;
+  return true;
+}
+
+// The class definition of a page that is data, under the class name its entry gives.
+template <const QuickEditPageDescription& Page>
+objc::ClassDefinition quickEditPageDefinition() {
+  static_assert(settingsLiveInPageDictionary(Page), "a Quick Edit row's key lives in its page's dictionary");
+  static_assert(switchTagsAreDistinct(Page), "no two switches of a Quick Edit page share a tag");
+  static_assert(rowsStandInHeadedSections(Page), "a Quick Edit row stands in a section with a header");
+  return quickEditPageDefinition(Page, &makeQuickEditPage<Page>);
 }
 
 }  // namespace velumo_qe

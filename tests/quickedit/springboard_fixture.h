@@ -20,7 +20,7 @@
 #include "platform/objc/registration.h"
 #include "platform/uikit/uikit.h"
 #include "quickedit/dock_blur_picker/screen.h"
-#include "quickedit/pages/pages.h"
+#include "quickedit/pages/page_list.h"
 #include "store/store.h"
 #include "tests/support/temp_folder.h"
 

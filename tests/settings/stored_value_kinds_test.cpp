@@ -20,7 +20,7 @@
 #include "platform/preferences/list_items_controller.h"
 #include "platform/preferences/page_inspector.h"
 #include "quickedit/pages/messages.h"
-#include "quickedit/pages/pages.h"
+#include "quickedit/pages/page_list.h"
 #include "settings/shell/page_pattern.h"
 #include "store/read.h"
 #include "store/write.h"
