@@ -200,23 +200,41 @@ inline bool mainBundleIs(const char* bundleIdentifier) {
   return identifier && identifier->utf8() == bundleIdentifier;
 }
 
-// The library's load-time constructor, for its device::LibraryImage.
-template <const auto& Library>
-void constructHookLibrary() {
+// Registers `exports` with the running process, by name.
+inline void exportSymbols(std::span<const ExportedSymbol> exports) {
   if (device::Process* process = device::Process::current())
-    for (const ExportedSymbol& symbol : Library.exports) symbol.exportTo(*process, symbol.name);
-  loadHookFlags(Library);
-  for (const InstallStep& step : Library.steps) {
+    for (const ExportedSymbol& symbol : exports) symbol.exportTo(*process, symbol.name);
+}
+
+// What a reload-observer step registers on the Darwin centre.
+struct ReloadObserver {
+  const char* notification = nullptr;
+  corefoundation::CFNotificationCallback callback = nullptr;
+};
+
+// Works through `steps` in order, skipping a step limited to another host; a reload-observer step
+// registers `observer`.
+inline void installSteps(std::span<const InstallStep> steps, const ReloadObserver& observer = {}) {
+  for (const InstallStep& step : steps) {
     if (step.kind == InstallStep::Kind::ReloadObserver) {
-      const objc::Ref<foundation::NSString> name = foundation::NSString::make(Library.reloadNotification);
+      if (!observer.callback) continue;
+      const objc::Ref<foundation::NSString> name = foundation::NSString::make(observer.notification);
       corefoundation::CFNotificationCenterAddObserver(
-          corefoundation::CFNotificationCenterGetDarwinNotifyCenter(), nullptr, &reloadHookLibrary<Library>,
-          name.get(), nullptr, corefoundation::CFNotificationSuspensionBehaviorCoalesce);
+          corefoundation::CFNotificationCenterGetDarwinNotifyCenter(), nullptr, observer.callback, name.get(),
+          nullptr, corefoundation::CFNotificationSuspensionBehaviorCoalesce);
       continue;
     }
     if (step.onlyInHost && !mainBundleIs(step.onlyInHost)) continue;
     step.install(objc::objc_getClass(step.className), objc::sel_registerName(step.selector), step.types);
   }
+}
+
+// The library's load-time constructor, for its device::LibraryImage.
+template <const auto& Library>
+void constructHookLibrary() {
+  exportSymbols(Library.exports);
+  loadHookFlags(Library);
+  installSteps(Library.steps, {Library.reloadNotification, &reloadHookLibrary<Library>});
 }
 
 }  // namespace hook_scheme

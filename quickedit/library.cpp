@@ -47,8 +47,7 @@ void installQuickEditDefaults() {
 }
 
 void construct() {
-  device::Process* process = device::Process::current();
-  for (const hook_scheme::ExportedSymbol& symbol : kExports) symbol.exportTo(*process, symbol.name);
+  hook_scheme::exportSymbols(kExports);
   installQuickEditDefaults();
   if (!hook_scheme::mainBundleIs(device::kSpringBoardBundleId)) return;
   objc::Runtime& runtime = *objc::Runtime::current();
@@ -56,8 +55,7 @@ void construct() {
   runtime.addClasses(quickEditPageClasses());
   runtime.addClasses(dockBlurPickerClasses());
   if (!makeBoxViewClass()) return;
-  for (const hook_scheme::InstallStep& step : editBoxSteps())
-    step.install(objc::objc_getClass(step.className), objc::sel_registerName(step.selector), step.types);
+  hook_scheme::installSteps(editBoxSteps());
 }
 
 }  // namespace
