@@ -27,6 +27,7 @@
 // stays a string: `sel_registerName`.
 #pragma once
 
+#include <concepts>
 #include <type_traits>
 
 #include "platform/objc/selector.h"
@@ -53,14 +54,18 @@ struct IsMessageType<Message<Name, F>> : std::true_type {};
 template <class T>
 concept MessageType = IsMessageType<std::remove_cvref_t<T>>::value;
 
+// A read-only object pointer, as a const method hands out `self`.
+using ConstId = const Object*;
 // An untyped object (`id`, `Ref<Object>`, nil) goes where a declaration names a class, as it does
 // on the platform; otherwise an argument must convert to the declared parameter type.
+template <class A, class... Types>
+concept OneOf = (std::same_as<A, Types> || ...);
 template <class A>
-concept UntypedObject = std::is_same_v<std::remove_cvref_t<A>, id> || std::is_same_v < std::remove_cvref_t<A>,
-const Object* > || std::is_same_v<std::remove_cvref_t<A>, Ref<Object>> ||
-    std::is_same_v<std::remove_cvref_t<A>, std::nullptr_t>;
+concept UntypedObject = OneOf<std::remove_cvref_t<A>, id, ConstId, Ref<Object>, std::nullptr_t>;
 template <class A, class P>
-concept ArgumentFits = std::is_convertible_v<A, P> ||(UntypedObject<A>&& std::is_same_v<Arg<P>, id>);
+concept UntypedForObjectParameter = UntypedObject<A> && std::same_as<Arg<P>, id>;
+template <class A, class P>
+concept ArgumentFits = std::is_convertible_v<A, P> || UntypedForObjectParameter<A, P>;
 
 // What a message's declaration implies: its normalised implementation type (what its methods,
 // added methods and hooks are) and which arguments a send of it accepts.

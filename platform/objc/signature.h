@@ -118,9 +118,10 @@ struct FunctionSignature<R (*)(id, SEL, A...)> {
 
 // An implementation whose types are already normalised (what hooks and added methods are written as).
 template <class F>
-concept Implementation = requires {
+concept HasFunctionSignature = requires {
   FunctionSignature<F>::kNormalized;
-}
-&&FunctionSignature<F>::kNormalized;
+};
+template <class F>
+concept Implementation = HasFunctionSignature<F> && FunctionSignature<F>::kNormalized;
 
 }  // namespace objc
