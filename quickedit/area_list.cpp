@@ -81,7 +81,7 @@ objc::ClassDefinition VelumoQuickEditRootViewController::definition() {
   using objc::method;
   using Self = VelumoQuickEditRootViewController;
   return {kClassName,
-          "UIViewController",
+          uikit::UIViewController::kClassName,
           &objc::makeInstance<Self>,
           {
               method<&Self::viewDidLoadImpl>(msg::viewDidLoad),
