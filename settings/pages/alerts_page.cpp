@@ -30,7 +30,7 @@ constexpr RowSpec kRows[] = {
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
 // The page has both operations; with no optional rows they do nothing.
-constexpr PageDescription kPage{.className = "TKVelumoAlertsListController",
+constexpr PageDescription kPage{.className = entry::alerts.className,
                                 .dictionary = store::kAlertsDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

@@ -50,7 +50,7 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.className = "TKVelumoAnimationsListController",
+constexpr PageDescription kPage{.className = entry::animations.className,
                                 .dictionary = store::kAnimationDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

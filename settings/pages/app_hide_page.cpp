@@ -14,7 +14,7 @@ constexpr RowSpec kRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.className = "TKVelumoAppHideListController",
+constexpr PageDescription kPage{.className = entry::appHide.className,
                                 .dictionary = store::kAppHideDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

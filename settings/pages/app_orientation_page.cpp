@@ -10,7 +10,7 @@ namespace app_orientation_page {
 
 class TKVelumoAppOrientationListController : public TKVelumoListController {
  public:
-  static constexpr const char* kClassName = "TKVelumoAppOrientationListController";
+  static constexpr const char* kClassName = entry::appOrientation.className;
 
   objc::Ref<foundation::NSArray> specifiersImpl() {
     if (!_specifiers)

@@ -66,7 +66,7 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.className = "TKVelumoAppSwitcherListController",
+constexpr PageDescription kPage{.className = entry::appSwitcher.className,
                                 .dictionary = store::kAppSwitcherDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

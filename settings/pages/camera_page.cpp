@@ -18,7 +18,7 @@ constexpr RowSpec kRows[] = {
 
 constexpr PostSpec kPosts[] = {{Centre::Darwin, store::notification::kSettingsCamera}};
 
-constexpr PageDescription kPage{.className = "TKVelumoCameraListController",
+constexpr PageDescription kPage{.className = entry::camera.className,
                                 .dictionary = store::kCameraDefaults,
                                 .rows = kRows,
                                 .posts = kPosts};

@@ -46,7 +46,7 @@ constexpr PostSpec kPosts[] = {
     {.centre = Centre::Distributed, .name = store::notification::kStatusBarCarrier, .delay = 0.1},
 };
 
-constexpr PageDescription kPage{.className = "TKVelumoStatusBarCarrierListController",
+constexpr PageDescription kPage{.className = entry::carrierStrings.className,
                                 .dictionary = store::kStatusBarDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

@@ -17,8 +17,6 @@ using foundation::NSString;
 
 constexpr const char* kFlipControlCenterLibrary = "/usr/lib/libflipcontrolcenter.dylib";
 constexpr const char* kOrsoloLibrary = "/usr/lib/liborsolo.dylib";
-constexpr const char* kStockTogglesPage = "TKVelumoLustrinListController";
-constexpr const char* kFlipswitchTogglesPage = "TKVelumoFCCLustrinListController";
 
 constexpr store::StoreKey kCustomBlurStrength = store::key::kUsesCustomCCBlurStength;
 constexpr const char* kRemoveWhiteView = "userRequestsRemovingWhiteView";
@@ -43,18 +41,18 @@ bool hasNeither() {
   return !hasEither();
 }
 
-constexpr RowSpec toggleColorsLink(const char* page) {
+constexpr RowSpec toggleColorsLink(const PageEntry& page) {
   return linkRow("Custom Toggle Colors", page, Text::Raw).withIcon("vluLustrinSettingsIcon.png");
 }
 
 constexpr RowSpec kRows[] = {
     group("Stock Toggles").when(&hasEither),
     group().when(&hasNeither),
-    toggleColorsLink(kStockTogglesPage),
+    toggleColorsLink(entry::stockToggleColors),
     group("FlipControlCenter").when(&hasFlipControlCenter),
-    toggleColorsLink(kFlipswitchTogglesPage).when(&hasFlipControlCenter),
+    toggleColorsLink(entry::flipswitchToggleColors).when(&hasFlipControlCenter),
     group("Orsolo").when(&hasOrsolo),
-    toggleColorsLink(kFlipswitchTogglesPage).when(&hasOrsolo),
+    toggleColorsLink(entry::flipswitchToggleColors).when(&hasOrsolo),
     group("Appearance", Text::Localized),
     switchRow("Custom Blur Strength", kCustomBlurStrength),
     switchRow("Disable Button Text", "disableCCButtonText"),
@@ -123,7 +121,7 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.className = "TKVelumoControlCenterListController",
+constexpr PageDescription kPage{.className = entry::controlCenter.className,
                                 .dictionary = store::kControlCenterDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

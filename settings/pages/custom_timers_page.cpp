@@ -58,7 +58,7 @@ constexpr RowSpec kRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged, {Centre::Darwin, store::notification::kTimersUpdate}};
 
-constexpr PageDescription kPage{.className = "TKVelumoCustomCCTimersListController",
+constexpr PageDescription kPage{.className = entry::customTimers.className,
                                 .dictionary = store::kCustomTimerDefaults,
                                 .rows = kRows,
                                 .posts = kPosts};

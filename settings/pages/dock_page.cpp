@@ -34,7 +34,7 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged, {Centre::Darwin, store::notification::kDockUpdate}};
 
-constexpr PageDescription kPage{.className = "TKVelumoDockListController",
+constexpr PageDescription kPage{.className = entry::dock.className,
                                 .dictionary = store::kDockDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

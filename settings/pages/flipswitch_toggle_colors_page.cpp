@@ -43,7 +43,7 @@ constexpr PostSpec kPosts[] = {kSettingsChanged};
 
 // The pattern's dictionary is the toggle colours (the working copy the colour rows and the import
 // use); the switch reads and writes the control centre's dictionary, kept in `ccDefaults`.
-constexpr PageDescription kPage{.className = "TKVelumoFCCLustrinListController",
+constexpr PageDescription kPage{.className = entry::flipswitchToggleColors.className,
                                 .dictionary = store::kToggleColoringDefaults,
                                 .rows = kRows,
                                 .posts = kPosts};

@@ -28,7 +28,7 @@ constexpr PostSpec kPosts[] = {
     {.centre = Centre::Distributed, .name = store::notification::kRelayoutIcons, .userInfo = kFolderOption},
 };
 
-constexpr PageDescription kPage{.className = "TKVelumoFoldersListController",
+constexpr PageDescription kPage{.className = entry::folders.className,
                                 .dictionary = store::kFoldersDefaults,
                                 .rows = kRows,
                                 .posts = kPosts};

@@ -31,8 +31,7 @@ constexpr RowSpec forceTouchColorRow(const char* title, const char* action, cons
 
 constexpr RowSpec kRows[] = {
     group("Control Center Modules").footer("Customize Module Actions"),
-    linkRow("Custom Timers", "TKVelumoCustomCCTimersListController", Text::Raw)
-        .withIcon("vluAppForceTouchSettingsIcon.png"),
+    linkRow("Custom Timers", entry::customTimers, Text::Raw).withIcon("vluAppForceTouchSettingsIcon.png"),
     group("Shortcut Menu Appearance", Text::Localized)
         .footer(
             "By default 'Colorize Background Blur' will color the background based on the dominant color of "
@@ -85,7 +84,7 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.className = "TKVelumoForceTouchListController",
+constexpr PageDescription kPage{.className = entry::forceTouch.className,
                                 .dictionary = store::kForceTouchDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

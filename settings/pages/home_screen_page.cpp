@@ -112,7 +112,7 @@ constexpr PostSpec kPosts[] = {
      .onlyForKeys = kMinimalLayoutKeys},
 };
 
-constexpr PageDescription kPage{.className = "TKVelumoHomeScreenListController",
+constexpr PageDescription kPage{.className = entry::homeScreen.className,
                                 .dictionary = store::kHomeScreenDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

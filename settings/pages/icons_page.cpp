@@ -107,7 +107,7 @@ constexpr PostSpec kBadgeUpdate[] = {{Centre::Darwin, store::notification::kBadg
 constexpr ColorSave kColorSave{
     .posts = kColorSavedPosts, .delay = 0.2, .refresh = Refresh::RebuildRows, .delayedPosts = kBadgeUpdate};
 
-constexpr PageDescription kPage{.className = "TKVelumoIconsListController",
+constexpr PageDescription kPage{.className = entry::icons.className,
                                 .dictionary = store::kIconDefaults,
                                 .rows = kRows,
                                 .posts = kSettingsPost,

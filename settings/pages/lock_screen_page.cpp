@@ -28,8 +28,7 @@ void stringsIcon(PSSpecifier* row) {
 }
 
 constexpr RowSpec kRows[] = {
-    linkRow("Custom Lockscreen Strings", "TKVelumoLockScreenStringsListController", Text::Raw)
-        .configuredBy(&stringsIcon),
+    linkRow("Custom Lockscreen Strings", entry::lockScreenStrings, Text::Raw).configuredBy(&stringsIcon),
     group("Animations", Text::Localized)
         .footer(
             "When using two different wallpapers on homescreen and lockscreen by default the system will use "
@@ -114,7 +113,7 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.className = "TKVelumoLockScreenListController",
+constexpr PageDescription kPage{.className = entry::lockScreen.className,
                                 .dictionary = store::kLockScreenDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

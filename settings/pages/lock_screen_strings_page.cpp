@@ -81,7 +81,7 @@ constexpr auto kOptionalRows = [] {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.className = "TKVelumoLockScreenStringsListController",
+constexpr PageDescription kPage{.className = entry::lockScreenStrings.className,
                                 .dictionary = store::kLockScreenDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

@@ -30,7 +30,7 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged, {Centre::Darwin, store::notification::kDockUpdate}};
 
-constexpr PageDescription kPage{.className = "TKVelumoMedusaListController",
+constexpr PageDescription kPage{.className = entry::medusa.className,
                                 .dictionary = store::kMedusaDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

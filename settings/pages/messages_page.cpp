@@ -15,7 +15,7 @@ constexpr RowSpec kRows[] = {
 
 constexpr PostSpec kPosts[] = {{Centre::Darwin, store::notification::kSettingsMobileSMS}};
 
-constexpr PageDescription kPage{.className = "TKVelumoMessagesListController",
+constexpr PageDescription kPage{.className = entry::messages.className,
                                 .dictionary = store::kMessagesDefaults,
                                 .rows = kRows,
                                 .posts = kPosts};

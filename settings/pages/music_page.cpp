@@ -73,7 +73,7 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.className = "TKVelumoMusicListController",
+constexpr PageDescription kPage{.className = entry::music.className,
                                 .dictionary = store::kMusicDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

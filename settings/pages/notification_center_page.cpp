@@ -74,7 +74,7 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.className = "TKVelumoNotificationCenterListController",
+constexpr PageDescription kPage{.className = entry::notificationCenter.className,
                                 .dictionary = store::kNotificationCenterDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

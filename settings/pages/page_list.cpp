@@ -3,7 +3,7 @@
 namespace velumo::pages {
 
 std::vector<objc::ClassDefinition> definitions() {
-#define VELUMO_PAGE_DEFINITION(name) name(),
+#define VELUMO_PAGE_DEFINITION(name, ...) name(),
   return {VELUMO_SETTINGS_PAGES(VELUMO_PAGE_DEFINITION)};
 #undef VELUMO_PAGE_DEFINITION
 }

@@ -55,10 +55,8 @@ constexpr RowSpec kRows[] = {
 
 constexpr PostSpec kPosts[] = {{Centre::Darwin, store::notification::kSettingsPhone}};
 
-constexpr PageDescription kPage{.className = "TKVelumoPhoneListController",
-                                .dictionary = store::kPhoneDefaults,
-                                .rows = kRows,
-                                .posts = kPosts};
+constexpr PageDescription kPage{
+    .className = entry::phone.className, .dictionary = store::kPhoneDefaults, .rows = kRows, .posts = kPosts};
 
 }  // namespace phone_page
 

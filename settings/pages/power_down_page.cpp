@@ -56,7 +56,7 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.className = "TKVelumoPowerDownListController",
+constexpr PageDescription kPage{.className = entry::powerDown.className,
                                 .dictionary = store::kPowerdownDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

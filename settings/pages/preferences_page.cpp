@@ -18,7 +18,7 @@ constexpr RowSpec kRows[] = {
 
 constexpr PostSpec kPosts[] = {{Centre::Darwin, store::notification::kUIKit}};
 
-constexpr PageDescription kPage{.className = "TKVelumoPreferencesListController",
+constexpr PageDescription kPage{.className = entry::settingsPage.className,
                                 .dictionary = store::kPreferenceDefaults,
                                 .rows = kRows,
                                 .posts = kPosts};

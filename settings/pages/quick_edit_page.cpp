@@ -21,7 +21,7 @@ constexpr RowSpec kRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged};
 
-constexpr PageDescription kPage{.className = "TKVelumoQuickEditListController",
+constexpr PageDescription kPage{.className = entry::quickEdit.className,
                                 .dictionary = store::kQuickEditDefaults,
                                 .rows = kRows,
                                 .posts = kPosts};

@@ -26,7 +26,7 @@ constexpr PostSpec kPosts[] = {
     {Centre::Local, store::notification::kSBPolicyAggregatorCapabilitiesChanged},
 };
 
-constexpr PageDescription kPage{.className = "TKVelumoRestrictionsListController",
+constexpr PageDescription kPage{.className = entry::restrictions.className,
                                 .dictionary = store::kRestrictionDefaults,
                                 .rows = kRows,
                                 .posts = kPosts};

@@ -104,8 +104,7 @@ constexpr RowSpec itemRow(const BarItem& item) {
 }
 
 constexpr RowSpec kHeadRows[] = {
-    linkRow("Custom Carrier Strings", "TKVelumoStatusBarCarrierListController", Text::Raw)
-        .configuredBy(&carrierLinkIcon),
+    linkRow("Custom Carrier Strings", entry::carrierStrings, Text::Raw).configuredBy(&carrierLinkIcon),
     group("Appearance", Text::Localized).footer("The no bold option will require a respring to take effect"),
     switchRow("Lowercase AM/PM", "usesLowercaseAMPM"),
     switchRow("No Bold Text", store::key::kUserRequestsUnboldStatusBar),
@@ -168,7 +167,7 @@ constexpr PostSpec kPosts[] = {
      .delay = 0.1},
 };
 
-constexpr PageDescription kPage{.className = "TKVelumoStatusBarListController",
+constexpr PageDescription kPage{.className = entry::statusBar.className,
                                 .dictionary = store::kStatusBarDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

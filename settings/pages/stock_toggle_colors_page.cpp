@@ -40,7 +40,7 @@ constexpr OptionalRows kOptionalRows[] = {
 
 constexpr PostSpec kPosts[] = {kSettingsChanged, {Centre::Darwin, store::notification::kTogglesUpdate}};
 
-constexpr PageDescription kPage{.className = "TKVelumoLustrinListController",
+constexpr PageDescription kPage{.className = entry::stockToggleColors.className,
                                 .dictionary = store::kToggleColoringDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

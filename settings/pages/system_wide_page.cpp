@@ -39,7 +39,7 @@ constexpr PostSpec kPosts[] = {{Centre::Darwin, store::notification::kSettingsUI
 constexpr PostSpec kColorPosts[] = {kSettingsChanged};
 constexpr ColorSave kColorSave{.posts = kColorPosts, .delay = 0.1, .refresh = Refresh::ReloadSpecifiers};
 
-constexpr PageDescription kPage{.className = "TKVelumoSystemWideListController",
+constexpr PageDescription kPage{.className = entry::systemWide.className,
                                 .dictionary = store::kSystemWideDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,

@@ -30,7 +30,7 @@ constexpr RowSpec kRows[] = {
 
 constexpr PostSpec kPosts[] = {{Centre::Darwin, store::notification::kSettingsWeather}};
 
-constexpr PageDescription kPage{.className = "TKVelumoWeatherListController",
+constexpr PageDescription kPage{.className = entry::weather.className,
                                 .dictionary = store::kWeatherDefaults,
                                 .rows = kRows,
                                 .posts = kPosts};

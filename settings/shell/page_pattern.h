@@ -1,9 +1,10 @@
 // TKVelumoAreaListController: what every area page does, written once. A page is a PageDescription
 // (its class name, its area dictionary, its rows as data, its posts, the rows its switches show and
-// hide, and which bar buttons and observers it has) and one line in settings/pages/page_list.h:
+// hide, and which bar buttons and observers it has) and one line in settings/pages/page_list.h, which
+// gives its class name (and its root link):
 //
 //   namespace folders_page {  // named after the file, so the build may compile pages together
-//   constexpr PageDescription kPage{.className = "TKVelumoFoldersListController",
+//   constexpr PageDescription kPage{.className = entry::folders.className,
 //                                   .dictionary = store::kFoldersDefaults, .rows = kRows, ...};
 //   }  // namespace folders_page
 //   objc::ClassDefinition pages::folders() {
@@ -54,7 +55,7 @@ struct OptionalRows {
 };
 
 struct PageDescription {
-  const char* className = nullptr;  // the page's class, e.g. "TKVelumoFoldersListController"
+  const char* className = nullptr;  // the page's class, from its entry: entry::folders.className
   std::string_view dictionary{};    // the area dictionary, e.g. store::kFoldersDefaults
   std::span<const RowSpec> rows{};
   std::span<const PostSpec> posts{};  // in order, after every stored change

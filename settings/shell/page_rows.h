@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "platform/preferences/list_controller.h"
+#include "settings/shell/page_entry.h"
 #include "store/keys.h"
 
 namespace velumo {
@@ -217,8 +218,9 @@ constexpr RowSpec listRow(const char* title, const char* key, Text text = Text::
           .key = key,
           .detail = "TKVelumoListItemsController"};
 }
-constexpr RowSpec linkRow(const char* title, const char* pageClass, Text text = Text::Localized) {
-  return {.kind = RowKind::Link, .title = title, .text = text, .detail = pageClass};
+// A link to a page of the bundle, named by its entry in settings/pages/page_list.h (`entry::NAME`).
+constexpr RowSpec linkRow(const char* title, const PageEntry& page, Text text = Text::Localized) {
+  return {.kind = RowKind::Link, .title = title, .text = text, .detail = page.className};
 }
 constexpr RowSpec button(const char* title, const char* action, Text text = Text::Localized) {
   return {.kind = RowKind::Button, .title = title, .text = text, .action = action};

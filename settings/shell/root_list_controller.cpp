@@ -4,6 +4,7 @@
 #include "platform/uikit/image.h"
 #include "platform/uikit/image_view.h"
 #include "platform/uikit/navigation_item.h"
+#include "settings/pages/page_list.h"
 #include "settings/shell/localizer.h"
 #include "settings/shell/respring_sheet.h"
 #include "store/names.h"
@@ -18,50 +19,53 @@ using preferences::PSSpecifier;
 
 namespace {
 
-// One row of the root page: a titled or untitled group, or a link to an area page with its icon.
-struct RootRow {
-  enum Kind { UntitledGroup, Group, MasterSwitch, Link } kind;
-  const char* title = nullptr;
-  const char* pageClass = nullptr;
-  const char* icon = nullptr;
+// The root page's groups in order. Each shows the links of the pages the page list puts in it, in
+// the list's order; the first starts with the master switch.
+struct RootSection {
+  RootGroup group;
+  const char* title = nullptr;  // shown as written; none: an untitled group
+  bool masterSwitch = false;
 };
 
-constexpr RootRow kRows[] = {
-    {RootRow::UntitledGroup},
-    {RootRow::MasterSwitch, "Enable", nullptr, "enableIcon.png"},
-    {RootRow::Link, "Quick Edit Menu", "TKVelumoQuickEditListController", "vluQuickEditSettingsIcon.png"},
-    {RootRow::UntitledGroup},
-    {RootRow::Link, "Alerts", "TKVelumoAlertsListController", "vluAppAlertsSettingsIcon.png"},
-    {RootRow::Link, "Animations", "TKVelumoAnimationsListController", "vluAppAnimationsSettingsIcon.png"},
-    {RootRow::Link, "App Hide", "TKVelumoAppHideListController", "vluAppHideSettingsIcon.png"},
-    {RootRow::Link, "App Switcher", "TKVelumoAppSwitcherListController", "vluAppSwitcherSettingsIcon.png"},
-    {RootRow::Link, "Control Center", "TKVelumoControlCenterListController",
-     "vluControlCenterSettingsIcon.png"},
-    {RootRow::Link, "Dock", "TKVelumoDockListController", "vluDockSettingsIcon.png"},
-    {RootRow::Link, "Folders", "TKVelumoFoldersListController", "vluFoldersSettingsIcon.png"},
-    {RootRow::Link, "Force Touch", "TKVelumoForceTouchListController", "vluAppForceTouchSettingsIcon.png"},
-    {RootRow::Link, "Home Screen", "TKVelumoHomeScreenListController", "vluHomeScreenSettingsIcon.png"},
-    {RootRow::Link, "Icons", "TKVelumoIconsListController", "vluIconsSettingsIcon.png"},
-    {RootRow::Link, "LockScreen", "TKVelumoLockScreenListController", "vluLockScreenSettingsIcon.png"},
-    {RootRow::Link, "Medusa", "TKVelumoMedusaListController", "vluMedusaSettingsIcon.png"},
-    {RootRow::Link, "Notification Center", "TKVelumoNotificationCenterListController",
-     "vluNotificationsCenterSettingsIcon.png"},
-    {RootRow::Link, "Power Down", "TKVelumoPowerDownListController", "vluPowerDownSettingsIcon.png"},
-    {RootRow::Link, "Restrictions", "TKVelumoRestrictionsListController", "vluRestrictionsSettingsIcon.png"},
-    {RootRow::Link, "Status Bar", "TKVelumoStatusBarListController", "vluStatusBarSettingsIcon.png"},
-    {RootRow::Link, "System Wide", "TKVelumoSystemWideListController", "vluAdvancedSettingsIcon.png"},
-    {RootRow::Group, "First Party Apps"},
-    {RootRow::Link, "Camera", "TKVelumoCameraListController", "vluCameraSettingsIcon.png"},
-    {RootRow::Link, "Messages", "TKVelumoMessagesListController", "vluMessagesSettingsIcon.png"},
-    {RootRow::Link, "Phone", "TKVelumoPhoneListController", "vluPhoneSettingsIcon.png"},
-    {RootRow::Link, "Settings", "TKVelumoPreferencesListController", "vluPreferenesSettingsIcon.png"},
-    {RootRow::Link, "Weather", "TKVelumoWeatherListController", "vluWeatherSettingsIcon.png"},
-    {RootRow::Group, "Reactions"},
-    {RootRow::Link, "Music Changes", "TKVelumoMusicListController", "vluMusicChangesSettingsIcon.png"},
+constexpr RootSection kSections[] = {
+    {RootGroup::Top, nullptr, true},
+    {RootGroup::Areas},
+    {RootGroup::FirstPartyApps, "First Party Apps"},
+    {RootGroup::Reactions, "Reactions"},
 };
+
+constexpr const char* kMasterSwitchTitle = "Enable";
+constexpr const char* kMasterSwitchIcon = "enableIcon.png";
 
 Ref<uikit::UIImage> icon(const char* file) {
   return uikit::UIImage::imageWithContentsOfFile(NSString::make(std::string(kImagesFolder) + file));
+}
+
+// A root row shows its icon and is always enabled.
+void setIcon(PSSpecifier* row, const char* file) {
+  row->setProperty(icon(file), "iconImage");
+  row->setProperty(NSNumber::numberWithBool(true), "enabled");
+}
+
+Ref<PSSpecifier> masterSwitch(VelumoListController* root) {
+  // The framework's own getter and setter store the switch under `key` in the `defaults` domain and
+  // post nothing.
+  Ref<PSSpecifier> row = PSSpecifier::preferenceSpecifierNamed(
+      localized(kMasterSwitchTitle), root, msg::setPreferenceValue_specifier, msg::readPreferenceValue,
+      nullptr, preferences::PSSwitchCell, nullptr);
+  row->setProperty(NSString::make(store::kEnableKey), "key");
+  row->setProperty(NSString::make(store::kDomain), "defaults");
+  setIcon(row, kMasterSwitchIcon);
+  return row;
+}
+
+// The root page's link to `page`.
+Ref<PSSpecifier> link(VelumoListController* root, const PageEntry& page) {
+  Ref<PSSpecifier> row = PSSpecifier::preferenceSpecifierNamed(NSString::make(page.rootTitle), root, nullptr,
+                                                               nullptr, objc::objc_getClass(page.className),
+                                                               preferences::PSLinkListCell, nullptr);
+  setIcon(row, page.rootIcon);
+  return row;
 }
 
 }  // namespace
@@ -69,35 +73,12 @@ Ref<uikit::UIImage> icon(const char* file) {
 Ref<foundation::NSArray> VelumoListController::specifiersImpl() {
   if (_specifiers) return _specifiers;
   Ref<NSMutableArray> rows = NSMutableArray::make();
-  for (const RootRow& row : kRows) {
-    Ref<PSSpecifier> specifier;
-    switch (row.kind) {
-      case RootRow::UntitledGroup:
-        specifier = PSSpecifier::emptyGroupSpecifier();
-        break;
-      case RootRow::Group:
-        specifier = PSSpecifier::groupSpecifierWithName(NSString::make(row.title));
-        break;
-      case RootRow::MasterSwitch:
-        // The framework's own getter and setter store the switch under `key` in the `defaults`
-        // domain and post nothing.
-        specifier = PSSpecifier::preferenceSpecifierNamed(
-            localized(row.title), this, msg::setPreferenceValue_specifier, msg::readPreferenceValue, nullptr,
-            preferences::PSSwitchCell, nullptr);
-        specifier->setProperty(NSString::make(store::kEnableKey), "key");
-        specifier->setProperty(NSString::make(store::kDomain), "defaults");
-        break;
-      case RootRow::Link:
-        specifier = PSSpecifier::preferenceSpecifierNamed(NSString::make(row.title), this, nullptr, nullptr,
-                                                          objc::objc_getClass(row.pageClass),
-                                                          preferences::PSLinkListCell, nullptr);
-        break;
-    }
-    if (row.icon) {
-      specifier->setProperty(icon(row.icon), "iconImage");
-      specifier->setProperty(NSNumber::numberWithBool(true), "enabled");
-    }
-    rows->addObject(specifier);
+  for (const RootSection& section : kSections) {
+    rows->addObject(section.title ? PSSpecifier::groupSpecifierWithName(NSString::make(section.title))
+                                  : PSSpecifier::emptyGroupSpecifier());
+    if (section.masterSwitch) rows->addObject(masterSwitch(this));
+    for (const PageEntry& page : pages::kAll)
+      if (page.rootGroup == section.group) rows->addObject(link(this, page));
   }
   _specifiers = rows->copy();
   return _specifiers;
@@ -137,7 +118,7 @@ void VelumoListController::respring(objc::Object*) {
 objc::ClassDefinition VelumoListController::definition() {
   using objc::method;
   return {kClassName,
-          "TKVelumoListController",
+          TKVelumoListController::kClassName,
           &objc::makeInstance<VelumoListController>,
           {
               method<&VelumoListController::specifiersImpl>(msg::specifiers),

@@ -1,6 +1,7 @@
 // VelumoListController: the bundle's principal class and the root page. It shows the master
-// switch, links to the area pages, a "Respring" button with its confirmation sheet, and a header
-// logo that fades in. It stores nothing itself: the framework stores the master switch.
+// switch and a link to each page the page list puts on the root page (settings/pages/page_list.h), a
+// "Respring" button with its confirmation sheet, and a header logo that fades in. It stores nothing itself:
+// the framework stores the master switch.
 #pragma once
 
 #include "platform/uikit/bar_button_item.h"
