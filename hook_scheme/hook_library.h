@@ -7,8 +7,9 @@
 //   1. registers its exported symbols with the process, by name;
 //   2. runs the flag loader, so the first hook call already sees the stored settings;
 //   3. works through its install table in order: hooks (MSHookMessageEx into the state's slot),
-//      added methods (class_addMethod with the type string), and the reload observer (the Darwin
-//      centre, observer NULL, object NULL, coalesced), whose callback runs the flag loader again.
+//      added methods (class_addMethod with the type encoding the message's declaration determines),
+//      and the reload observer (the Darwin centre, observer NULL, object NULL, coalesced), whose
+//      callback runs the flag loader again.
 // The flag loader reads the store file whole; an unreadable file changes nothing. The master flag
 // follows top-level `VLUEnableKey` when present; each area flag follows `file[dictionary][key]`
 // when present and, when absent, keeps its value or is cleared, as the library declares.
@@ -81,8 +82,7 @@ struct InstallStep {
   Kind kind;
   const char* className = nullptr;
   const char* selector = nullptr;
-  const char* types = nullptr;  // added methods: the runtime type encoding
-  void (*install)(objc::Class* cls, objc::SEL selector, const char* types) = nullptr;
+  void (*install)(objc::Class* cls, objc::SEL selector) = nullptr;
   // The main bundle identifier a step is limited to; null: every host.
   const char* onlyInHost = nullptr;
 };
@@ -104,6 +104,28 @@ struct HookLibrary {
   const char* reloadNotification;  // on the Darwin centre
 };
 
+// The host a step is limited to: a main bundle identifier, checked when compiled, so a stray string
+// in its place (an old type encoding, say) does not compile.
+struct HostLimit {
+  const char* bundleIdentifier = nullptr;  // null: every host
+
+  constexpr HostLimit() = default;
+  consteval HostLimit(const char* identifier) : bundleIdentifier(identifier) {
+    if (!isBundleIdentifier(identifier))
+      throw "a host limit is a bundle identifier such as com.apple.Preferences";
+  }
+
+ private:
+  static constexpr bool isBundleIdentifier(std::string_view identifier) {
+    if (identifier.empty() || identifier.find('.') == std::string_view::npos) return false;
+    for (char c : identifier)
+      if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+            c == '-'))
+        return false;
+    return true;
+  }
+};
+
 namespace detail {
 template <class M>
 struct MemberOf;
@@ -118,34 +140,27 @@ struct MemberOf<T C::*> {
 // The hook and its slot have the message's implementation type, or the library does not compile.
 template <auto Slot, auto Hook, objc::MessageType M>
 requires objc::Implements<decltype(Hook), M> InstallStep hookStep(const char* className, M message,
-                                                                  const char* onlyInHost = nullptr) {
+                                                                  HostLimit onlyInHost = {}) {
   using State = typename detail::MemberOf<decltype(Slot)>::Owner;
   static_assert(std::is_same_v<typename detail::MemberOf<decltype(Slot)>::Type, decltype(Hook)>,
                 "a hook and its slot have the same type");
-  return {InstallStep::Kind::Hook,
-          className,
-          message.name(),
-          nullptr,
-          [](objc::Class* cls, objc::SEL sel, const char*) {
+  return {InstallStep::Kind::Hook, className, message.name(),
+          [](objc::Class* cls, objc::SEL sel) {
             objc::MSHookMessageEx(cls, sel, Hook, &(hookState<State>().*Slot));
           },
-          onlyInHost};
+          onlyInHost.bundleIdentifier};
 }
 
-// Adds `Method` to `className` as `message` with the type string `types` (the host's own method,
-// if it has one, stays). `Method` has the message's implementation type.
+// Adds `Method` to `className` as `message` (the host's own method, if it has one, stays), with the
+// type encoding the message's declaration determines. `Method` has the message's implementation type.
 template <auto Method, objc::MessageType M>
 requires objc::Implements<decltype(Method), M> InstallStep addMethodStep(const char* className, M message,
-                                                                         const char* types,
-                                                                         const char* onlyInHost = nullptr) {
-  return {InstallStep::Kind::AddMethod,
-          className,
-          message.name(),
-          types,
-          [](objc::Class* cls, objc::SEL sel, const char* typeString) {
-            objc::class_addMethod(cls, sel, Method, typeString);
+                                                                         HostLimit onlyInHost = {}) {
+  return {InstallStep::Kind::AddMethod, className, message.name(),
+          [](objc::Class* cls, objc::SEL sel) {
+            objc::class_addMethod(cls, sel, Method, objc::typeEncoding(M{}));
           },
-          onlyInHost};
+          onlyInHost.bundleIdentifier};
 }
 
 // Registers the reload observer at this point of the constructor.
@@ -225,7 +240,7 @@ inline void installSteps(std::span<const InstallStep> steps, const ReloadObserve
       continue;
     }
     if (step.onlyInHost && !mainBundleIs(step.onlyInHost)) continue;
-    step.install(objc::objc_getClass(step.className), objc::sel_registerName(step.selector), step.types);
+    step.install(objc::objc_getClass(step.className), objc::sel_registerName(step.selector));
   }
 }
 

@@ -183,12 +183,12 @@ using hook_scheme::hookStep;
 
 const std::array kSteps{
     hookStep<&State::boxInitWithFrame, &boxInitWithFrame>(kBoxClassName, msg::initWithFrame),
-    addMethodStep<&iconViewDisplaysEditBox>(kIconController, msg::vlu_iconViewDisplaysEditBox, "B@:@"),
+    addMethodStep<&iconViewDisplaysEditBox>(kIconController, msg::vlu_iconViewDisplaysEditBox),
     hookStep<&State::updateCloseBox, &updateCloseBox>(kIconView, msg::_updateCloseBoxAnimated),
-    addMethodStep<&editBoxTapped>(kIconView, msg::vlu_editBoxTapped, "v@:"),
-    addMethodStep<&isShowingEditBox>(kIconView, msg::vlu_isShowingEditBox, "B@:"),
-    addMethodStep<&quickEditBoxView>(kIconView, msg::vlu_quickEditBoxView, "@@:"),
-    addMethodStep<&setQuickEditBoxView>(kIconView, msg::setVlu_quickEditBoxView, "v@:@"),
+    addMethodStep<&editBoxTapped>(kIconView, msg::vlu_editBoxTapped),
+    addMethodStep<&isShowingEditBox>(kIconView, msg::vlu_isShowingEditBox),
+    addMethodStep<&quickEditBoxView>(kIconView, msg::vlu_quickEditBoxView),
+    addMethodStep<&setQuickEditBoxView>(kIconView, msg::setVlu_quickEditBoxView),
     hookStep<&State::layoutIcon, &layoutIcon>(kIconListView, msg::_layoutIcon_atIndex_createViewNow_pop),
     hookStep<&State::layoutIcons, &layoutIcons>(kIconListView, msg::layoutIconsIfNeeded_domino),
 };

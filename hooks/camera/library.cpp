@@ -114,9 +114,9 @@ const std::array kSteps{
                                                                                           msg::_setHDRMode),
     hookStep<&State::captureStillImage, &captureStillImage>(kViewfinder,
                                                             msg::_captureStillImageWithRequest_error),
-    hook_scheme::addMethodStep<&askBeforeFlash>(kViewfinder, msg::vlu_doYouReallyWantToUseFlash, "v@:"),
+    hook_scheme::addMethodStep<&askBeforeFlash>(kViewfinder, msg::vlu_doYouReallyWantToUseFlash),
     hookStep<&State::loadView, &loadView>(kViewfinder, msg::loadView),
-    hook_scheme::addMethodStep<&flipCamera>(kViewfinder, msg::flipCamera, "v@:@"),
+    hook_scheme::addMethodStep<&flipCamera>(kViewfinder, msg::flipCamera),
     hook_scheme::reloadObserverStep(),
 };
 

@@ -88,6 +88,12 @@ using ImpOf = typename MessageTraits<std::remove_cvref_t<M>>::Imp;
 // The same, named by the message constant: `objc::ImpFor<msg::loadView> replaced = nullptr;`.
 template <const auto& M>
 using ImpFor = ImpOf<decltype(M)>;
+// The runtime type encoding of a message's implementations, derived from its declaration when
+// compiled: `typeEncoding(msg::setHidden)` is "v@:B".
+template <MessageType M>
+constexpr const char* typeEncoding(M) {
+  return FunctionSignature<ImpOf<M>>::kEncoding.data();
+}
 
 // Whether an implementation, hook or slot of type `F` is one of message `M`.
 template <class F, class M>

@@ -4,6 +4,7 @@
 // every send.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <type_traits>
@@ -94,11 +95,17 @@ constexpr char typeCode() {
     return '{';
 }
 
+// The runtime type encoding of an implementation with result `R` and arguments `A...` after self
+// and _cmd ("v@:i" for void(int)), as a null-terminated constant fixed when compiled.
+template <class R, class... A>
+inline constexpr std::array<char, sizeof...(A) + 4> kTypeEncoding{typeCode<R>(), '@', ':', typeCode<A>()...,
+                                                                  '\0'};
+
 // One interned signature per normalised function type. A variable template rather than a
 // function-local static, so the hot path compares against a link-time address with no guard.
 template <class R, class... A>
 inline const Signature kSignature{
-    std::string{typeCode<R>(), '@', ':', typeCode<A>()...},
+    std::string{kTypeEncoding<R, A...>.data()},
     static_cast<int>(sizeof...(A)),
     (std::is_same_v<A, id> && ...),
     std::is_same_v<R, Ref<Object>>,
@@ -113,6 +120,7 @@ struct FunctionSignature;
 template <class R, class... A>
 struct FunctionSignature<R (*)(id, SEL, A...)> {
   static const Signature* get() { return signatureOf<R, A...>(); }
+  static constexpr const auto& kEncoding = kTypeEncoding<R, A...>;
   static constexpr bool kNormalized = (std::is_same_v<A, Arg<A>> && ...) && std::is_same_v<R, Result<R>>;
 };
 

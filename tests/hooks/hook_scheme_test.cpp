@@ -70,7 +70,7 @@ const std::array kSteps{
     hook_scheme::hookStep<&TestState::greeting, &louderGreeting>("Greeter", msg::greeting),
     hook_scheme::reloadObserverStep(),
     hook_scheme::hookStep<&TestState::farewell, &laterFarewell>("Greeter", msg::farewell, kAlpha),
-    hook_scheme::addMethodStep<&addedFarewell>("Greeter", msg::farewell, "i@:"),
+    hook_scheme::addMethodStep<&addedFarewell>("Greeter", msg::farewell),
     hook_scheme::hookStep<&TestState::farewell, &laterFarewell>("MissingClass", msg::farewell),
 };
 const std::array kExports{hook_scheme::exportedFunction<&exportedAnswer>("testAnswer")};
