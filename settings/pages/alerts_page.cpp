@@ -34,7 +34,7 @@ constexpr PageDescription kPage{.className = entry::alerts.className,
                                 .dictionary = store::kAlertsDefaults,
                                 .rows = kRows,
                                 .posts = kPosts,
-                                .updateSelector = msg::updateSpecifiersWithValue_andKey.name(),
+                                .updateSelector = msg::updateSpecifiersWithValue_andKey,
                                 .createsDynamicSpecs = true};
 
 }  // namespace alerts_page

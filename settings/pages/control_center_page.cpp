@@ -90,7 +90,7 @@ constexpr RowSpec kDarkeningBlurSpec[] = {
 };
 constexpr RowSpec kWallpaperSpec[] = {
     typedSlider("Wallpaper View Alpha", "controlCenterWallpaperAlpha", 0.0, 1.0, 0.6)};
-constexpr RowSpec kColorSpec[] = {colorRow("Background Color", "setControlCenterBackgroundColor",
+constexpr RowSpec kColorSpec[] = {colorRow("Background Color", msg::setControlCenterBackgroundColor,
                                            store::kControlCenterDefaults, kBackgroundColor, kWhite)};
 
 // The blur style group follows the opacity slider while that is shown, else the opacity switch.

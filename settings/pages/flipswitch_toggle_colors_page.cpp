@@ -79,9 +79,8 @@ Ref<NSArray> switchColorRows(TKVelumoListController* page) {
         objc::send<Ref<NSString>>(panel, outside::msg::titleForSwitchIdentifier, identifier);
     const std::string titleText = title ? title->utf8() : "";
     const std::string colorKey = identifier->utf8();
-    const RowSpec spec =
-        colorRow(titleText.c_str(), "setColorForFlipswitchSpecifier:", store::kToggleColoringDefaults,
-                 colorKey.c_str(), kBlack);
+    const RowSpec spec = colorRow(titleText.c_str(), msg::setColorForFlipswitchSpecifier,
+                                  store::kToggleColoringDefaults, colorKey.c_str(), kBlack);
     Ref<NSMutableArray> made = rowsFor(spec, page);
     for (const Ref<objc::Object>& object : *made) {
       auto* row = static_cast<PSSpecifier*>(object.get());

@@ -25,7 +25,7 @@ constexpr char kTitleColorKey[] = "shortcutMenuTextColor";
 constexpr char kSubtitleColorKey[] = "shortcutMenuSubtitleTextColor";
 constexpr const char* kBlack = "#000000";
 
-constexpr RowSpec forceTouchColorRow(const char* title, const char* action, const char* colorKey) {
+constexpr RowSpec forceTouchColorRow(const char* title, RowAction action, const char* colorKey) {
   return colorRow(title, action, store::kForceTouchDefaults, colorKey, kBlack);
 }
 
@@ -53,12 +53,12 @@ constexpr RowSpec kAlphaSliderSpecs[] = {
 };
 constexpr RowSpec kCustomColorSpecs[] = {
     group("Shortcut Menu Colors", Text::Localized),
-    forceTouchColorRow("Title Text Color", "setTitleColor", kTitleColorKey),
-    forceTouchColorRow("Subtitle Text Color", "setSubtitleColor", kSubtitleColorKey),
+    forceTouchColorRow("Title Text Color", msg::setTitleColor, kTitleColorKey),
+    forceTouchColorRow("Subtitle Text Color", msg::setSubtitleColor, kSubtitleColorKey),
 };
 constexpr RowSpec kUseCustomColorSpec[] = {switchRow("Use Custom Color", kUsesCustomBlurColor)};
 constexpr RowSpec kCustomColorSpec[] = {
-    forceTouchColorRow("Background Blur Color", "setBackgroundBlurColor", kBlurColorKey)};
+    forceTouchColorRow("Background Blur Color", msg::setBackgroundBlurColor, kBlurColorKey)};
 
 // "Colorize Background Blur" off removes only the inner switch: a shown blur colour row stays.
 constexpr OptionalRows kOptionalRows[] = {

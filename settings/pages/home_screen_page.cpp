@@ -117,7 +117,7 @@ constexpr PageDescription kPage{.className = entry::homeScreen.className,
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
-                                .updateSelector = "updateSpecifiersForValue:andKey:",
+                                .updateSelector = msg::updateSpecifiersForValue_andKey,
                                 .savesTypedSliderValues = true};
 
 // `loadView`: the pattern's, then the stepper observer.

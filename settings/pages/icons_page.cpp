@@ -53,7 +53,7 @@ constexpr RowSpec kRows[] = {
 };
 
 constexpr RowSpec iconColor(const char* title, const char* colorKey, const char* defaultColor) {
-  return colorRow(title, "setColorForSpecifier:", store::kIconDefaults, colorKey, defaultColor);
+  return colorRow(title, msg::setColorForSpecifier, store::kIconDefaults, colorKey, defaultColor);
 }
 
 constexpr RowSpec kSizeRows[] = {

@@ -93,7 +93,7 @@ constexpr RowSpec kDateTimeRows[] = {
 };
 
 constexpr RowSpec kLabelColor[] = {
-    colorRow("Label Color", "setActionLabelColor", store::kLockScreenDefaults, kLabelColorKey, "#ffffff")};
+    colorRow("Label Color", msg::setActionLabelColor, store::kLockScreenDefaults, kLabelColorKey, "#ffffff")};
 
 constexpr OptionalRows kOptionalRows[] = {
     {.controllingKey = kCustomCameraApp.key,
@@ -118,7 +118,7 @@ constexpr PageDescription kPage{.className = entry::lockScreen.className,
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
-                                .updateSelector = "updateAvailableSpecifiersWithValue:andKey:",
+                                .updateSelector = msg::updateAvailableSpecifiersWithValue_andKey,
                                 .keyboardSaveButton = true};
 
 // The camera-app switch is announced once more, after its row has been shown or hidden.

@@ -86,7 +86,7 @@ constexpr PageDescription kPage{.className = entry::lockScreenStrings.className,
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
-                                .updateSelector = "updateAvailableSpecifiersWithValue:andKey:",
+                                .updateSelector = msg::updateAvailableSpecifiersWithValue_andKey,
                                 .keyboardSaveButton = true};
 
 }  // namespace lock_screen_strings_page

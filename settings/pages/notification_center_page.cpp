@@ -39,7 +39,7 @@ constexpr RowSpec kRows[] = {
         .footer(
             "Enabling 'Remove Widgets Footer' will remove the Edit button along with the Weather Channel and "
             "Yahoo attribution labels."),
-    button("Blur Style", "presentBlurPickerForBackground"),
+    button("Blur Style", msg::presentBlurPickerForBackground),
     switchRow("Extend To Bottom", store::key::kNcExtendToBottom),
     switchRow("Extend To Top", store::key::kNcExtendToTop),
     switchRow("Hide Bottom Separator", store::key::kNcHideBottomSeparator),

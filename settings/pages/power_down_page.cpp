@@ -30,7 +30,7 @@ constexpr RowSpec kRows[] = {
 };
 
 constexpr RowSpec tintRow(const char* colorKey, const char* defaultColor) {
-  return colorRow("Knob Image Tint", "setColorForSpecifier:", store::kPowerdownDefaults, colorKey,
+  return colorRow("Knob Image Tint", msg::setColorForSpecifier, store::kPowerdownDefaults, colorKey,
                   defaultColor);
 }
 
@@ -61,7 +61,7 @@ constexpr PageDescription kPage{.className = entry::powerDown.className,
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
-                                .updateSelector = "updateAvailableSpecifiersWithValue:andKey:",
+                                .updateSelector = msg::updateAvailableSpecifiersWithValue_andKey,
                                 .keyboardSaveButton = true};
 
 constexpr PostSpec kColorSavedPosts[] = {{Centre::DarwinByName, store::notification::kSettings}};

@@ -12,7 +12,7 @@ using namespace togglecolors;
 
 constexpr RowSpec toggleRow(const char* title, const char* colorKey, const char* defaultColor,
                             const char* icon) {
-  return colorRow(title, "setColorForToggle:", store::kToggleColoringDefaults, colorKey, defaultColor)
+  return colorRow(title, msg::setColorForToggle, store::kToggleColoringDefaults, colorKey, defaultColor)
       .withIcon(icon);
 }
 

@@ -27,7 +27,7 @@ constexpr RowSpec kRows[] = {
 };
 
 constexpr RowSpec kFlashColor[] = {
-    colorRow("Flash Color", "setColorForSpecifier:", store::kSystemWideDefaults,
+    colorRow("Flash Color", msg::setColorForSpecifier, store::kSystemWideDefaults,
              "userCustomScreenshotFlashColor", "#ffffff"),
 };
 

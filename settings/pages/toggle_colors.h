@@ -13,7 +13,7 @@ inline constexpr const char* kUsesCustomColors = "usesCustomCCToggleColors";
 
 inline constexpr RowSpec kImportGroup = group("Import Colors From", Text::Localized);
 inline constexpr RowSpec kImportRow =
-    button("Lustrin 2", "handleImportingLustrin2Colors:").withIcon("vluLustrin2Icon.png");
+    button("Lustrin 2", msg::handleImportingLustrin2Colors).withIcon("vluLustrin2Icon.png");
 
 // 0.1 s after a colour is stored or colours are imported: ".togglesupdate", and the rows are built
 // again so their swatches show the stored colours.

@@ -29,8 +29,8 @@ inline constexpr const char* kCellClass = "TKVelumoColorPreviewTableCell";
 }  // namespace colorrow
 
 // A colour row titled `title` whose tap sends `action` to the page.
-constexpr RowSpec colorRow(const char* title, const char* action, const char* dictionary,
-                           const char* colorKey, const char* defaultColor, Text text = Text::Localized) {
+constexpr RowSpec colorRow(const char* title, RowAction action, const char* dictionary, const char* colorKey,
+                           const char* defaultColor, Text text = Text::Localized) {
   return button(title, action, text)
       .withCellClass(colorrow::kCellClass)
       .with(colorrow::kColorKey, velumo::text(colorKey))

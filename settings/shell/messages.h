@@ -12,14 +12,21 @@ using namespace preferences::msg;
 using foundation::NSBundle;
 using foundation::NSNotification;
 
+// The row-update operations: what an area page's setter sends for a key whose switch shows or hides
+// rows. Pages name theirs differently; all have this one signature (the switch's value, the key).
+template <objc::SelectorLiteral Name>
+using RowUpdateMessage = Message<Name, void(bool, NSString*)>;
+inline constexpr RowUpdateMessage<"updateSpecifiersWithValue:andKey:"> updateSpecifiersWithValue_andKey;
+inline constexpr RowUpdateMessage<"updateAvailableSpecifiersWithValue:andKey:">
+    updateAvailableSpecifiersWithValue_andKey;
+inline constexpr RowUpdateMessage<"updateSpecifiersForValue:andKey:"> updateSpecifiersForValue_andKey;
+
 // The control-centre area's colour, import and Flipswitch operations (the Icons page shares
-// saveHexString:forKey: and updateSpecifiersWithValue:andKey:)
+// saveHexString:forKey:)
 inline constexpr Message<"setControlCenterBackgroundColor", void()> setControlCenterBackgroundColor;
 inline constexpr Message<"setTitleColor", void()> setTitleColor;
 inline constexpr Message<"setSubtitleColor", void()> setSubtitleColor;
 inline constexpr Message<"setBackgroundBlurColor", void()> setBackgroundBlurColor;
-inline constexpr Message<"updateSpecifiersWithValue:andKey:", void(bool, NSString*)>
-    updateSpecifiersWithValue_andKey;
 inline constexpr Message<"handleImportingLustrin2Colors:", void(preferences::PSSpecifier*)>
     handleImportingLustrin2Colors;
 inline constexpr Message<"setColorForToggle:", void(preferences::PSSpecifier*)> setColorForToggle;

@@ -168,9 +168,7 @@ void TKVelumoAreaListController::setPreferenceValueImpl(Object* value, PSSpecifi
   store::Written written =
       store::writeValue(page_.dictionary, name, value, [&] { postChange(name, value, row); });
   userDefaults_ = written.dictionary;
-  if (controlling(name))
-    objc::send<void>(this, objc::sel_registerName(page_.rowUpdateSelector()),
-                     preferences::storedBoolValue(value), key.get());
+  if (controlling(name)) page_.rowUpdate().send(this, preferences::storedBoolValue(value), key.get());
 }
 
 void TKVelumoAreaListController::setUserDefaultsImpl(Object* dictionary) {
@@ -302,8 +300,13 @@ objc::ClassDefinition areaPageDefinition(const char* className, const PageDescri
   using objc::method;
   std::vector<objc::MethodEntry> methods;
   if (page.hasDynamicSpecs()) methods.push_back(method<&C::createDynamicSpecsImpl>(msg::createDynamicSpecs));
-  if (const char* update = page.rowUpdateSelector())
-    methods.push_back(method<&C::updateSpecifiersImpl>(objc::sel_registerName(update)));
+  if (const RowUpdate update = page.rowUpdate()) {
+    // Every row-update message has one signature: the implementation is checked against one and
+    // registered under the page's name.
+    objc::MethodEntry entry = method<&C::updateSpecifiersImpl>(msg::updateSpecifiersWithValue_andKey);
+    entry.selector = update.name();
+    methods.push_back(entry);
+  }
   // Names the page's data gives, so they are built at run time.
   for (const OptionalRows& optional : page.optionalRows) {
     methods.push_back(method<&C::holderGetter>(objc::sel_registerName(optional.holder)));

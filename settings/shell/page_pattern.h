@@ -54,6 +54,29 @@ struct OptionalRows {
   const char* anchor() const { return anchorKey ? anchorKey : controllingKey; }
 };
 
+// The row-update operation an area page's setter sends for a key that shows or hides rows: one of
+// the declared row-update messages, so a name declared nowhere does not compile, and the send is
+// typed.
+class RowUpdate {
+ public:
+  constexpr RowUpdate() = default;
+  template <objc::SelectorLiteral Name>
+  constexpr RowUpdate(msg::RowUpdateMessage<Name>) : name_(Name.text), send_(&sendTo<Name>) {}
+
+  constexpr explicit operator bool() const { return name_ != nullptr; }
+  constexpr const char* name() const { return name_; }
+  void send(objc::Object* page, bool on, foundation::NSString* key) const { send_(page, on, key); }
+
+ private:
+  template <objc::SelectorLiteral Name>
+  static void sendTo(objc::Object* page, bool on, foundation::NSString* key) {
+    objc::send(page, msg::RowUpdateMessage<Name>{}, on, key);
+  }
+
+  const char* name_ = nullptr;
+  void (*send_)(objc::Object* page, bool on, foundation::NSString* key) = nullptr;
+};
+
 struct PageDescription {
   const char* className = nullptr;  // the page's class, from its entry: entry::folders.className
   std::string_view dictionary{};    // the area dictionary, e.g. store::kFoldersDefaults
@@ -62,20 +85,20 @@ struct PageDescription {
   // A page with optional rows has `createDynamicSpecs` and the row-update operation, which its
   // setter calls for a controlling key.
   std::span<const OptionalRows> optionalRows = {};
-  // The row-update operation's name where it is not "updateSpecifiersWithValue:andKey:" (e.g.
-  // "updateAvailableSpecifiersWithValue:andKey:"); a page without optional rows has the operation,
+  // The row-update operation where it is not msg::updateSpecifiersWithValue_andKey (e.g.
+  // msg::updateAvailableSpecifiersWithValue_andKey); a page without optional rows has the operation,
   // doing nothing, only when it names it here.
-  const char* updateSelector = nullptr;
+  RowUpdate updateSelector{};
   bool createsDynamicSpecs = false;     // `createDynamicSpecs` also without optional rows (doing nothing)
   bool keyboardSaveButton = false;      // "Save" in the navigation bar while the keyboard is up
   bool respringButton = false;          // "Respring" in the navigation bar, and after the keyboard
   bool savesTypedSliderValues = false;  // observes "sliderValueChanged"
 
   bool hasDynamicSpecs() const { return createsDynamicSpecs || !optionalRows.empty(); }
-  // The row-update operation's name, or null when the page has none.
-  const char* rowUpdateSelector() const {
+  // The row-update operation, or none when the page has none.
+  constexpr RowUpdate rowUpdate() const {
     if (updateSelector) return updateSelector;
-    return optionalRows.empty() ? nullptr : msg::updateSpecifiersWithValue_andKey.name();
+    return optionalRows.empty() ? RowUpdate{} : RowUpdate(msg::updateSpecifiersWithValue_andKey);
   }
 };
 

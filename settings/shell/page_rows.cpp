@@ -63,7 +63,7 @@ Ref<PSSpecifier> makeValueRow(const RowSpec& spec, TKVelumoListController* page)
   if (spec.cellClass)
     if (objc::Class* cellClass = objc::objc_getClass(spec.cellClass))
       row->setProperty(cellClass, preferences::property::kCellClass);
-  if (spec.action) row->setButtonAction(objc::sel_registerName(spec.action));
+  if (spec.action.selector) row->setButtonAction(spec.action.selector());
   // Through the image cache, by full path; a missing image leaves the row without an icon.
   if (spec.icon)
     if (Ref<uikit::UIImage> icon =

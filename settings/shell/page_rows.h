@@ -72,6 +72,18 @@ enum class RowKind {
 
 class TKVelumoListController;
 
+// What a button row sends its page when tapped: a declared message that takes the row, or nothing,
+// so an action the bundle does not declare does not compile.
+struct RowAction {
+  objc::SEL (*selector)() = nullptr;
+
+  constexpr RowAction() = default;
+  template <objc::SelectorLiteral Name>
+  constexpr RowAction(objc::Message<Name, void(PSSpecifier*)>) : selector(&objc::selector<Name>) {}
+  template <objc::SelectorLiteral Name>
+  constexpr RowAction(objc::Message<Name, void()>) : selector(&objc::selector<Name>) {}
+};
+
 // Only reached when a table gives a row more properties than it has room for; a constant table
 // that does so fails to compile.
 void tooManyRowProperties();
@@ -89,7 +101,7 @@ struct RowSpec {
   bool footerShownAsWritten = false;
   const char* cellClass = nullptr;  // class name, found when the row is made
   const char* detail = nullptr;     // links: the page class name
-  const char* action = nullptr;     // buttons: selector sent to the page with the row
+  RowAction action{};               // buttons: sent to the page with the row
   const char* icon = nullptr;       // an image file of the bundle's images folder, as `iconImage`
   // Segments and lists with constant choices: index-aligned values and titles.
   std::span<const PropertyValue> values{};
@@ -222,7 +234,7 @@ constexpr RowSpec listRow(const char* title, const char* key, Text text = Text::
 constexpr RowSpec linkRow(const char* title, const PageEntry& page, Text text = Text::Localized) {
   return {.kind = RowKind::Link, .title = title, .text = text, .detail = page.className};
 }
-constexpr RowSpec button(const char* title, const char* action, Text text = Text::Localized) {
+constexpr RowSpec button(const char* title, RowAction action, Text text = Text::Localized) {
   return {.kind = RowKind::Button, .title = title, .text = text, .action = action};
 }
 // Every row of the bundle row list "<name>.plist", loaded with the page as target.

@@ -44,7 +44,7 @@ constexpr PageDescription kPage{.dictionary = kDictionary,
                                 .rows = kRows,
                                 .posts = kPosts,
                                 .optionalRows = kOptionalRows,
-                                .updateSelector = "updateSpecifiersForValue:andKey:",
+                                .updateSelector = msg::updateSpecifiersForValue_andKey,
                                 .keyboardSaveButton = true,
                                 .savesTypedSliderValues = true};
 
