@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "home_screen_component/preference_manager.h"
 #include "hooks/camera/library.h"
 #include "hooks/phone/library.h"
 #include "hooks/uikit/library.h"
@@ -22,7 +23,10 @@ device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad
                                      bool tapticEngine) {
   device::DeviceOptions options;
   options.root = root;
-  options.apps = hosts::standardApps({preferenceManager});
+  hosts::StandardAppsOptions apps;
+  if (preferenceManager)
+    apps.extraSpringBoardFrameworks.push_back(home_screen_component::homeScreenComponent());
+  options.apps = hosts::standardApps(apps);
   if (pad) {
     options.idiom = device::Idiom::Pad;
     options.screen = {768, 1024, 2};

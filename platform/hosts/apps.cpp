@@ -8,7 +8,6 @@
 #include "platform/hosts/uikit_app.h"
 #include "platform/outside/accounts.h"
 #include "platform/outside/color_picker.h"
-#include "platform/outside/preference_manager.h"
 #include "platform/preferences/preferences.h"
 #include "platform/uikit/uikit.h"
 
@@ -40,8 +39,8 @@ std::vector<device::AppDefinition> standardApps(const StandardAppsOptions& optio
       uikit,
       {"SpringBoard",
        options.wallpaperEffectView ? &setUpSpringBoard : &setUpSpringBoardWithoutWallpaperEffects}};
-  if (options.preferenceManager)
-    springBoardFrameworks.push_back({"HomeScreenComponent", &outside::setUpPreferenceManager});
+  springBoardFrameworks.insert(springBoardFrameworks.end(), options.extraSpringBoardFrameworks.begin(),
+                               options.extraSpringBoardFrameworks.end());
   // bundle identifier, name, links UIKit, frameworks after Foundation, keeps running in background,
   // start-up, coming to the front
   std::vector<AppDefinition> apps{

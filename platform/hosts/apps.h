@@ -10,10 +10,10 @@
 namespace hosts {
 
 struct StandardAppsOptions {
-  // SpringBoard runs the home-screen component that brings the preference manager.
-  bool preferenceManager = true;
   // SpringBoard has its wallpaper effect view class.
   bool wallpaperEffectView = true;
+  // Further frameworks SpringBoard sets up after its own classes, such as a home-screen component.
+  std::vector<device::Framework> extraSpringBoardFrameworks = {};
 };
 std::vector<device::AppDefinition> standardApps(const StandardAppsOptions& options = {});
 

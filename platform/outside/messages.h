@@ -40,7 +40,7 @@ inline constexpr Message<"accountTypeWithAccountTypeIdentifier:", Ref<ACAccountT
 inline constexpr Message<"accountsWithAccountType:", Ref<NSArray>(const ACAccountType*)>
     accountsWithAccountType;
 
-// TKVLUPrefManager, the home-screen component's preference manager
+// TKVLUPrefManager, the home-screen component's preference manager, which Quick Edit finds by name
 inline constexpr Message<"sharedPrefs", Ref<Object>()> sharedPrefs;
 
 }  // namespace msg

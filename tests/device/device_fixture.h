@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "home_screen_component/preference_manager.h"
 #include "platform/device/device.h"
 #include "platform/foundation/foundation.h"
 #include "platform/foundation/notification_center.h"
@@ -64,7 +65,8 @@ inline void registerProbe(device::Process& process) {
 }
 
 inline std::vector<device::AppDefinition> testApps() {
-  std::vector<device::AppDefinition> apps = hosts::standardApps();
+  std::vector<device::AppDefinition> apps =
+      hosts::standardApps({.extraSpringBoardFrameworks = {home_screen_component::homeScreenComponent()}});
   for (auto& app : apps) app.frameworks.push_back({"Probe", &registerProbe});
   apps.push_back({kAppA, "Alpha", false, {{"Probe", &registerProbe}}, false, {}});
   apps.push_back({kAppB, "Beta", false, {{"Probe", &registerProbe}}, false, {}});

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "home_screen_component/preference_manager.h"
 #include "hooks/camera/library.h"
 #include "hooks/camera/state.h"
 #include "hooks/phone/library.h"
@@ -46,7 +47,8 @@ class HookLibraryTest : public ::testing::Test {
     options.root = folder.path();
     options.idiom = idiom;
     options.tapticEngine = tapticEngine;
-    options.apps = hosts::standardApps();
+    options.apps =
+        hosts::standardApps({.extraSpringBoardFrameworks = {home_screen_component::homeScreenComponent()}});
     options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary(), velumoUIKitLibrary()};
     options.files = {hosts::systemFiles(), store::sharedResourceFiles()};
     device = std::make_unique<device::Device>(std::move(options));

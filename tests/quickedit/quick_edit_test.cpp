@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "home_screen_component/preference_manager.h"
 #include "platform/corefoundation/notification_log.h"
 #include "platform/device/device.h"
 #include "platform/foundation/foundation.h"
@@ -40,7 +41,8 @@ class QuickEditTest : public ::testing::Test {
   void makeDevice(std::vector<std::string> hosts = {device::kSpringBoardBundleId}, bool pad = false) {
     device::DeviceOptions options;
     options.root = folder.path();
-    options.apps = hosts::standardApps();
+    options.apps =
+        hosts::standardApps({.extraSpringBoardFrameworks = {home_screen_component::homeScreenComponent()}});
     if (pad) {
       options.idiom = device::Idiom::Pad;
       options.screen = {768, 1024, 2};

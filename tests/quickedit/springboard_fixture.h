@@ -72,8 +72,7 @@ class SpringBoardTest : public ::testing::Test {
     managerState() = {std::move(getters), {}, nullptr};
     device::DeviceOptions deviceOptions;
     deviceOptions.root = folder.path();
-    deviceOptions.apps =
-        hosts::standardApps({.preferenceManager = false, .wallpaperEffectView = options.withEffectView});
+    deviceOptions.apps = hosts::standardApps({.wallpaperEffectView = options.withEffectView});
     for (device::AppDefinition& app : deviceOptions.apps)
       if (app.bundleIdentifier == device::kSpringBoardBundleId)
         app.frameworks.push_back({"QuickEdit", options.withManager ? &setUpPagesAndManager : &setUpPages});

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "home_screen_component/preference_manager.h"
 #include "platform/corefoundation/notification_log.h"
 #include "platform/device/device.h"
 #include "platform/hosts/apps.h"
@@ -30,7 +31,8 @@ class SettingsTest : public ::testing::Test {
   void boot(device::Idiom idiom = device::Idiom::Phone) {
     device::DeviceOptions options;
     options.root = folder.path();
-    options.apps = hosts::standardApps();
+    options.apps =
+        hosts::standardApps({.extraSpringBoardFrameworks = {home_screen_component::homeScreenComponent()}});
     options.idiom = idiom;
     if (idiom == device::Idiom::Pad) options.screen = {768, 1024, 2};  // as the command-line device has it
     options.bundles = {velumo::velumoBundle(), outside::flipswitchLibrary()};

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "home_screen_component/preference_manager.h"
 #include "hooks/camera/library.h"
 #include "hooks/camera/state.h"
 #include "hooks/phone/library.h"
@@ -169,7 +170,8 @@ class SharedStoreStressTest : public ::testing::Test {
   device::DeviceOptions deviceOptions() const {
     device::DeviceOptions options;
     options.root = folder.path();
-    options.apps = hosts::standardApps();
+    options.apps =
+        hosts::standardApps({.extraSpringBoardFrameworks = {home_screen_component::homeScreenComponent()}});
     options.bundles = {velumo::velumoBundle()};
     options.files = {hosts::systemFiles(), velumoQuickEditResources()};
     options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary(), velumoUIKitLibrary(),
