@@ -39,9 +39,9 @@ constexpr RowSpec kMaxCards[] = {
 // The framework's own slider (no typed values), with integer bounds.
 constexpr RowSpec darkeningSlider(const char* key) {
   return RowSpec{.kind = RowKind::Slider, .title = "Darkening Amount", .key = key, .defaultValue = integer(0)}
-      .with("min", integer(0))
-      .with("max", integer(1))
-      .with("showValue", integer(1));
+      .with(property::kMin, integer(0))
+      .with(property::kMax, integer(1))
+      .with(property::kShowValue, integer(1));
 }
 
 constexpr RowSpec kWallpaperRows[] = {

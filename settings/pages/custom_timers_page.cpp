@@ -135,14 +135,14 @@ Ref<NSArray> timerRows(TKVelumoListController* listPage) {
     const std::string title = timerTitle(slot, working->objectForKey(std::string_view(slot.key)));
     const RowSpec spec = stepper(title.c_str(), slot.key, "TKVelumoStepperCell", Text::Raw)
                              .withDefault(integer(slot.initial))
-                             .with("updatesLabelValue", boolean(false))
-                             .with("requestsNotification", boolean(true))
-                             .with("defaultsKey", text(store::kCustomTimerDefaults));
+                             .with(property::kUpdatesLabelValue, boolean(false))
+                             .with(property::kRequestsNotification, boolean(true))
+                             .with(property::kDefaultsKey, text(store::kCustomTimerDefaults));
     Ref<NSMutableArray> made = rowsFor(spec, page);
     for (const Ref<objc::Object>& row : *made) {
       auto* timer = static_cast<PSSpecifier*>(row.get());
       if (Ref<uikit::UIImage> icon = uikit::UIImage::imageNamedInBundle(NSString::make(slot.glyph), glyphs))
-        timer->setProperty(icon, preferences::property::kIconImage);
+        timer->setProperty(icon, property::kIconImage);
       rows->addObject(timer);
     }
   }

@@ -85,7 +85,7 @@ Ref<NSArray> switchColorRows(TKVelumoListController* page) {
     for (const Ref<objc::Object>& object : *made) {
       auto* row = static_cast<PSSpecifier*>(object.get());
       if (Ref<uikit::UIImage> icon = switchIcon(panel, identifier))
-        row->setProperty(icon, preferences::property::kIconImage);
+        row->setProperty(icon, property::kIconImage);
       rows->addObject(row);
     }
   }

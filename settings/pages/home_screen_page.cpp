@@ -53,9 +53,9 @@ constexpr LayoutCount kPortrait[] = {{"userIconCountColumnsPortrait", "%d Column
 Ref<PSSpecifier> countRow(TKVelumoListController* page, const LayoutCount& count) {
   const RowSpec spec = stepper("", count.key, "TKVelumoStepperCell", Text::Raw)
                            .withDefault(integer(count.initial))
-                           .with("defaultsKey", text(store::kHomeScreenDefaults))
-                           .with("updatesLabelValue", boolean(false))
-                           .with("requestsNotification", boolean(true));
+                           .with(property::kDefaultsKey, text(store::kHomeScreenDefaults))
+                           .with(property::kUpdatesLabelValue, boolean(false))
+                           .with(property::kRequestsNotification, boolean(true));
   Ref<PSSpecifier> row = ref_cast<PSSpecifier>(Ref<objc::Object>(rowsFor(spec, page)->firstObject()));
   auto* area = static_cast<TKVelumoAreaListController*>(page);
   const int shown =

@@ -132,7 +132,7 @@ const Reset kResets[] = {
 };
 
 void setPreferenceValue(objc::id self, objc::SEL, Object* value, PSSpecifier* row) {
-  auto* keyText = row ? dynamic_cast<NSString*>(row->property(preferences::property::kKey)) : nullptr;
+  auto* keyText = row ? dynamic_cast<NSString*>(row->property(property::kKey)) : nullptr;
   if (!keyText || !value) return;
   Ref<TKVelumoAreaListController> page(static_cast<TKVelumoAreaListController*>(self));
   const std::string key = keyText->utf8();
@@ -178,7 +178,7 @@ void updateSpecifiers(objc::id self, objc::SEL, bool on, NSString* key) {
 void setColorForSpecifier(objc::id self, objc::SEL, PSSpecifier* row) {
   if (!row) return;
   Ref<Object> page(self);
-  Ref<NSString> key(dynamic_cast<NSString*>(row->property(colorrow::kColorKey)));
+  Ref<NSString> key(dynamic_cast<NSString*>(row->property(property::kColorKey)));
   presentColorAlert(row, true, "#000000", [page, key](NSString* text) {
     objc::send(page, msg::saveHexString_forKey, text, key.get());
   });

@@ -24,7 +24,7 @@ constexpr const char* kLabelColorKey = "userCustomActionLabelColor";
 void stringsIcon(PSSpecifier* row) {
   if (Ref<uikit::UIImage> icon = uikit::UIImage::imageWithContentsOfFile(
           NSString::make("/Library/PreferenceBundles/Velumo.bundle/images/vluAppAlertsSettingsIcon.png")))
-    row->setProperty(icon, preferences::property::kIconImage);
+    row->setProperty(icon, property::kIconImage);
 }
 
 constexpr RowSpec kRows[] = {

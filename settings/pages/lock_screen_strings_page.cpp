@@ -47,7 +47,7 @@ constexpr std::size_t kMainPageTexts = 4;
 constexpr RowSpec textRow(const CustomText& custom) {
   const RowSpec row = editRow("Text:", custom.textKey);
   return std::string_view(custom.textKey) == "callToActionText"
-             ? row.with("placeholder", text("Press Home To Unlock"))
+             ? row.with(property::kPlaceholder, text("Press Home To Unlock"))
              : row;
 }
 

@@ -47,7 +47,7 @@ Ref<NSArray> accountRows(TKVelumoListController* page) {
   heading->setProperty(
       NSString::make("Select the account you'd like to tweet with. If no account is choosen, the "
                      "first one in the list will be used"),
-      preferences::property::kFooterText);
+      property::kFooterText);
   rows->addObject(heading);
   Ref<outside::ACAccountStore> accounts = outside::ACAccountStore::make();
   Ref<outside::ACAccountType> twitter =

@@ -34,7 +34,7 @@ void tabIcon(PSSpecifier* row) {
         foundation::NSBundle::bundleWithPath(foundation::NSString::make(icon.bundle));
     Ref<uikit::UIImage> image =
         uikit::UIImage::imageNamedInBundle(foundation::NSString::make(icon.image), bundle);
-    if (image) row->setProperty(image, "iconImage");
+    if (image) row->setProperty(image, property::kIconImage);
   }
 }
 

@@ -70,7 +70,7 @@ constexpr ColorSave kColorSave{.posts = kColorSavedPosts, .delay = 0.2, .refresh
 // `saveHexString:forSpecifier:`: stores the tint, posts by name, and 0.2 s later makes the optional
 // rows anew and rebuilds the page from them, so the swatch shows the stored colour.
 void saveHexString(objc::id self, objc::SEL, NSString* text, preferences::PSSpecifier* row) {
-  auto* key = row ? dynamic_cast<NSString*>(row->property(colorrow::kColorKey)) : nullptr;
+  auto* key = row ? dynamic_cast<NSString*>(row->property(property::kColorKey)) : nullptr;
   if (!text || !key) return;
   auto* page = static_cast<TKVelumoAreaListController*>(self);
   objc::send(page, msg::setUserDefaults,

@@ -14,7 +14,6 @@ namespace status_bar_page {
 
 using foundation::NSString;
 
-constexpr const char* kStatusBarItemProperty = "statusBarItem";
 constexpr const char* kCustomFormatKey = "usesCustomTimeFormatter";
 constexpr const char* kClockFormatKey = "userCustomClockFormatter";
 constexpr const char* kItemImages = "/Library/PreferenceBundles/Velumo.bundle/images/statusbarimages/";
@@ -86,7 +85,7 @@ constexpr BarItem kItems[] = {
 // Sets the row's icon from a file; a missing image leaves the row without one.
 void setIcon(PSSpecifier* row, const std::string& path) {
   if (Ref<uikit::UIImage> image = uikit::UIImage::imageWithContentsOfFile(NSString::make(path)))
-    row->setProperty(image, "iconImage");
+    row->setProperty(image, property::kIconImage);
 }
 void itemIcon(PSSpecifier* row) {
   for (const BarItem& item : kItems)
@@ -98,7 +97,7 @@ void carrierLinkIcon(PSSpecifier* row) {
 
 constexpr RowSpec itemRow(const BarItem& item) {
   RowSpec row = switchRow(item.title, item.key);
-  if (item.item >= 0) row = row.with(kStatusBarItemProperty, integer(item.item));
+  if (item.item >= 0) row = row.with(property::kStatusBarItem, integer(item.item));
   if (item.image) row = row.configuredBy(&itemIcon);
   return row;
 }
@@ -150,7 +149,7 @@ constexpr auto kNumberedItemKeys = [] {
 }();
 
 constexpr InfoEntry kItemInfo[] = {
-    {store::notification::kBarItemKey, rowProperty(kStatusBarItemProperty)},
+    {store::notification::kBarItemKey, rowProperty(property::kStatusBarItem)},
     {store::notification::kEnabledKey, changedValue()},
 };
 

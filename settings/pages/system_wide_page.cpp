@@ -57,7 +57,7 @@ void saveHexColor(objc::id self, objc::SEL, NSString* text, NSString* key) {
 void setColorForSpecifier(objc::id self, objc::SEL, preferences::PSSpecifier* row) {
   if (!row) return;
   Ref<objc::Object> page(self);
-  Ref<NSString> key(dynamic_cast<NSString*>(row->property(colorrow::kColorKey)));
+  Ref<NSString> key(dynamic_cast<NSString*>(row->property(property::kColorKey)));
   presentColorAlert(row, false, nullptr, [page, key](NSString* text) {
     objc::send(page, msg::saveHexColor_forKey, text, key.get());
   });

@@ -11,14 +11,14 @@ using foundation::NSString;
 void lustrin2Icon(PSSpecifier* row) {
   if (Ref<uikit::UIImage> icon = uikit::UIImage::imageNamed(
           NSString::make("/Library/PreferenceBundles/Velumo.bundle/images/vluLustrin2Icon.png")))
-    row->setProperty(icon, preferences::property::kIconImage);
+    row->setProperty(icon, property::kIconImage);
 }
 
 void presentToggleColorAlert(TKVelumoAreaListController* page, PSSpecifier* row, bool showAlpha,
                              const char* fallback, objc::SEL saveSelector) {
   if (!row) return;
   Ref<TKVelumoAreaListController> keep(page);
-  Ref<NSString> key(dynamic_cast<NSString*>(row->property(colorrow::kColorKey)));
+  Ref<NSString> key(dynamic_cast<NSString*>(row->property(property::kColorKey)));
   presentColorAlert(row, showAlpha, fallback, [keep, key, saveSelector](NSString* text) {
     objc::send<void>(keep, saveSelector, text, key.get());
   });

@@ -6,13 +6,15 @@
 #pragma once
 
 #include "settings/shell/page_rows.h"
+#include "settings/shell/slider_cell.h"
+#include "settings/shell/stepper_cell.h"
 
 namespace velumo {
 
 // A slider row that also takes an exact value (TKVelumoSliderCell); `showValue` true.
 constexpr RowSpec typedSlider(const char* title, const char* key, double min, double max, double defaultValue,
                               Text text = Text::Localized) {
-  return slider(title, key, min, max, defaultValue, text).withCellClass("TKVelumoSliderCell");
+  return slider(title, key, min, max, defaultValue, text).withCellClass(TKVelumoSliderCell::kClassName);
 }
 
 struct StepperRange {
@@ -26,13 +28,13 @@ struct StepperRange {
 // showing its value in the label.
 constexpr RowSpec stepperRow(const char* title, const char* key, const char* dictionary, StepperRange range,
                              Text text = Text::Raw) {
-  return stepper(title, key, "TKVelumoStepperCell", text)
+  return stepper(title, key, TKVelumoStepperCell::kClassName, text)
       .withDefault(integer(range.initial))
-      .with("defaultsKey", velumo::text(dictionary))
-      .with("updatesLabelValue", boolean(true))
-      .with("requestsNotification", boolean(range.requestsNotification))
-      .with("minimumValue", integer(static_cast<long long>(range.minimum)))
-      .with("maximumValue", integer(static_cast<long long>(range.maximum)));
+      .with(property::kDefaultsKey, velumo::text(dictionary))
+      .with(property::kUpdatesLabelValue, boolean(true))
+      .with(property::kRequestsNotification, boolean(range.requestsNotification))
+      .with(property::kMinimumValue, integer(static_cast<long long>(range.minimum)))
+      .with(property::kMaximumValue, integer(static_cast<long long>(range.maximum)));
 }
 
 // The segment of three blur styles that the Control Center and Medusa pages offer: the integers

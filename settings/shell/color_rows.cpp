@@ -19,8 +19,8 @@ NSString* textProperty(preferences::PSSpecifier* row, const char* name) {
 }  // namespace
 
 Ref<NSString> storedColorText(preferences::PSSpecifier* row) {
-  NSString* dictionary = textProperty(row, colorrow::kDefaultsKey);
-  NSString* key = textProperty(row, colorrow::kColorKey);
+  NSString* dictionary = textProperty(row, property::kDefaultsKey);
+  NSString* key = textProperty(row, property::kColorKey);
   if (!dictionary || !key) return nullptr;
   Ref<foundation::NSDictionary> stored = store::readDictionary(dictionary->utf8());
   return store::readText(stored->objectForKey(std::string_view(key->utf8())));
@@ -28,7 +28,7 @@ Ref<NSString> storedColorText(preferences::PSSpecifier* row) {
 
 Ref<NSString> shownColorText(preferences::PSSpecifier* row) {
   if (Ref<NSString> stored = storedColorText(row)) return stored;
-  NSString* fallback = textProperty(row, colorrow::kDefaultColor);
+  NSString* fallback = textProperty(row, property::kDefaultColor);
   return fallback ? NSString::make(fallback->utf8()) : nullptr;
 }
 
@@ -49,7 +49,7 @@ void presentColorAlertFrom(NSString* stored, const NSString* fallback, bool show
 void presentColorAlert(preferences::PSSpecifier* row, bool showAlpha, const char* fallback,
                        std::function<void(NSString* text)> chosen) {
   Ref<NSString> fallbackText =
-      fallback ? NSString::make(fallback) : Ref<NSString>(textProperty(row, colorrow::kDefaultColor));
+      fallback ? NSString::make(fallback) : Ref<NSString>(textProperty(row, property::kDefaultColor));
   presentColorAlertFrom(storedColorText(row), fallbackText, showAlpha, std::move(chosen));
 }
 

@@ -15,27 +15,20 @@
 #include <string_view>
 
 #include "platform/preferences/list_controller.h"
+#include "settings/shell/color_cell.h"
 #include "settings/shell/page_posts.h"
 #include "settings/shell/page_rows.h"
 
 namespace velumo {
 
-namespace colorrow {
-// The row properties of a colour row.
-inline constexpr const char* kColorKey = "colorKey";
-inline constexpr const char* kDefaultsKey = "defaultsKey";
-inline constexpr const char* kDefaultColor = "defaultColor";
-inline constexpr const char* kCellClass = "TKVelumoColorPreviewTableCell";
-}  // namespace colorrow
-
 // A colour row titled `title` whose tap sends `action` to the page.
 constexpr RowSpec colorRow(const char* title, RowAction action, const char* dictionary, const char* colorKey,
                            const char* defaultColor, Text text = Text::Localized) {
   return button(title, action, text)
-      .withCellClass(colorrow::kCellClass)
-      .with(colorrow::kColorKey, velumo::text(colorKey))
-      .with(colorrow::kDefaultsKey, velumo::text(dictionary))
-      .with(colorrow::kDefaultColor, velumo::text(defaultColor));
+      .withCellClass(TKVelumoColorPreviewTableCell::kClassName)
+      .with(property::kColorKey, velumo::text(colorKey))
+      .with(property::kDefaultsKey, velumo::text(dictionary))
+      .with(property::kDefaultColor, velumo::text(defaultColor));
 }
 
 // The colour text stored under the row's `colorKey` in the area dictionary its row names (fresh

@@ -57,8 +57,8 @@ Ref<NSArray> TKVelumoLocalizer::localizedSpecifiersForSpecifiersInTable(NSArray*
   for (const Ref<objc::Object>& item : *rows) {
     auto* row = static_cast<PSSpecifier*>(item.get());
     if (Ref<NSString> name = row->name()) row->setName(localizedStringForKeyInTable(name, table));
-    if (auto* footer = dynamic_cast<NSString*>(row->property("footerText")))
-      row->setProperty(localizedStringForKeyInTable(footer, table), "footerText");
+    if (auto* footer = dynamic_cast<NSString*>(row->property(property::kFooterText)))
+      row->setProperty(localizedStringForKeyInTable(footer, table), property::kFooterText);
     if (Ref<NSDictionary> titles = row->titleDictionary()) row->setTitleDictionary(localizeTitles(titles));
     if (Ref<NSDictionary> titles = row->shortTitleDictionary())
       row->setShortTitleDictionary(localizeTitles(titles));

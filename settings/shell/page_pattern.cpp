@@ -141,7 +141,7 @@ Ref<NSArray> TKVelumoAreaListController::specifiersImpl() {
 // Values
 
 Ref<Object> TKVelumoAreaListController::readPreferenceValueImpl(PSSpecifier* row) {
-  auto* key = row ? dynamic_cast<NSString*>(row->property(preferences::property::kKey)) : nullptr;
+  auto* key = row ? dynamic_cast<NSString*>(row->property(property::kKey)) : nullptr;
   if (!key) return nullptr;
   return valueShownBy(row, userDefaults_->objectForKey(key));
 }
@@ -159,7 +159,7 @@ void TKVelumoAreaListController::postChange(const std::string& key, Object* valu
 
 void TKVelumoAreaListController::setPreferenceValueImpl(Object* value, PSSpecifier* row) {
   // A row without a key, or no value, has nothing to store (the platform would raise).
-  auto* keyText = row ? dynamic_cast<NSString*>(row->property(preferences::property::kKey)) : nullptr;
+  auto* keyText = row ? dynamic_cast<NSString*>(row->property(property::kKey)) : nullptr;
   if (!keyText || !value) return;
   // A local observer of the posts may pop and release the page; it finishes the change first.
   Ref<TKVelumoAreaListController> keepAlive(this);

@@ -4,7 +4,7 @@
 // user info depends on the change is a table entry too:
 //
 //   constexpr InfoEntry kItemInfo[] = {{notification::kEnabledKey, changedValue()},
-//                                      {notification::kBarItemKey, rowProperty("statusBarItem")}};
+//                                      {notification::kBarItemKey, rowProperty(property::kStatusBarItem)}};
 #pragma once
 
 #include <span>

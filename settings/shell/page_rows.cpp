@@ -37,7 +37,7 @@ Ref<PSSpecifier> makeGroup(const RowSpec& spec) {
   Ref<PSSpecifier> row = PSSpecifier::groupSpecifierWithName(title);
   if (spec.footerText)
     row->setProperty(spec.footerShownAsWritten ? NSString::make(spec.footerText) : localized(spec.footerText),
-                     preferences::property::kFooterText);
+                     property::kFooterText);
   return row;
 }
 
@@ -58,17 +58,17 @@ Ref<PSSpecifier> makeValueRow(const RowSpec& spec, TKVelumoListController* page)
   Ref<PSSpecifier> row =
       PSSpecifier::preferenceSpecifierNamed(rowTitle(spec), page, msg::setPreferenceValue_specifier,
                                             msg::readPreferenceValue, detail, cellTypeOf(spec.kind), nullptr);
-  if (spec.key) row->setProperty(NSString::make(spec.key), preferences::property::kKey);
-  if (spec.defaultValue.isSet()) row->setProperty(spec.defaultValue.make(), preferences::property::kDefault);
+  if (spec.key) row->setProperty(NSString::make(spec.key), property::kKey);
+  if (spec.defaultValue.isSet()) row->setProperty(spec.defaultValue.make(), property::kDefault);
   if (spec.cellClass)
     if (objc::Class* cellClass = objc::objc_getClass(spec.cellClass))
-      row->setProperty(cellClass, preferences::property::kCellClass);
+      row->setProperty(cellClass, property::kCellClass);
   if (spec.action.selector) row->setButtonAction(spec.action.selector());
   // Through the image cache, by full path; a missing image leaves the row without an icon.
   if (spec.icon)
     if (Ref<uikit::UIImage> icon =
             uikit::UIImage::imageNamed(NSString::make(std::string(kImagesFolder) + spec.icon)))
-      row->setProperty(icon, preferences::property::kIconImage);
+      row->setProperty(icon, property::kIconImage);
   setChoices(spec, row);
   return row;
 }
@@ -77,8 +77,7 @@ Ref<PSSpecifier> makeRow(const RowSpec& spec, TKVelumoListController* page) {
   Ref<PSSpecifier> row = spec.kind == RowKind::Group ? makeGroup(spec) : makeValueRow(spec, page);
   for (const NamedValue& property : spec.properties)
     if (property.name) row->setProperty(property.value.make(), property.name);
-  if (spec.enabledWhen)
-    row->setProperty(NSNumber::numberWithBool(spec.enabledWhen()), preferences::property::kEnabled);
+  if (spec.enabledWhen) row->setProperty(NSNumber::numberWithBool(spec.enabledWhen()), property::kEnabled);
   if (spec.configure) spec.configure(row);
   return row;
 }

@@ -16,7 +16,9 @@
 #include <string_view>
 
 #include "platform/preferences/list_controller.h"
+#include "settings/shell/list_items_controller.h"
 #include "settings/shell/page_entry.h"
+#include "settings/shell/row_properties.h"
 #include "store/keys.h"
 
 namespace velumo {
@@ -195,14 +197,14 @@ constexpr RowSpec slider(const char* title, const char* key, double min, double 
                          Text text = Text::Localized) {
   return RowSpec{
       .kind = RowKind::Slider, .title = title, .text = text, .key = key, .defaultValue = real(defaultValue)}
-      .with("min", real(min))
-      .with("max", real(max))
-      .with("showValue", boolean(true));
+      .with(property::kMin, real(min))
+      .with(property::kMax, real(max))
+      .with(property::kShowValue, boolean(true));
 }
 constexpr RowSpec stepper(const char* title, const char* key, const char* cellClass,
                           Text text = Text::Localized) {
   return RowSpec{.kind = RowKind::Stepper, .title = title, .text = text, .key = key, .cellClass = cellClass}
-      .with("enabled", boolean(true));
+      .with(property::kEnabled, boolean(true));
 }
 constexpr RowSpec editRow(const char* title, const char* key, Text text = Text::Localized) {
   return {.kind = RowKind::Edit, .title = title, .text = text, .key = key};
@@ -228,7 +230,7 @@ constexpr RowSpec listRow(const char* title, const char* key, Text text = Text::
           .title = title,
           .text = text,
           .key = key,
-          .detail = "TKVelumoListItemsController"};
+          .detail = TKVelumoListItemsController::kClassName};
 }
 // A link to a page of the bundle, named by its entry in settings/pages/page_list.h (`entry::NAME`).
 constexpr RowSpec linkRow(const char* title, const PageEntry& page, Text text = Text::Localized) {

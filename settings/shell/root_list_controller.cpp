@@ -7,6 +7,7 @@
 #include "settings/pages/page_list.h"
 #include "settings/shell/localizer.h"
 #include "settings/shell/respring_sheet.h"
+#include "settings/shell/row_properties.h"
 #include "store/names.h"
 
 namespace velumo {
@@ -43,8 +44,8 @@ Ref<uikit::UIImage> icon(const char* file) {
 
 // A root row shows its icon and is always enabled.
 void setIcon(PSSpecifier* row, const char* file) {
-  row->setProperty(icon(file), "iconImage");
-  row->setProperty(NSNumber::numberWithBool(true), "enabled");
+  row->setProperty(icon(file), property::kIconImage);
+  row->setProperty(NSNumber::numberWithBool(true), property::kEnabled);
 }
 
 Ref<PSSpecifier> masterSwitch(VelumoListController* root) {
@@ -53,8 +54,8 @@ Ref<PSSpecifier> masterSwitch(VelumoListController* root) {
   Ref<PSSpecifier> row = PSSpecifier::preferenceSpecifierNamed(
       localized(kMasterSwitchTitle), root, msg::setPreferenceValue_specifier, msg::readPreferenceValue,
       nullptr, preferences::PSSwitchCell, nullptr);
-  row->setProperty(NSString::make(store::kEnableKey), "key");
-  row->setProperty(NSString::make(store::kDomain), "defaults");
+  row->setProperty(NSString::make(store::kEnableKey), property::kKey);
+  row->setProperty(NSString::make(store::kDomain), property::kDefaults);
   setIcon(row, kMasterSwitchIcon);
   return row;
 }

@@ -8,6 +8,7 @@
 #include "platform/uikit/screen.h"
 #include "settings/shell/colors.h"
 #include "settings/shell/messages.h"
+#include "settings/shell/row_properties.h"
 #include "store/names.h"
 
 namespace velumo {
@@ -44,8 +45,8 @@ Ref<objc::Object> TKVelumoSliderCell::initImpl(NSInteger, NSString* reuseIdentif
       objc::sendSuper(objc::classOf<TKVelumoSliderCell>(), this, msg::initWithStyle_reuseIdentifier_specifier,
                       NSInteger{uikit::UITableViewCellStyleDefault}, reuseIdentifier, row);
   if (!self) return nullptr;
-  title_ = stringProperty(row, "label");
-  footer_ = stringProperty(row, "subtitle");
+  title_ = stringProperty(row, property::kLabel);
+  footer_ = stringProperty(row, property::kSubtitle);
   const coregraphics::CGSize size = frame().size;
 
   entryButton_ = uikit::UIButton::buttonWithType(uikit::UIButton::System);
@@ -112,12 +113,12 @@ void TKVelumoSliderCell::stackDownTheContentView(uikit::UISlider* track) {
 
 float TKVelumoSliderCell::minimum() {
   Ref<PSSpecifier> row = specifier();
-  return preferences::storedFloatValue(row ? row->property(preferences::property::kMin) : nullptr, 0);
+  return preferences::storedFloatValue(row ? row->property(property::kMin) : nullptr, 0);
 }
 
 float TKVelumoSliderCell::maximum() {
   Ref<PSSpecifier> row = specifier();
-  return preferences::storedFloatValue(row ? row->property(preferences::property::kMax) : nullptr, 0);
+  return preferences::storedFloatValue(row ? row->property(property::kMax) : nullptr, 0);
 }
 
 Ref<uikit::UITextField> TKVelumoSliderCell::entryField() {
@@ -194,7 +195,7 @@ void TKVelumoSliderCell::enterTypedValue() {
   }
   Ref<PSSpecifier> row = specifier();
   NSDictionary::Storage userInfo;
-  if (Ref<NSString> key = stringProperty(row, preferences::property::kKey))
+  if (Ref<NSString> key = stringProperty(row, property::kKey))
     userInfo[store::notification::kSettingsKeyKey] = key;
   userInfo[store::notification::kNewValueKey] = NSNumber::numberWithFloat(value);
   foundation::NSNotificationCenter::defaultCenter()->postNotificationName(

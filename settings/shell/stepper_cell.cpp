@@ -3,6 +3,7 @@
 #include "platform/corefoundation/notification_functions.h"
 #include "platform/foundation/notification_center.h"
 #include "settings/shell/messages.h"
+#include "settings/shell/row_properties.h"
 #include "store/names.h"
 #include "store/read.h"
 #include "store/write.h"
@@ -17,11 +18,6 @@ using preferences::PSSpecifier;
 
 namespace {
 
-// Row properties of the stepper rows.
-constexpr const char* kDefaultsKey = "defaultsKey";
-constexpr const char* kUpdatesLabelValue = "updatesLabelValue";
-constexpr const char* kRequestsNotification = "requestsNotification";
-
 // The stepper's behaviour switches and range, each applied when the row has it, in this order
 // (the range before the value).
 struct StepperProperty {
@@ -29,14 +25,17 @@ struct StepperProperty {
   void (*apply)(uikit::UIStepper* stepper, objc::Object* value);
 };
 constexpr StepperProperty kStepperProperties[] = {
-    {"continuous", [](uikit::UIStepper* s, objc::Object* v) { s->setContinuous(foundation::boolValue(v)); }},
-    {"autorepeat", [](uikit::UIStepper* s, objc::Object* v) { s->setAutorepeat(foundation::boolValue(v)); }},
-    {"wraps", [](uikit::UIStepper* s, objc::Object* v) { s->setWraps(foundation::boolValue(v)); }},
-    {"minimumValue",
+    {property::kContinuous,
+     [](uikit::UIStepper* s, objc::Object* v) { s->setContinuous(foundation::boolValue(v)); }},
+    {property::kAutorepeat,
+     [](uikit::UIStepper* s, objc::Object* v) { s->setAutorepeat(foundation::boolValue(v)); }},
+    {property::kWraps, [](uikit::UIStepper* s, objc::Object* v) { s->setWraps(foundation::boolValue(v)); }},
+    {property::kMinimumValue,
      [](uikit::UIStepper* s, objc::Object* v) { s->setMinimumValue(foundation::doubleValue(v)); }},
-    {"maximumValue",
+    {property::kMaximumValue,
      [](uikit::UIStepper* s, objc::Object* v) { s->setMaximumValue(foundation::doubleValue(v)); }},
-    {"stepValue", [](uikit::UIStepper* s, objc::Object* v) { s->setStepValue(foundation::doubleValue(v)); }},
+    {property::kStepValue,
+     [](uikit::UIStepper* s, objc::Object* v) { s->setStepValue(foundation::doubleValue(v)); }},
 };
 
 std::string textOf(objc::Object* value) {
@@ -93,13 +92,13 @@ void TKVelumoStepperCell::applyRowProperties() {
     if (objc::Object* value = rowProperty(entry.property);
         value && objc::respondsToSelector(value, msg::doubleValue.sel()))
       entry.apply(stepper_.get(), value);
-  const std::string key = textOf(rowProperty(preferences::property::kKey));
+  const std::string key = textOf(rowProperty(property::kKey));
   if (const std::optional<double> stored =
           store::readNumber(userDefaults_->objectForKey(std::string_view(key)))) {
     stepper_->setValue(*stored);
   } else {
     // The row's default, whole, kept in the working copy only.
-    objc::Object* declared = rowProperty(preferences::property::kDefault);
+    objc::Object* declared = rowProperty(property::kDefault);
     const long long whole = declared && objc::respondsToSelector(declared, msg::integerValue.sel())
                                 ? foundation::integerValue(declared)
                                 : 0;
@@ -114,24 +113,26 @@ void TKVelumoStepperCell::showValue() {
 
 void TKVelumoStepperCell::layoutSubviewsImpl() {
   objc::sendSuper(objc::classOf<TKVelumoStepperCell>(), this, msg::layoutSubviews);
-  if (!userDefaults_) userDefaults_ = store::readDictionary(textOf(rowProperty(kDefaultsKey)))->mutableCopy();
-  if (rowProperty(preferences::property::kCellClass)) applyRowProperties();
-  if (rowFlag(kUpdatesLabelValue)) showValue();
+  if (!userDefaults_)
+    userDefaults_ = store::readDictionary(textOf(rowProperty(property::kDefaultsKey)))->mutableCopy();
+  if (rowProperty(property::kCellClass)) applyRowProperties();
+  if (rowFlag(property::kUpdatesLabelValue)) showValue();
 }
 
 void TKVelumoStepperCell::stepperPressedImpl(objc::Object*) {
   Ref<TKVelumoStepperCell> keep(this);
-  Ref<NSString> key = NSString::make(textOf(rowProperty(preferences::property::kKey)));
-  const bool notifyPage = rowFlag(kRequestsNotification);
-  store::Written written = store::writeValue(
-      textOf(rowProperty(kDefaultsKey)), key->utf8(), NSNumber::numberWithDouble(stepper_->value()), [&] {
-        corefoundation::notify_post(store::notification::kSettings);
-        if (notifyPage)
-          foundation::NSNotificationCenter::defaultCenter()->postNotificationName(
-              NSString::make(store::notification::kStepperValueChanged), key);
-      });
+  Ref<NSString> key = NSString::make(textOf(rowProperty(property::kKey)));
+  const bool notifyPage = rowFlag(property::kRequestsNotification);
+  store::Written written =
+      store::writeValue(textOf(rowProperty(property::kDefaultsKey)), key->utf8(),
+                        NSNumber::numberWithDouble(stepper_->value()), [&] {
+                          corefoundation::notify_post(store::notification::kSettings);
+                          if (notifyPage)
+                            foundation::NSNotificationCenter::defaultCenter()->postNotificationName(
+                                NSString::make(store::notification::kStepperValueChanged), key);
+                        });
   userDefaults_ = written.dictionary;
-  if (rowFlag(kUpdatesLabelValue)) showValue();
+  if (rowFlag(property::kUpdatesLabelValue)) showValue();
 }
 
 void TKVelumoStepperCell::setUserDefaultsImpl(objc::Object* dictionary) {
