@@ -3,9 +3,9 @@
 #include "platform/hosts/settings_app.h"
 #include "platform/hosts/settings_classes.h"
 #include "platform/outside/color_picker.h"
-#include "platform/preferences/page_inspector.h"
 #include "platform/uikit/alert_view.h"
-#include "platform/uikit/collection_inspector.h"
+#include "tools/drivers/collection_inspector.h"
+#include "tools/drivers/page_inspector.h"
 
 namespace device_tool {
 

@@ -5,8 +5,8 @@
 
 #include "platform/dispatch/dispatch.h"
 #include "platform/hosts/springboard_app.h"
-#include "platform/uikit/collection_inspector.h"
 #include "platform/uikit/uikit.h"
+#include "tools/drivers/collection_inspector.h"
 
 namespace device_tool {
 

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "platform/preferences/page_inspector.h"
 #include "platform/uikit/window.h"
+#include "tools/drivers/page_inspector.h"
 
 namespace device_tool {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/preferences/page_inspector.h"
+#include "tools/drivers/page_inspector.h"
 #include "tools/scenario_parser.h"
 
 namespace device_tool {

@@ -6,9 +6,9 @@
 
 #include "platform/device/device.h"
 #include "platform/preferences/bundle_registry.h"
-#include "platform/preferences/page_inspector.h"
 #include "platform/preferences/preferences.h"
 #include "tests/fuzz/fuzz_device.h"
+#include "tools/drivers/page_inspector.h"
 
 namespace {
 

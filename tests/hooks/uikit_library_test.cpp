@@ -4,11 +4,11 @@
 #include "platform/hosts/settings_app.h"
 #include "platform/hosts/settings_classes.h"
 #include "platform/hosts/uikit_app.h"
-#include "platform/preferences/page_inspector.h"
 #include "platform/uikit/keyboard.h"
 #include "platform/uikit/taptic_engine.h"
 #include "store/keys.h"
 #include "tests/hooks/hook_fixture.h"
+#include "tools/drivers/page_inspector.h"
 
 namespace hooktest {
 namespace {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/device/device.h"
-#include "platform/preferences/page_inspector.h"
 #include "platform/preferences/preferences.h"
+#include "tools/drivers/page_inspector.h"
 
 namespace preferences::testing {
 namespace msg {

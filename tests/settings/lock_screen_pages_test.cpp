@@ -3,10 +3,10 @@
 #include <cairo.h>
 
 #include "platform/coregraphics/cpbitmap.h"
-#include "platform/uikit/collection_inspector.h"
 #include "settings/shell/backdrop_picker.h"
 #include "store/store.h"
 #include "tests/settings/settings_fixture.h"
+#include "tools/drivers/collection_inspector.h"
 
 namespace settingstest {
 namespace {

@@ -1,8 +1,8 @@
 // A page of the tests' own as one entry: its description names its class, and its posts take
 // their user info from a constant, the value just stored and a property of the changed row.
-#include "platform/preferences/page_inspector.h"
 #include "settings/shell/page_pattern.h"
 #include "tests/settings/settings_fixture.h"
+#include "tools/drivers/page_inspector.h"
 
 namespace settingstest {
 namespace {

@@ -14,9 +14,9 @@
 #include "platform/hosts/settings_app.h"
 #include "platform/hosts/system_files.h"
 #include "platform/outside/flipswitch_panel.h"
-#include "platform/preferences/page_inspector.h"
 #include "settings/bundle.h"
 #include "tests/support/temp_folder.h"
+#include "tools/drivers/page_inspector.h"
 
 namespace settingstest {
 

@@ -1,8 +1,8 @@
 // The Status Bar page's item announcements: after the general change, a row that carries an item
 // number (Clock is item 0) also posts that number and the stored value, with the page's string
 // object; a row without one posts the general change alone.
-#include "platform/preferences/page_inspector.h"
 #include "tests/settings/settings_fixture.h"
+#include "tools/drivers/page_inspector.h"
 
 namespace settingstest {
 namespace {

@@ -18,7 +18,6 @@
 #include "platform/device/device.h"
 #include "platform/hosts/settings_app.h"
 #include "platform/preferences/list_items_controller.h"
-#include "platform/preferences/page_inspector.h"
 #include "quickedit/pages/messages.h"
 #include "quickedit/pages/page_list.h"
 #include "settings/shell/page_pattern.h"
@@ -26,6 +25,7 @@
 #include "store/write.h"
 #include "tests/support/temp_folder.h"
 #include "tools/device_setup.h"
+#include "tools/drivers/page_inspector.h"
 
 namespace {
 

@@ -30,7 +30,6 @@
 #include "platform/hosts/apps.h"
 #include "platform/hosts/settings_app.h"
 #include "platform/hosts/system_files.h"
-#include "platform/preferences/page_inspector.h"
 #include "platform/uikit/switch.h"
 #include "platform/uikit/table_view.h"
 #include "quickedit/library.h"
@@ -42,6 +41,7 @@
 #include "store/write.h"
 #include "tests/preferences/temporary_device.h"
 #include "tests/support/temp_folder.h"
+#include "tools/drivers/page_inspector.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/uikit/collection_inspector.h"
+#include "tools/drivers/collection_inspector.h"
 
 #include "platform/uikit/image_view.h"
 #include "platform/uikit/label.h"

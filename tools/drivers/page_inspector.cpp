@@ -1,4 +1,4 @@
-#include "platform/preferences/page_inspector.h"
+#include "tools/drivers/page_inspector.h"
 
 #include <array>
 #include <utility>

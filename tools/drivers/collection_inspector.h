@@ -1,7 +1,8 @@
 // What a collection view shows and a person's tap on it, for the command-line device and for tests.
 // An item is known by the text its cell shows (the first label with text in the cell); each item
 // is scrolled into view before its cell is read, as a person would scroll to see it, once the view
-// that holds the collection view has been laid out.
+// that holds the collection view has been laid out. A driver, not part of UIKit; its names stay in
+// UIKit's namespace, whose views it reads.
 #pragma once
 
 #include <string>

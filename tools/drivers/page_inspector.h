@@ -3,6 +3,8 @@
 // every cell comes from `tableView:cellForRowAtIndexPath:` through send, and a value shows only
 // once its cell is made or refreshed, exactly as the platform shows it; the actions
 // are a person's touches on those cells (a row tap goes through `tableView:didSelectRowAtIndexPath:`).
+// A driver, not part of the list framework; its names stay in the framework's namespace, whose pages
+// it reads.
 #pragma once
 
 #include <string>
