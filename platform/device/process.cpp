@@ -6,8 +6,8 @@
 #include "platform/corefoundation/notification_server.h"
 #include "platform/device/device.h"
 #include "platform/foundation/foundation.h"
-#include "platform/foundation/notification_center.h"
-#include "platform/foundation/timer.h"
+#include "platform/runloop/notification_center.h"
+#include "platform/runloop/timer.h"
 
 namespace device {
 

@@ -1,6 +1,6 @@
 #include "platform/uikit/keyboard_notifications.h"
 
-#include "platform/foundation/notification_center.h"
+#include "platform/runloop/notification_center.h"
 
 namespace uikit {
 

@@ -4,8 +4,8 @@
 // the rows at once, one-minute first when on, hour first when off.
 #include <string>
 
-#include "platform/foundation/notification_center.h"
 #include "platform/preferences/table_cell.h"
+#include "platform/runloop/notification_center.h"
 #include "platform/uikit/image.h"
 #include "settings/pages/page_list.h"
 #include "settings/shell/page_pattern.h"

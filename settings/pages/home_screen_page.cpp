@@ -1,8 +1,8 @@
 // Home Screen: rotation and scrolling, a custom icon grid (columns and rows for each orientation,
 // whose stepper titles show the stored counts), custom icon padding and insets, the page dots and
 // three wallpaper effects.
-#include "platform/foundation/notification_center.h"
 #include "platform/preferences/table_cell.h"
+#include "platform/runloop/notification_center.h"
 #include "settings/pages/page_list.h"
 #include "settings/shell/cell_rows.h"
 #include "settings/shell/page_pattern.h"

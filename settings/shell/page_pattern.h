@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/foundation/notification_center.h"
+#include "platform/runloop/notification_center.h"
 #include "platform/uikit/bar_button_item.h"
 #include "settings/shell/base_list_controller.h"
 #include "settings/shell/page_posts.h"

@@ -4,7 +4,7 @@
 
 #include "platform/corefoundation/notification_functions.h"
 #include "platform/dispatch/dispatch.h"
-#include "platform/foundation/notification_center.h"
+#include "platform/runloop/notification_center.h"
 
 namespace velumo {
 

@@ -1,6 +1,6 @@
 #include "settings/shell/root_list_controller.h"
 
-#include "platform/foundation/timer.h"
+#include "platform/runloop/timer.h"
 #include "platform/uikit/image.h"
 #include "platform/uikit/image_view.h"
 #include "platform/uikit/navigation_item.h"

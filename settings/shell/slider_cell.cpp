@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/foundation/notification_center.h"
 #include "platform/preferences/table_cell.h"
+#include "platform/runloop/notification_center.h"
 #include "platform/uikit/layout_constraint.h"
 #include "platform/uikit/screen.h"
 #include "settings/shell/colors.h"

@@ -1,7 +1,7 @@
 #include "settings/shell/stepper_cell.h"
 
 #include "platform/corefoundation/notification_functions.h"
-#include "platform/foundation/notification_center.h"
+#include "platform/runloop/notification_center.h"
 #include "settings/shell/messages.h"
 #include "settings/shell/row_properties.h"
 #include "store/names.h"

@@ -14,8 +14,8 @@
 #include "home_screen_component/preference_manager.h"
 #include "platform/device/device.h"
 #include "platform/foundation/foundation.h"
-#include "platform/foundation/notification_center.h"
 #include "platform/hosts/apps.h"
+#include "platform/runloop/notification_center.h"
 #include "tests/support/temp_folder.h"
 
 namespace devicetest {

@@ -8,7 +8,7 @@
 
 #include "platform/dispatch/main_queue.h"
 #include "platform/dispatch/scheduler.h"
-#include "platform/foundation/timer.h"
+#include "platform/runloop/timer.h"
 #include "tests/device/device_fixture.h"
 
 namespace devicetest {

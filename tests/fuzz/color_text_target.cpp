@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/foundation/timer.h"
 #include "platform/outside/color_picker.h"
 #include "platform/outside/color_text.h"
+#include "platform/runloop/timer.h"
 #include "platform/uikit/uikit.h"
 #include "tests/fuzz/fuzz_device.h"
 

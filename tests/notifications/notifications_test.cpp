@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/corefoundation/notification_functions.h"
-#include "platform/foundation/notification_center.h"
+#include "platform/runloop/notification_center.h"
 #include "tests/device/device_fixture.h"
 
 namespace devicetest {

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "platform/corefoundation/notification_log.h"
-#include "platform/foundation/notification_center.h"
 #include "platform/outside/color_picker.h"
 #include "platform/outside/flipswitch_panel.h"
+#include "platform/runloop/notification_center.h"
 #include "store/store.h"
 #include "tests/settings/settings_fixture.h"
 

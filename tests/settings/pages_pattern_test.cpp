@@ -2,7 +2,7 @@
 // hide rows (one holding an array that starts with a group, one holding a single row), a switch
 // declared with `default` 1, an edit row, and a slider whose typed values the page saves.
 #include "platform/corefoundation/preferences.h"
-#include "platform/foundation/notification_center.h"
+#include "platform/runloop/notification_center.h"
 #include "platform/uikit/uikit.h"
 #include "settings/shell/page_pattern.h"
 #include "store/store.h"

@@ -12,7 +12,7 @@
 
 #include "platform/dispatch/main_queue.h"
 #include "platform/dispatch/scheduler.h"
-#include "platform/foundation/timer.h"
+#include "platform/runloop/timer.h"
 #include "platform/uikit/uikit.h"
 
 namespace uikit::testing {

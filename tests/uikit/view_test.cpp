@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/notification_center.h"
+#include "platform/runloop/notification_center.h"
 #include "platform/uikit/layout_constraint.h"
 #include "tests/uikit/uikit_fixture.h"
 

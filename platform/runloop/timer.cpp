@@ -1,10 +1,10 @@
-#include "platform/foundation/timer.h"
+#include "platform/runloop/timer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/dispatch/main_queue.h"
-#include "platform/foundation/notification_center.h"
+#include "platform/runloop/notification_center.h"
 
 namespace foundation {
 

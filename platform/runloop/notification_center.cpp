@@ -1,4 +1,4 @@
-#include "platform/foundation/notification_center.h"
+#include "platform/runloop/notification_center.h"
 
 #include <algorithm>
 
