@@ -33,16 +33,6 @@ void NotificationCenter::addObserver(dispatch::MainQueue* queue, const void* obs
       {nextId_++, queue, observer, callback, nameOf(name), std::move(observed), behavior});
 }
 
-void NotificationCenter::removeObserver(dispatch::MainQueue* queue, const void* observer, CFStringRef name,
-                                        const objc::Object* object) {
-  const auto wantedName = nameOf(name);
-  const auto wantedObject = textOf(object);
-  std::erase_if(registrations_, [&](const Registration& r) {
-    return r.queue == queue && r.observer == observer && (!wantedName || r.name == wantedName) &&
-           (!wantedObject || r.object == wantedObject);
-  });
-}
-
 void NotificationCenter::removeEveryObserver(dispatch::MainQueue* queue, const void* observer) {
   std::erase_if(registrations_,
                 [&](const Registration& r) { return r.queue == queue && r.observer == observer; });

@@ -31,8 +31,6 @@ class NotificationCenter {
 
   void addObserver(dispatch::MainQueue* queue, const void* observer, CFNotificationCallback callback,
                    CFStringRef name, const objc::Object* object, CFNotificationSuspensionBehavior behavior);
-  void removeObserver(dispatch::MainQueue* queue, const void* observer, CFStringRef name,
-                      const objc::Object* object);
   void removeEveryObserver(dispatch::MainQueue* queue, const void* observer);
 
   // `poster` is the posting process's queue, or null for a post from the device itself.

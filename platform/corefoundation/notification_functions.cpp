@@ -25,11 +25,6 @@ void CFNotificationCenterAddObserver(CFNotificationCenterRef center, const void*
   center->addObserver(queue, observer, callback, name, object, suspensionBehavior);
 }
 
-void CFNotificationCenterRemoveObserver(CFNotificationCenterRef center, const void* observer,
-                                        CFStringRef name, const objc::Object* object) {
-  if (center) center->removeObserver(dispatch::currentQueue(), observer, name, object);
-}
-
 void CFNotificationCenterRemoveEveryObserver(CFNotificationCenterRef center, const void* observer) {
   if (center) center->removeEveryObserver(dispatch::currentQueue(), observer);
 }

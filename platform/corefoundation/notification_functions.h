@@ -42,9 +42,6 @@ void CFNotificationCenterAddObserver(CFNotificationCenterRef center, const void*
                                      CFNotificationCallback callback, CFStringRef name,
                                      const objc::Object* object,
                                      CFNotificationSuspensionBehavior suspensionBehavior);
-// Ends the running process's registrations of `observer` for `name` and `object` (null: all).
-void CFNotificationCenterRemoveObserver(CFNotificationCenterRef center, const void* observer,
-                                        CFStringRef name, const objc::Object* object);
 void CFNotificationCenterRemoveEveryObserver(CFNotificationCenterRef center, const void* observer);
 
 // Posts `name` from the running process. The Darwin centre drops the object and the user info

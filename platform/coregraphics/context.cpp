@@ -38,12 +38,6 @@ void CGContext::fillCurrentPath() {
   cairo_fill(cairo_);
 }
 
-void CGContext::fillRect(const CGRect& rect) {
-  if (!cairo_) return;
-  cairo_rectangle(cairo_, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
-  fillCurrentPath();
-}
-
 void CGContext::fillEllipse(const CGRect& rect) {
   if (!cairo_ || rect.size.width == 0 || rect.size.height == 0) return;
   cairo_save(cairo_);
@@ -60,14 +54,6 @@ CGImageRef CGContext::makeImage() const {
 
 void CGContextSetFillColorWithColor(CGContextRef context, const CGColor& color) {
   if (context) context->setFillColor(color);
-}
-
-void CGContextSetRGBFillColor(CGContextRef context, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha) {
-  if (context) context->setFillColor({red, green, blue, alpha});
-}
-
-void CGContextFillRect(CGContextRef context, CGRect rect) {
-  if (context) context->fillRect(rect);
 }
 
 void CGContextFillEllipseInRect(CGContextRef context, CGRect rect) {

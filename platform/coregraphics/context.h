@@ -31,7 +31,6 @@ class CGContext {
   CGFloat scale() const { return scale_; }
 
   void setFillColor(const CGColor& color) { fill_ = color; }
-  void fillRect(const CGRect& rect);
   void fillEllipse(const CGRect& rect);
   // A copy of what has been drawn so far.
   CGImageRef makeImage() const;
@@ -49,8 +48,6 @@ using CGContextRef = CGContext*;
 
 // The platform's C functions over a context; a null context does nothing.
 void CGContextSetFillColorWithColor(CGContextRef context, const CGColor& color);
-void CGContextSetRGBFillColor(CGContextRef context, CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha);
-void CGContextFillRect(CGContextRef context, CGRect rect);
 void CGContextFillEllipseInRect(CGContextRef context, CGRect rect);
 
 }  // namespace coregraphics

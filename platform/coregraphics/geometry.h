@@ -25,17 +25,8 @@ inline constexpr CGPoint CGPointZero{};
 inline constexpr CGSize CGSizeZero{};
 inline constexpr CGRect CGRectZero{};
 
-inline constexpr CGPoint CGPointMake(CGFloat x, CGFloat y) {
-  return {x, y};
-}
-inline constexpr CGSize CGSizeMake(CGFloat width, CGFloat height) {
-  return {width, height};
-}
 inline constexpr CGRect CGRectMake(CGFloat x, CGFloat y, CGFloat width, CGFloat height) {
   return {{x, y}, {width, height}};
-}
-inline bool CGRectEqualToRect(const CGRect& a, const CGRect& b) {
-  return a == b;
 }
 inline CGFloat CGRectGetMinX(const CGRect& r) {
   return std::fmin(r.origin.x, r.origin.x + r.size.width);
@@ -49,18 +40,6 @@ inline CGFloat CGRectGetMaxX(const CGRect& r) {
 inline CGFloat CGRectGetMaxY(const CGRect& r) {
   return std::fmax(r.origin.y, r.origin.y + r.size.height);
 }
-inline CGFloat CGRectGetWidth(const CGRect& r) {
-  return std::fabs(r.size.width);
-}
-inline CGFloat CGRectGetHeight(const CGRect& r) {
-  return std::fabs(r.size.height);
-}
-inline CGFloat CGRectGetMidX(const CGRect& r) {
-  return (CGRectGetMinX(r) + CGRectGetMaxX(r)) / 2;
-}
-inline CGFloat CGRectGetMidY(const CGRect& r) {
-  return (CGRectGetMinY(r) + CGRectGetMaxY(r)) / 2;
-}
 
 // x' = a·x + c·y + tx, y' = b·x + d·y + ty
 struct CGAffineTransform {
@@ -73,14 +52,8 @@ inline constexpr CGAffineTransform CGAffineTransformIdentity{};
 inline constexpr CGAffineTransform CGAffineTransformMakeScale(CGFloat sx, CGFloat sy) {
   return {sx, 0, 0, sy, 0, 0};
 }
-inline constexpr CGAffineTransform CGAffineTransformMakeTranslation(CGFloat tx, CGFloat ty) {
-  return {1, 0, 0, 1, tx, ty};
-}
 inline bool CGAffineTransformIsIdentity(const CGAffineTransform& t) {
   return t == CGAffineTransformIdentity;
-}
-inline bool CGAffineTransformEqualToTransform(const CGAffineTransform& a, const CGAffineTransform& b) {
-  return a == b;
 }
 
 }  // namespace coregraphics

@@ -72,7 +72,6 @@ class Device {
   // no-service or searching text, or a Wi-Fi calling text. A change is told to every running app.
   const std::string& serviceString() const { return serviceString_; }
   void setServiceString(std::string service);
-  void setLanguage(std::string language) { language_ = std::move(language); }
 
   dispatch::Scheduler& clock() { return clock_; }
   double now() const { return clock_.nowSeconds(); }
@@ -91,13 +90,10 @@ class Device {
 
   AppCatalogue& apps() { return apps_; }
   Loader& loader() { return loader_; }
-  // Installs one more library's files (as at boot).
-  void installLibrary(LibraryImage image) { loader_.install(root_, std::move(image)); }
   void addBundle(BundleImage image) { loader_.addBundle(std::move(image)); }
 
   // Starts the apps that run from boot (once; later calls do nothing).
   void boot();
-  bool isBooted() const { return booted_; }
 
   // Brings the app to the front, starting its process first if it is not running (frameworks,
   // then libraries by their filter lists, then the app's own start-up). The app in front before

@@ -59,9 +59,4 @@ void Scheduler::advanceTo(dispatch_time_t time) {
   now_ = std::max(now_, time);
 }
 
-std::optional<dispatch_time_t> Scheduler::nextDue() const {
-  if (entries_.empty()) return std::nullopt;
-  return entries_.begin()->first.first;
-}
-
 }  // namespace dispatch

@@ -44,9 +44,6 @@ class Scheduler {
   // Runs what is due now without moving the clock: one turn of every run loop.
   void runDue() { advanceTo(now_); }
 
-  std::size_t pendingCount() const { return entries_.size(); }
-  std::optional<dispatch_time_t> nextDue() const;
-
  private:
   struct Entry {
     MainQueue* queue;

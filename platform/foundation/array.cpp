@@ -78,12 +78,4 @@ void NSMutableArray::removeObjectAtIndex(NSUInteger index) {
   items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-void NSMutableArray::removeObject(const Object* object) {
-  std::erase_if(items_, [&](const Ref<Object>& item) { return foundation::isEqual(item.get(), object); });
-}
-
-void NSMutableArray::removeObjectIdenticalTo(const Object* object) {
-  std::erase_if(items_, [&](const Ref<Object>& item) { return item.get() == object; });
-}
-
 }  // namespace foundation

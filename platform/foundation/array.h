@@ -20,7 +20,6 @@ class NSArray : public NSObject {
   // Stops, as the platform raises, for an index past the end.
   Object* objectAtIndex(NSUInteger index) const;
   Object* firstObject() const { return items_.empty() ? nullptr : items_.front().get(); }
-  Object* lastObject() const { return items_.empty() ? nullptr : items_.back().get(); }
   // Position of the first object equal to `object` (isEqual:), or NSNotFound.
   NSUInteger indexOfObject(const Object* object) const;
   // Position of `object` itself, or NSNotFound.
@@ -52,10 +51,6 @@ class NSMutableArray : public NSArray {
   void insertObject(Object* object, NSUInteger index);
   void addObjectsFromArray(const NSArray* other);
   void removeObjectAtIndex(NSUInteger index);
-  // Removes every object equal to `object`.
-  void removeObject(const Object* object);
-  void removeObjectIdenticalTo(const Object* object);
-  void removeAllObjects() { items_.clear(); }
 };
 
 }  // namespace foundation

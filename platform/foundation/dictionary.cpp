@@ -86,9 +86,4 @@ void NSMutableDictionary::setObject(Object* object, const NSString* key) {
   if (key) setObject(object, key->utf8());
 }
 
-void NSMutableDictionary::addEntriesFromDictionary(const NSDictionary* other) {
-  if (!other) return;
-  for (const auto& [key, value] : other->entries()) entries_.insert_or_assign(key, value);
-}
-
 }  // namespace foundation

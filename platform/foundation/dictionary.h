@@ -54,7 +54,6 @@ class NSMutableDictionary : public NSDictionary {
   void setObject(Object* object, std::string_view key);
   void setObject(Object* object, const NSString* key);
   void removeObjectForKey(std::string_view key) { entries_.erase(std::string(key)); }
-  void addEntriesFromDictionary(const NSDictionary* other);
 };
 
 }  // namespace foundation

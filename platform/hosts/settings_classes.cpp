@@ -30,11 +30,6 @@ void PSBadgedTableCell::layoutSubviewsImpl() {
   _badgeNumberLabel->setHidden(!shown);
 }
 
-std::optional<NSInteger> PSBadgedTableCell::shownBadge() const {
-  if (!_badgeNumberLabel || _badgeNumberLabel->isHidden() || _badgeImageView->isHidden()) return std::nullopt;
-  return _badgeNumberLabel->text() ? _badgeNumberLabel->text()->integerValue() : 0;
-}
-
 objc::ClassDefinition PSBadgedTableCell::definition() {
   return {kClassName,
           preferences::PSTableCell::kClassName,

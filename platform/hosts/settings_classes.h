@@ -23,9 +23,6 @@ class PSBadgedTableCell : public preferences::PSTableCell {
   static constexpr const char* kClassName = "PSBadgedTableCell";
   static objc::ClassDefinition definition();
 
-  // The badge number shown, or nothing while the badge is hidden.
-  std::optional<NSInteger> shownBadge() const;
-
  private:
   void badgeWithIntegerImpl(NSInteger badge);
   void layoutSubviewsImpl();

@@ -111,7 +111,6 @@ class SBIconListView : public uikit::UIView {
  public:
   static constexpr const char* kClassName = "SBIconListView";
 
-  bool isDock() const { return dock_; }
   void setDock(bool dock) { dock_ = dock; }
   const std::vector<Ref<SBIcon>>& icons() const { return icons_; }
   void appendIcon(SBIcon* icon) { icons_.emplace_back(icon); }

@@ -15,9 +15,6 @@ struct IvarOffset {
 inline IvarOffset ivar_getOffset(Ivar ivar) {
   return {ivar};
 }
-inline const char* ivar_getName(Ivar ivar) {
-  return ivar ? ivar->name.c_str() : nullptr;
-}
 
 // The value of the ivar in `object`; null for a null object or ivar (never read through).
 Ref<Object> object_getIvar(Object* object, Ivar ivar);

@@ -93,10 +93,6 @@ Class* classForName(const char* name) {
   return cls;
 }
 
-bool class_respondsToSelector(Class* cls, SEL selector) {
-  return cls && cls->lookup(selector);
-}
-
 bool object_isKindOfClass(const Object* object, const Class* cls) {
   return object && cls && object->isa()->isSubclassOf(cls);
 }

@@ -108,7 +108,6 @@ inline Class* object_getClass(const Object* object) {
 inline const char* class_getName(const Class* cls) {
   return cls ? cls->name().c_str() : "nil";
 }
-bool class_respondsToSelector(Class* cls, SEL selector);
 bool object_isKindOfClass(const Object* object, const Class* cls);
 
 // Stops the program, naming the class and selector, as the platform does for these programming errors.

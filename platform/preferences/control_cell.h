@@ -34,7 +34,6 @@ class PSControlTableCell : public PSTableCell {
 
   // Makes the control send `controlChanged:` to the cell when its value changes.
   void reportChanges(uikit::UIControl* control);
-  Ref<uikit::UIControl> existingControl() const { return control_; }
 
   void refreshImpl(PSSpecifier* row);
   Ref<uikit::UIControl> controlImpl() const { return control_; }

@@ -104,15 +104,6 @@ Ref<PSSpecifier> PSListController::specifierAtIndexPath(const NSIndexPath* index
   return Ref<PSSpecifier>(rows[static_cast<std::size_t>(row)]);
 }
 
-Ref<NSIndexPath> PSListController::indexPathForSpecifier(const PSSpecifier* wanted) {
-  std::vector<Section> all = sections();
-  for (std::size_t s = 0; s < all.size(); ++s)
-    for (std::size_t r = 0; r < all[s].rows.size(); ++r)
-      if (all[s].rows[r] == wanted)
-        return NSIndexPath::indexPathForRow(static_cast<NSInteger>(r), static_cast<NSInteger>(s));
-  return nullptr;
-}
-
 Ref<NSArray> PSListController::specifiersImpl() {
   return _specifiers;
 }

@@ -78,7 +78,6 @@ class PSListController : public uikit::UIViewController {
 
   // The row shown at an index path, or nil; and the index path of a shown row, or nil.
   Ref<PSSpecifier> specifierAtIndexPath(const NSIndexPath* indexPath);
-  Ref<NSIndexPath> indexPathForSpecifier(const PSSpecifier* row);
   // The device path of this page's bundle, when the class's bundle was recorded.
   std::optional<std::string> bundlePath() const;
 

@@ -95,7 +95,6 @@ class PSSpecifier : public foundation::NSObject {
   Class* detailControllerClass() const { return detail_; }
   void setDetailControllerClass(Class* detail) { detail_ = detail; }
   Class* editPaneClass() const { return editPane_; }
-  void setEditPaneClass(Class* editPane) { editPane_ = editPane; }
 
   // List rows: values with their titles (index-aligned) and optional short titles. The title
   // dictionaries are keyed by the value's text (see titleKeyForValue); where a value stands twice,

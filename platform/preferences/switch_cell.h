@@ -11,8 +11,6 @@ class PSSwitchTableCell : public PSControlTableCell {
   static constexpr const char* kClassName = "PSSwitchTableCell";
   static objc::ClassDefinition definition();
 
-  Ref<uikit::UISwitch> switchControl() const { return switch_; }
-
   PSSwitchTableCell();
   ~PSSwitchTableCell() override;
 

@@ -106,8 +106,6 @@ class UIPopoverPresentationController : public NSObject {
   void setBarButtonItem(UIBarButtonItem* item);
   Ref<UIView> sourceView() const { return sourceView_; }
   void setSourceView(UIView* view) { sourceView_ = view; }
-  CGRect sourceRect() const { return sourceRect_; }
-  void setSourceRect(CGRect rect) { sourceRect_ = rect; }
   NSUInteger permittedArrowDirections() const { return arrows_; }
   void setPermittedArrowDirections(NSUInteger arrows) { arrows_ = arrows; }
   // Whether the popover has something to point at (the platform refuses to present otherwise).
@@ -120,7 +118,6 @@ class UIPopoverPresentationController : public NSObject {
  private:
   Ref<UIBarButtonItem> barButtonItem_;
   Ref<UIView> sourceView_;
-  CGRect sourceRect_{};
   NSUInteger arrows_ = UIPopoverArrowDirectionAny;
 };
 

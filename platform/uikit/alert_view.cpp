@@ -87,11 +87,6 @@ bool UIAlertView::pressButtonTitled(std::string_view title) {
   return false;
 }
 
-std::vector<Ref<UIAlertView>> UIAlertView::shownAlerts() {
-  std::vector<Ref<UIAlertView>>* alerts = shown();
-  return alerts ? *alerts : std::vector<Ref<UIAlertView>>{};
-}
-
 Ref<UIAlertView> UIAlertView::topShownAlert() {
   std::vector<Ref<UIAlertView>>* alerts = shown();
   return alerts && !alerts->empty() ? alerts->back() : nullptr;

@@ -49,8 +49,6 @@ class UIAlertView : public UIView {
   // button it was. Answers whether the alert has such a button.
   bool pressButtonTitled(std::string_view title);
 
-  // The process's shown alerts, the last shown on top.
-  static std::vector<Ref<UIAlertView>> shownAlerts();
   static Ref<UIAlertView> topShownAlert();
 
   UIAlertView();

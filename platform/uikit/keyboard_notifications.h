@@ -2,8 +2,6 @@
 // the process's notification centre is reached in one place.
 #pragma once
 
-#include <functional>
-
 #include "platform/uikit/base.h"
 
 namespace uikit {
@@ -13,10 +11,5 @@ inline constexpr const char* UIKeyboardWillHideNotification = "UIKeyboardWillHid
 
 // Posts `name` from `sender` on the running process's local notification centre.
 void postKeyboardNotification(const char* name, Object* sender);
-
-// Where the posts go in this process; the default poster delivers to the process's
-// NSNotificationCenter. Tests may install their own.
-using KeyboardPoster = std::function<void(const char* name, Object* sender)>;
-void setKeyboardPoster(KeyboardPoster poster);
 
 }  // namespace uikit

@@ -41,13 +41,9 @@ class UILabel : public UIView {
 
   NSInteger numberOfLines() const { return numberOfLines_; }
   void setNumberOfLines(NSInteger lines) { numberOfLines_ = lines; }
-  bool adjustsFontSizeToFitWidth() const { return adjustsFontSize_; }
   void setAdjustsFontSizeToFitWidth(bool adjusts) { adjustsFontSize_ = adjusts; }
-  CGFloat minimumScaleFactor() const { return minimumScaleFactor_; }
   void setMinimumScaleFactor(CGFloat factor) { minimumScaleFactor_ = factor; }
-  UIBaselineAdjustment baselineAdjustment() const { return baselineAdjustment_; }
   void setBaselineAdjustment(UIBaselineAdjustment adjustment) { baselineAdjustment_ = adjustment; }
-  bool allowsDefaultTighteningForTruncation() const { return tightening_; }
   void setAllowsDefaultTighteningForTruncation(bool allows) { tightening_ = allows; }
 
   UILabel();

@@ -56,10 +56,6 @@ class NSLayoutConstraint : public NSObject {
                                       Object* toItem, NSLayoutAttribute toAttribute, CGFloat multiplier,
                                       CGFloat constant);
 
-  Ref<Object> firstItem() const { return firstItem_.lock(); }
-  Ref<Object> secondItem() const { return secondItem_.lock(); }
-  NSLayoutAttribute firstAttribute() const { return firstAttribute_; }
-  NSLayoutAttribute secondAttribute() const { return secondAttribute_; }
   NSLayoutRelation relation() const { return relation_; }
   CGFloat multiplier() const { return multiplier_; }
   CGFloat constant() const { return constant_; }

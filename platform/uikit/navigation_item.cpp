@@ -31,9 +31,6 @@ Ref<UIBarButtonItem> UINavigationItem::rightBarButtonItem() {
 void UINavigationItem::setRightBarButtonItem(UIBarButtonItem* item) {
   objc::send<void>(this, msg::setRightBarButtonItem, item);
 }
-void UINavigationItem::setRightBarButtonItemAnimated(UIBarButtonItem* item, bool animated) {
-  objc::send<void>(this, msg::setRightBarButtonItem_animated, item, animated);
-}
 Ref<UIBarButtonItem> UINavigationItem::leftBarButtonItem() {
   return objc::send<Ref<UIBarButtonItem>>(this, msg::leftBarButtonItem);
 }

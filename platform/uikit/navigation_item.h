@@ -18,7 +18,6 @@ class UINavigationItem : public NSObject {
   void setTitleView(UIView* view);
   Ref<UIBarButtonItem> rightBarButtonItem();
   void setRightBarButtonItem(UIBarButtonItem* item);
-  void setRightBarButtonItemAnimated(UIBarButtonItem* item, bool animated);
   Ref<UIBarButtonItem> leftBarButtonItem();
   void setLeftBarButtonItem(UIBarButtonItem* item);
   Ref<UIBarButtonItem> backBarButtonItem();

@@ -20,14 +20,8 @@ void UISlider::setMaximumValue(float maximum) {
   range_.setMaximum(maximum);
 }
 
-Ref<UIColor> UISlider::minimumTrackTintColor() const {
-  return minimumTrackTint_;
-}
 void UISlider::setMinimumTrackTintColor(UIColor* color) {
   minimumTrackTint_ = color;
-}
-Ref<UIColor> UISlider::maximumTrackTintColor() const {
-  return maximumTrackTint_;
 }
 void UISlider::setMaximumTrackTintColor(UIColor* color) {
   maximumTrackTint_ = color;

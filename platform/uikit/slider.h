@@ -14,9 +14,6 @@ class UISlider : public UIControl {
 
   float value() { return objc::send<float>(this, msg::value); }
   void setValue(float value) { objc::send<void>(this, msg::setValue, value); }
-  void setValueAnimated(float value, bool animated) {
-    objc::send<void>(this, msg::setValue_animated, value, animated);
-  }
   float minimumValue() const { return range_.minimum(); }
   // Changing the range clamps the value into it; NaN or an infinity, as value or bound, is refused.
   void setMinimumValue(float minimum);
@@ -24,9 +21,7 @@ class UISlider : public UIControl {
   void setMaximumValue(float maximum);
   bool isContinuous() const { return continuous_; }
   void setContinuous(bool continuous) { continuous_ = continuous; }
-  Ref<UIColor> minimumTrackTintColor() const;
   void setMinimumTrackTintColor(UIColor* color);
-  Ref<UIColor> maximumTrackTintColor() const;
   void setMaximumTrackTintColor(UIColor* color);
 
   // A person drags the thumb to `value`: when enabled, sets it (clamped) and sends ValueChanged.

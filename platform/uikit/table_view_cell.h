@@ -23,13 +23,6 @@ enum UITableViewCellAccessoryType : NSInteger {
   UITableViewCellAccessoryCheckmark = 3,
 };
 
-enum UITableViewCellSelectionStyle : NSInteger {
-  UITableViewCellSelectionStyleNone = 0,
-  UITableViewCellSelectionStyleBlue = 1,
-  UITableViewCellSelectionStyleGray = 2,
-  UITableViewCellSelectionStyleDefault = 3,
-};
-
 class UITableViewCell : public UIView {
  public:
   static constexpr const char* kClassName = "UITableViewCell";
@@ -52,8 +45,6 @@ class UITableViewCell : public UIView {
   void setAccessoryType(UITableViewCellAccessoryType type) {
     objc::send<void>(this, msg::setAccessoryType, NSInteger{type});
   }
-  UITableViewCellSelectionStyle selectionStyle() const { return selectionStyle_; }
-  void setSelectionStyle(UITableViewCellSelectionStyle style) { selectionStyle_ = style; }
 
   // The private separator state the table sets on each cell it lays out.
   bool separatorHidden() { return objc::send<bool>(this, msg::_separatorHidden); }
@@ -93,7 +84,6 @@ class UITableViewCell : public UIView {
   Ref<UIImageView> imageView_;
   Ref<UIView> accessoryView_;
   UITableViewCellAccessoryType accessoryType_ = UITableViewCellAccessoryNone;
-  UITableViewCellSelectionStyle selectionStyle_ = UITableViewCellSelectionStyleDefault;
   bool separatorHidden_ = false;
 };
 

@@ -146,15 +146,6 @@ void UIView::addSubviewImpl(UIView* view) {
   view->superview_ = this;
 }
 
-void UIView::insertSubviewAtIndex(UIView* view, NSInteger index) {
-  if (!view || view == this || isDescendantOfView(view)) return;
-  Ref<UIView> keep(view);
-  view->removeFromSuperviewImpl();
-  const auto position = std::clamp<NSInteger>(index, 0, static_cast<NSInteger>(subviews_.size()));
-  subviews_.insert(subviews_.begin() + position, keep);
-  view->superview_ = this;
-}
-
 void UIView::removeFromSuperviewImpl() {
   Ref<UIView> parent = superview_.lock();
   if (!parent) return;
@@ -190,12 +181,6 @@ Ref<UIViewController> UIView::viewController() const {
 
 void UIView::setViewController(UIViewController* controller) {
   viewController_ = controller;
-}
-
-Ref<UIViewController> UIView::enclosingViewController() const {
-  for (Ref<UIView> v(const_cast<UIView*>(this)); v; v = v->superview())
-    if (Ref<UIViewController> controller = v->viewController()) return controller;
-  return nullptr;
 }
 
 Ref<NSArray> UIView::subviewsArray() const {

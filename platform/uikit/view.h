@@ -65,12 +65,9 @@ class UIView : public UIResponder {
   void setTag(NSInteger tag) { tag_ = tag; }
   bool clipsToBounds() const { return clipsToBounds_; }
   void setClipsToBounds(bool clips) { clipsToBounds_ = clips; }
-  UIViewContentMode contentMode() const { return contentMode_; }
   void setContentMode(UIViewContentMode mode) { contentMode_ = mode; }
   // A subview that translates its mask into constraints follows this view's size changes by it.
-  NSUInteger autoresizingMask() const { return autoresizingMask_; }
   void setAutoresizingMask(NSUInteger mask) { autoresizingMask_ = mask; }
-  bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizing_; }
   void setTranslatesAutoresizingMaskIntoConstraints(bool translates) { translatesAutoresizing_ = translates; }
   bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
   void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
@@ -78,7 +75,6 @@ class UIView : public UIResponder {
 
   // The tree.
   void addSubview(UIView* view) { objc::send<void>(this, msg::addSubview, view); }
-  void insertSubviewAtIndex(UIView* view, NSInteger index);
   void removeFromSuperview() { objc::send<void>(this, msg::removeFromSuperview); }
   void bringSubviewToFront(UIView* view);
   bool isDescendantOfView(const UIView* view) const;
@@ -88,8 +84,6 @@ class UIView : public UIResponder {
   Ref<UIView> viewWithTag(NSInteger tag);
   // The controller whose root view this is, or nil.
   Ref<UIViewController> viewController() const;
-  // The controller of the nearest enclosing controller's view, this view included, or nil.
-  Ref<UIViewController> enclosingViewController() const;
 
   // Constraints this view holds. A layout pass sets the frame of each subview that does not
   // translate its autoresizing mask from the edges and centres these constraints pin to this
@@ -112,7 +106,6 @@ class UIView : public UIResponder {
   // Gesture recognizers, kept in order of addition.
   void addGestureRecognizer(UIGestureRecognizer* recognizer);
   void removeGestureRecognizer(UIGestureRecognizer* recognizer);
-  const std::vector<Ref<UIGestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
   // A person taps the view `taps` times in a row: fires the recognizers that need that many taps.
   void simulateTaps(int taps);
 

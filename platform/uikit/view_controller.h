@@ -70,7 +70,6 @@ class UIViewController : public UIResponder {
   Ref<UIViewController> presentedViewController() const { return presented_; }
   Ref<UIViewController> presentingViewController() const { return presenting_.lock(); }
 
-  UIModalPresentationStyle modalPresentationStyle() const { return modalStyle_; }
   void setModalPresentationStyle(UIModalPresentationStyle style) { modalStyle_ = style; }
   // Present only for controllers shown as popovers, made on first use; nil otherwise.
   Ref<UIPopoverPresentationController> popoverPresentationController();

@@ -8,12 +8,6 @@ namespace velumo::togglecolors {
 using foundation::NSMutableDictionary;
 using foundation::NSString;
 
-void lustrin2Icon(PSSpecifier* row) {
-  if (Ref<uikit::UIImage> icon = uikit::UIImage::imageNamed(
-          NSString::make("/Library/PreferenceBundles/Velumo.bundle/images/vluLustrin2Icon.png")))
-    row->setProperty(icon, property::kIconImage);
-}
-
 void presentToggleColorAlert(TKVelumoAreaListController* page, PSSpecifier* row, bool showAlpha,
                              const char* fallback, objc::SEL saveSelector) {
   if (!row) return;
