@@ -150,7 +150,7 @@ class TKVelumoFCCLustrinListController : public TKVelumoAreaListController {
 
   // The alert offers alpha and starts at the switch's stored colour, else black.
   void setColorForSwitchImpl(PSSpecifier* row) {
-    presentToggleColorAlert(this, row, true, kBlack, msg::saveHexString_forKey.sel());
+    presentToggleColorAlert(this, row, true, kBlack, msg::saveHexString_forKey);
   }
 
   Ref<objc::Object> ccDefaultsImpl() const { return ccDefaults_; }

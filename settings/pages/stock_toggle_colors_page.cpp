@@ -80,7 +80,7 @@ class TKVelumoLustrinListController : public TKVelumoAreaListController {
 
   // The alert (no alpha) starts at the toggle's stored colour, else its own default colour.
   void setColorForToggleImpl(PSSpecifier* row) {
-    presentToggleColorAlert(this, row, false, nullptr, msg::saveHexColor_forKey.sel());
+    presentToggleColorAlert(this, row, false, nullptr, msg::saveHexColor_forKey);
   }
 };
 

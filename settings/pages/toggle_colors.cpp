@@ -9,13 +9,12 @@ using foundation::NSMutableDictionary;
 using foundation::NSString;
 
 void presentToggleColorAlert(TKVelumoAreaListController* page, PSSpecifier* row, bool showAlpha,
-                             const char* fallback, objc::SEL saveSelector) {
+                             const char* fallback, SaveColorMessage save) {
   if (!row) return;
   Ref<TKVelumoAreaListController> keep(page);
   Ref<NSString> key(dynamic_cast<NSString*>(row->property(property::kColorKey)));
-  presentColorAlert(row, showAlpha, fallback, [keep, key, saveSelector](NSString* text) {
-    objc::send<void>(keep, saveSelector, text, key.get());
-  });
+  presentColorAlert(row, showAlpha, fallback,
+                    [keep, key, save](NSString* text) { save(keep.get(), text, key.get()); });
 }
 
 void importOtherProductColors(TKVelumoAreaListController* page) {

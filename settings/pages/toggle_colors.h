@@ -20,10 +20,30 @@ inline constexpr RowSpec kImportRow =
 inline constexpr PostSpec kDelayedPosts[] = {{Centre::Darwin, store::notification::kTogglesUpdate}};
 inline constexpr Refresh kRefresh = Refresh::ReloadSpecifiers;
 
+// The page's message that stores a chosen colour, sent with the colour's text and its key: only a
+// message declared with that signature converts, so a wrong one does not compile.
+class SaveColorMessage {
+ public:
+  template <objc::SelectorLiteral Name>
+  constexpr SaveColorMessage(objc::Message<Name, void(foundation::NSString*, foundation::NSString*)>)
+      : send_(&sendTo<Name>) {}
+  void operator()(objc::Object* page, foundation::NSString* text, foundation::NSString* key) const {
+    send_(page, text, key);
+  }
+
+ private:
+  template <objc::SelectorLiteral Name>
+  static void sendTo(objc::Object* page, foundation::NSString* text, foundation::NSString* key) {
+    objc::send<void>(page, objc::Message<Name, void(foundation::NSString*, foundation::NSString*)>{}, text,
+                     key);
+  }
+  void (*send_)(objc::Object*, foundation::NSString*, foundation::NSString*);
+};
+
 // A toggle's colour row was tapped: the alert starts at its stored colour, else at `fallback` (null:
-// the row's default colour); a chosen colour goes to the page's `saveSelector` (text, colour key).
+// the row's default colour); a chosen colour goes to the page's `save` message (text, colour key).
 void presentToggleColorAlert(TKVelumoAreaListController* page, PSSpecifier* row, bool showAlpha,
-                             const char* fallback, objc::SEL saveSelector);
+                             const char* fallback, SaveColorMessage save);
 
 // `handleImportingLustrin2Colors:`: copies every entry of the other product's preference file into
 // the toggle colours, over what is stored (a missing or unreadable file, or one that is not a
