@@ -17,9 +17,10 @@
 #include <string>
 
 #include "tools/command_line.h"
-#include "tools/device_setup.h"
+#include "tools/drivers/device_options.h"
 #include "tools/folder_guardian.h"
 #include "tools/scenario.h"
+#include "tools/startup_checks.h"
 
 namespace {
 
@@ -100,8 +101,9 @@ int main(int argc, char** argv) {
 
   int status = 0;
   {
-    device::Device device(
-        device_tool::standardDevice(*root, options.pad, options.preferenceManager, options.taptic));
+    device::Device device(drivers::deviceOptions(*root, {.pad = options.pad,
+                                                         .tapticEngine = options.taptic,
+                                                         .homeScreenComponent = options.preferenceManager}));
     device_tool::Scenario scenario(device, std::cout);
     scenario.setEcho(options.echo);
     if (file.is_open()) {

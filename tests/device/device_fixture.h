@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "home_screen_component/preference_manager.h"
 #include "platform/device/device.h"
 #include "platform/foundation/foundation.h"
-#include "platform/hosts/apps.h"
 #include "platform/runloop/notification_center.h"
 #include "tests/support/temp_folder.h"
+#include "tools/drivers/device_options.h"
 
 namespace devicetest {
 namespace msg {
@@ -64,24 +63,15 @@ inline void registerProbe(device::Process& process) {
         {}}});
 }
 
-inline std::vector<device::AppDefinition> testApps() {
-  std::vector<device::AppDefinition> apps =
-      hosts::standardApps({.extraSpringBoardFrameworks = {home_screen_component::homeScreenComponent()}});
-  for (auto& app : apps) app.frameworks.push_back({"Probe", &registerProbe});
-  apps.push_back({kAppA, "Alpha", false, {{"Probe", &registerProbe}}, false, {}});
-  apps.push_back({kAppB, "Beta", false, {{"Probe", &registerProbe}}, false, {}});
-  return apps;
-}
-
 using testsupport::TempFolder;
 
 class DeviceTest : public ::testing::Test {
  protected:
   device::DeviceOptions options() {
-    device::DeviceOptions o;
-    o.root = folder.path();
-    o.apps = testApps();
-    return o;
+    return drivers::deviceOptions(folder.path(), {.moreApps = {{kAppA, "Alpha", false, {}, false, {}},
+                                                               {kAppB, "Beta", false, {}, false, {}}},
+                                                  .frameworksInEveryApp = {{"Probe", &registerProbe}},
+                                                  .installed = drivers::Installed::nothing()});
   }
   TempFolder folder;
 };

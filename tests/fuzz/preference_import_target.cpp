@@ -9,7 +9,7 @@
 
 #include "store/store.h"
 #include "tests/fuzz/fuzz_device.h"
-#include "tools/device_setup.h"
+#include "tools/drivers/device_options.h"
 #include "tools/scenario.h"
 
 namespace {
@@ -51,7 +51,7 @@ int runSteps(device_tool::Scenario& scenario, const char* steps) {
 device_tool::Scenario& deviceOnTheImportPage() {
   static device_tool::Scenario* scenario = [] {
     writeDeviceFile(store::kStoreFilePath, startingStore());
-    static device::Device device(device_tool::standardDevice(deviceFolder(), false));
+    static device::Device device(drivers::deviceOptions(deviceFolder()));
     static std::ostringstream shown;
     static device_tool::Scenario made(device, shown);
     require(runSteps(made, "open settings\ntap \"Control Center\"\ntap \"Custom Toggle Colors\"\n") == 0);

@@ -8,6 +8,7 @@
 #include "platform/preferences/bundle_registry.h"
 #include "platform/preferences/preferences.h"
 #include "tests/fuzz/fuzz_device.h"
+#include "tools/drivers/device_options.h"
 #include "tools/drivers/page_inspector.h"
 
 namespace {
@@ -46,14 +47,11 @@ void setUpSettings(device::Process& process) {
 // One Settings process for the whole run; every input gets a page of its own.
 device::Process& settingsProcess() {
   static device::Process* settings = [] {
-    device::AppDefinition app;
-    app.bundleIdentifier = device::kSettingsBundleId;
-    app.displayName = "Settings";
-    app.frameworks = {{"UIKit and the list framework", &setUpSettings}};
-    device::DeviceOptions options;
-    options.root = fuzzing::deviceRoot() / "device";
-    options.apps = {app};
-    static device::Device device(std::move(options));
+    static device::Device device(drivers::deviceOptions(
+        fuzzing::deviceRoot() / "device",
+        {.standardApps = false,
+         .moreApps = {drivers::bareSettingsApp({"UIKit and the list framework", &setUpSettings})},
+         .installed = drivers::Installed::nothing()}));
     device::Process* process = device.launch(device::kSettingsBundleId);
     device::ProcessScope scope(*process);
     preferences::registerBundleForClass(objc::classOf<RowListPage>(), kBundle);

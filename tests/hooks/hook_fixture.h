@@ -1,6 +1,7 @@
 // A device on a fresh temporary folder with the Phone, Camera and UIKit hook libraries installed
-// (with the system files and shared resources they read), a way to write the store file as a test
-// wants it (or leave it missing, or make it unreadable), and the host apps' read-outs.
+// (with the system files and shared resources they read) but not the settings bundle or Quick
+// Edit, a way to write the store file as a test wants it (or leave it missing, or make it
+// unreadable), and the host apps' read-outs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,21 +13,15 @@
 #include <set>
 #include <string>
 
-#include "home_screen_component/preference_manager.h"
-#include "hooks/camera/library.h"
 #include "hooks/camera/state.h"
-#include "hooks/phone/library.h"
 #include "hooks/phone/state.h"
-#include "hooks/uikit/library.h"
 #include "platform/corefoundation/notification_functions.h"
 #include "platform/device/device.h"
-#include "platform/hosts/apps.h"
 #include "platform/hosts/camera_app.h"
 #include "platform/hosts/phone_app.h"
-#include "platform/hosts/system_files.h"
 #include "store/names.h"
-#include "store/shared_resources.h"
 #include "tests/device/device_fixture.h"
+#include "tools/drivers/device_options.h"
 
 namespace hooktest {
 
@@ -43,15 +38,10 @@ struct StoreContent {
 class HookLibraryTest : public ::testing::Test {
  protected:
   explicit HookLibraryTest(device::Idiom idiom = device::Idiom::Phone, bool tapticEngine = true) {
-    device::DeviceOptions options;
-    options.root = folder.path();
-    options.idiom = idiom;
-    options.tapticEngine = tapticEngine;
-    options.apps =
-        hosts::standardApps({.extraSpringBoardFrameworks = {home_screen_component::homeScreenComponent()}});
-    options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary(), velumoUIKitLibrary()};
-    options.files = {hosts::systemFiles(), store::sharedResourceFiles()};
-    device = std::make_unique<device::Device>(std::move(options));
+    device = std::make_unique<device::Device>(
+        drivers::deviceOptions(folder.path(), {.pad = idiom == device::Idiom::Pad,
+                                               .tapticEngine = tapticEngine,
+                                               .installed = {.settingsBundle = false, .quickEdit = false}}));
   }
 
   std::filesystem::path storeFile() const { return folder.path() / (store::kStoreFilePath + 1); }

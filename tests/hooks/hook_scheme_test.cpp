@@ -82,10 +82,12 @@ const hook_scheme::HookLibrary<TestState> kLibrary{
 class HookSchemeTableTest : public ::testing::Test {
  protected:
   HookSchemeTableTest() {
-    device::DeviceOptions options;
-    options.root = folder.path();
-    options.apps.push_back({kAlpha, "Alpha", false, {{"Greeter", &setUpTestApp<kAlpha>}}, false, {}});
-    options.apps.push_back({kBeta, "Beta", false, {{"Greeter", &setUpTestApp<kBeta>}}, false, {}});
+    device::DeviceOptions options = drivers::deviceOptions(
+        folder.path(),
+        {.standardApps = false,
+         .moreApps = {{kAlpha, "Alpha", false, {{"Greeter", &setUpTestApp<kAlpha>}}, false, {}},
+                      {kBeta, "Beta", false, {{"Greeter", &setUpTestApp<kBeta>}}, false, {}}},
+         .installed = drivers::Installed::nothing()});
     options.libraries = {{"Velumo_Test", {kAlpha, kBeta}, &hook_scheme::constructHookLibrary<kLibrary>}};
     device = std::make_unique<device::Device>(std::move(options));
   }

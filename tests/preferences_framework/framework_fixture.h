@@ -15,6 +15,7 @@
 
 #include "platform/device/device.h"
 #include "platform/preferences/preferences.h"
+#include "tools/drivers/device_options.h"
 #include "tools/drivers/page_inspector.h"
 
 namespace preferences::testing {
@@ -139,14 +140,11 @@ class FrameworkTest : public ::testing::Test {
     root = std::filesystem::path(::testing::TempDir()) /
            (std::string("prefs-framework-") + info->test_suite_name() + "-" + info->name());
     std::filesystem::remove_all(root);
-    device::DeviceOptions options;
-    options.root = root;
-    device::AppDefinition settingsApp;
-    settingsApp.bundleIdentifier = device::kSettingsBundleId;
-    settingsApp.displayName = "Settings";
-    settingsApp.frameworks = {{"UIKit and the list framework", &setUpSettingsFrameworks}};
-    options.apps = {settingsApp};
-    device = std::make_unique<device::Device>(std::move(options));
+    device = std::make_unique<device::Device>(drivers::deviceOptions(
+        root,
+        {.standardApps = false,
+         .moreApps = {drivers::bareSettingsApp({"UIKit and the list framework", &setUpSettingsFrameworks})},
+         .installed = drivers::Installed::nothing()}));
     settings = device->launch(device::kSettingsBundleId);
     scope.emplace(*settings);
     device->postLog().clear();

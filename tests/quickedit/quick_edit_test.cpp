@@ -7,24 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "home_screen_component/preference_manager.h"
 #include "platform/corefoundation/notification_log.h"
 #include "platform/device/device.h"
 #include "platform/foundation/foundation.h"
-#include "platform/hosts/apps.h"
 #include "platform/hosts/springboard_app.h"
-#include "platform/hosts/system_files.h"
 #include "platform/objc/hooking.h"
 #include "platform/uikit/uikit.h"
 #include "quickedit/dock_blur_picker/screen.h"
 #include "quickedit/dock_blur_picker/tile.h"
-#include "quickedit/library.h"
 #include "quickedit/messages.h"
-#include "settings/bundle.h"
 #include "store/names.h"
 #include "store/read.h"
 #include "store/write.h"
 #include "tests/support/temp_folder.h"
+#include "tools/drivers/device_options.h"
 
 namespace {
 
@@ -39,19 +35,9 @@ class QuickEditTest : public ::testing::Test {
  protected:
   // A device whose Velumo_QE is loaded into `host` (SpringBoard by default); nothing runs yet.
   void makeDevice(std::vector<std::string> hosts = {device::kSpringBoardBundleId}, bool pad = false) {
-    device::DeviceOptions options;
-    options.root = folder.path();
-    options.apps =
-        hosts::standardApps({.extraSpringBoardFrameworks = {home_screen_component::homeScreenComponent()}});
-    if (pad) {
-      options.idiom = device::Idiom::Pad;
-      options.screen = {768, 1024, 2};
-    }
-    device::LibraryImage library = velumoQuickEditLibrary();
-    library.filterBundles = std::move(hosts);
-    options.libraries = {library};
-    options.bundles = {velumo::velumoBundle()};
-    options.files = {hosts::systemFiles(), velumoQuickEditResources()};
+    device::DeviceOptions options =
+        drivers::deviceOptions(folder.path(), {.pad = pad, .installed = {.hookLibraries = false}});
+    options.libraries.front().filterBundles = std::move(hosts);
     device = std::make_unique<device::Device>(std::move(options));
   }
   // Boots the device and works in SpringBoard from then on.

@@ -16,13 +16,13 @@
 #include "platform/corefoundation/notification_log.h"
 #include "platform/device/device.h"
 #include "platform/foundation/foundation.h"
-#include "platform/hosts/apps.h"
 #include "platform/objc/registration.h"
 #include "platform/uikit/uikit.h"
 #include "quickedit/dock_blur_picker/screen.h"
 #include "quickedit/pages/page_list.h"
 #include "store/store.h"
 #include "tests/support/temp_folder.h"
+#include "tools/drivers/device_options.h"
 
 namespace qetest {
 
@@ -70,13 +70,12 @@ class SpringBoardTest : public ::testing::Test {
   // Boots the device with SpringBoard running; the manager's getters are `getters`.
   void boot(std::set<std::string> getters, BootOptions options = {}) {
     managerState() = {std::move(getters), {}, nullptr};
-    device::DeviceOptions deviceOptions;
-    deviceOptions.root = folder.path();
-    deviceOptions.apps = hosts::standardApps({.wallpaperEffectView = options.withEffectView});
-    for (device::AppDefinition& app : deviceOptions.apps)
-      if (app.bundleIdentifier == device::kSpringBoardBundleId)
-        app.frameworks.push_back({"QuickEdit", options.withManager ? &setUpPagesAndManager : &setUpPages});
-    device = std::make_unique<device::Device>(std::move(deviceOptions));
+    device = std::make_unique<device::Device>(drivers::deviceOptions(
+        folder.path(),
+        {.homeScreenComponent = false,
+         .wallpaperEffectView = options.withEffectView,
+         .springBoardFrameworks = {{"QuickEdit", options.withManager ? &setUpPagesAndManager : &setUpPages}},
+         .installed = drivers::Installed::nothing()}));
     springboard = device->launch(device::kSpringBoardBundleId);
     ASSERT_NE(springboard, nullptr);
     scope = std::make_unique<device::ProcessScope>(*springboard);

@@ -7,15 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "home_screen_component/preference_manager.h"
 #include "platform/corefoundation/notification_log.h"
 #include "platform/device/device.h"
-#include "platform/hosts/apps.h"
 #include "platform/hosts/settings_app.h"
-#include "platform/hosts/system_files.h"
-#include "platform/outside/flipswitch_panel.h"
-#include "settings/bundle.h"
 #include "tests/support/temp_folder.h"
+#include "tools/drivers/device_options.h"
 #include "tools/drivers/page_inspector.h"
 
 namespace settingstest {
@@ -29,15 +25,9 @@ class SettingsTest : public ::testing::Test {
  protected:
   // Boots the device (a pad when asked) and opens the bundle's entry.
   void boot(device::Idiom idiom = device::Idiom::Phone) {
-    device::DeviceOptions options;
-    options.root = folder.path();
-    options.apps =
-        hosts::standardApps({.extraSpringBoardFrameworks = {home_screen_component::homeScreenComponent()}});
-    options.idiom = idiom;
-    if (idiom == device::Idiom::Pad) options.screen = {768, 1024, 2};  // as the command-line device has it
-    options.bundles = {velumo::velumoBundle(), outside::flipswitchLibrary()};
-    options.files = {hosts::systemFiles()};
-    device = std::make_unique<device::Device>(std::move(options));
+    device = std::make_unique<device::Device>(drivers::deviceOptions(
+        folder.path(),
+        {.pad = idiom == device::Idiom::Pad, .installed = {.hookLibraries = false, .quickEdit = false}}));
     settings = device->launch(device::kSettingsBundleId);
     ASSERT_NE(settings, nullptr);
     scope = std::make_unique<device::ProcessScope>(*settings);

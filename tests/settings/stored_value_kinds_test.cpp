@@ -24,7 +24,7 @@
 #include "store/read.h"
 #include "store/write.h"
 #include "tests/support/temp_folder.h"
-#include "tools/device_setup.h"
+#include "tools/drivers/device_options.h"
 #include "tools/drivers/page_inspector.h"
 
 namespace {
@@ -65,7 +65,7 @@ bool isStepper(const PSSpecifier* row) {
 class StoredValueKindsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    device = std::make_unique<device::Device>(device_tool::standardDevice(folder.path(), false, true, true));
+    device = std::make_unique<device::Device>(drivers::deviceOptions(folder.path()));
     settings = device->launch(device::kSettingsBundleId);
     ASSERT_NE(settings, nullptr);
     scope = std::make_unique<device::ProcessScope>(*settings);

@@ -19,28 +19,21 @@
 #include <string>
 #include <vector>
 
-#include "home_screen_component/preference_manager.h"
-#include "hooks/camera/library.h"
 #include "hooks/camera/state.h"
-#include "hooks/phone/library.h"
 #include "hooks/phone/state.h"
-#include "hooks/uikit/library.h"
 #include "hooks/uikit/state.h"
 #include "platform/device/device.h"
-#include "platform/hosts/apps.h"
 #include "platform/hosts/settings_app.h"
-#include "platform/hosts/system_files.h"
 #include "platform/uikit/switch.h"
 #include "platform/uikit/table_view.h"
-#include "quickedit/library.h"
 #include "quickedit/pages/messages.h"
-#include "settings/bundle.h"
 #include "store/keys.h"
 #include "store/names.h"
 #include "store/read.h"
 #include "store/write.h"
 #include "tests/preferences/temporary_device.h"
 #include "tests/support/temp_folder.h"
+#include "tools/drivers/device_options.h"
 #include "tools/drivers/page_inspector.h"
 
 namespace {
@@ -167,17 +160,7 @@ bool uikitFlagsFollowTheFile(device::Process& app) {
 
 class SharedStoreStressTest : public ::testing::Test {
  protected:
-  device::DeviceOptions deviceOptions() const {
-    device::DeviceOptions options;
-    options.root = folder.path();
-    options.apps =
-        hosts::standardApps({.extraSpringBoardFrameworks = {home_screen_component::homeScreenComponent()}});
-    options.bundles = {velumo::velumoBundle()};
-    options.files = {hosts::systemFiles(), velumoQuickEditResources()};
-    options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary(), velumoUIKitLibrary(),
-                         velumoQuickEditLibrary()};
-    return options;
-  }
+  device::DeviceOptions deviceOptions() const { return drivers::deviceOptions(folder.path()); }
   std::filesystem::path storeFile() const { return folder.path() / (store::kStoreFilePath + 1); }
 
   // The Settings app, with the Phone and Camera apps running behind it: flips a random switch of the

@@ -8,11 +8,12 @@
 #include "store/names.h"
 #include "tests/support/foundation_runtime_test.h"
 #include "tests/support/temp_folder.h"
-#include "tools/device_setup.h"
+#include "tools/drivers/device_options.h"
 #include "tools/json_text.h"
 #include "tools/json_value.h"
 #include "tools/scenario.h"
 #include "tools/settings_screen.h"
+#include "tools/startup_checks.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(DeviceTool, AStoreWriteThatFailsIsReportedAndTheRunEndsNonZero) {
   // A folder where the store file belongs: nothing can be saved.
   std::filesystem::create_directories(root.path() /
                                       std::filesystem::path(store::kStoreFilePath).relative_path());
-  device::Device device(device_tool::standardDevice(root.path(), false));
+  device::Device device(drivers::deviceOptions(root.path()));
   std::ostringstream out, errors;
   device_tool::Scenario scenario(device, out);
   std::istringstream steps(
@@ -39,7 +40,7 @@ TEST(DeviceTool, AStoreWriteThatFailsIsReportedAndTheRunEndsNonZero) {
 
 TEST(DeviceTool, TappingALinkWhosePageDoesNotExistFailsNamingThePage) {
   testsupport::TempFolder root{"velumo-tool-test"};
-  device::Device device(device_tool::standardDevice(root.path(), false));
+  device::Device device(drivers::deviceOptions(root.path()));
   std::ostringstream out, errors;
   device_tool::Scenario scenario(device, out);
   std::istringstream open("open settings\n");

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "tests/support/temp_folder.h"
-#include "tools/device_setup.h"
+#include "tools/drivers/device_options.h"
 #include "tools/line_reader.h"
 #include "tools/scenario.h"
 #include "tools/short_quote.h"
@@ -92,7 +92,7 @@ TEST(ShortQuote, LongTextIsCutAtACharacter) {
 class ScenarioRun : public ::testing::Test {
  protected:
   testsupport::TempFolder root{"velumo-scenario-run"};
-  device::Device device{standardDevice(root.path(), false)};
+  device::Device device{drivers::deviceOptions(root.path())};
   std::ostringstream out, errors;
   Scenario scenario{device, out};
 };

@@ -1,4 +1,4 @@
-#include "tools/device_setup.h"
+#include "tools/startup_checks.h"
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -6,38 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "home_screen_component/preference_manager.h"
-#include "hooks/camera/library.h"
-#include "hooks/phone/library.h"
-#include "hooks/uikit/library.h"
-#include "platform/hosts/apps.h"
-#include "platform/hosts/system_files.h"
-#include "platform/outside/flipswitch_panel.h"
-#include "quickedit/library.h"
-#include "settings/bundle.h"
-#include "store/shared_resources.h"
-
 namespace device_tool {
-
-device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad, bool preferenceManager,
-                                     bool tapticEngine) {
-  device::DeviceOptions options;
-  options.root = root;
-  hosts::StandardAppsOptions apps;
-  if (preferenceManager)
-    apps.extraSpringBoardFrameworks.push_back(home_screen_component::homeScreenComponent());
-  options.apps = hosts::standardApps(apps);
-  if (pad) {
-    options.idiom = device::Idiom::Pad;
-    options.screen = {768, 1024, 2};
-  }
-  options.tapticEngine = tapticEngine;
-  options.libraries = {velumoPhoneLibrary(), velumoCameraLibrary(), velumoQuickEditLibrary(),
-                       velumoUIKitLibrary()};
-  options.bundles = {velumo::velumoBundle(), outside::flipswitchLibrary()};
-  options.files = {hosts::systemFiles(), velumoQuickEditResources(), store::sharedResourceFiles()};
-  return options;
-}
 
 std::string prepareDeviceRoot(const std::filesystem::path& root) {
   if (root.empty()) return "--root needs a folder name";

@@ -1,19 +1,12 @@
-// The device the command line runs: Settings, SpringBoard, Camera and Phone, with every library
-// and the settings bundle this program carries.
+// What the command line checks before it boots a device: the folder it keeps the device in and the
+// scenario file it reads.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "platform/device/device.h"
-
 namespace device_tool {
-
-// `preferenceManager` false: SpringBoard runs without the home-screen component's manager.
-// `tapticEngine` false: a device whose UIDevice has no private haptic engine.
-device::DeviceOptions standardDevice(const std::filesystem::path& root, bool pad,
-                                     bool preferenceManager = true, bool tapticEngine = true);
 
 // Makes `root` a usable device folder (made when missing, and writable); "" when it is, else what is
 // wrong, for the user: an empty name, a file in the way, a folder that cannot be made or written.
