@@ -11,7 +11,7 @@
 
 #include "platform/corefoundation/preferences.h"
 #include "platform/corefoundation/preferences_domain.h"
-#include "tests/preferences/temporary_device.h"
+#include "tests/support/temporary_device.h"
 #include "tests/support/libplist_entries.h"
 
 using foundation::NSDictionary;

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "store/store.h"
-#include "tests/preferences/temporary_device.h"
+#include "tests/support/temporary_device.h"
 
 namespace {
 

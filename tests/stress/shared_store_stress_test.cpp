@@ -31,7 +31,7 @@
 #include "store/names.h"
 #include "store/read.h"
 #include "store/write.h"
-#include "tests/preferences/temporary_device.h"
+#include "tests/support/temporary_device.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drivers/device_options.h"
 #include "tools/drivers/page_inspector.h"

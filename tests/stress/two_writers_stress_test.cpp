@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "store/store.h"
-#include "tests/preferences/temporary_device.h"
+#include "tests/support/temporary_device.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/preferences_framework/framework_fixture.h"
+#include "tests/preferences/framework_fixture.h"
 
 namespace preferences::testing {
 namespace {

@@ -1,5 +1,5 @@
 #include "platform/corefoundation/preferences.h"
-#include "tests/preferences_framework/framework_fixture.h"
+#include "tests/preferences/framework_fixture.h"
 
 namespace preferences::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "platform/corefoundation/preferences_domain.h"
-#include "tests/preferences/temporary_device.h"
+#include "tests/support/temporary_device.h"
 
 using namespace corefoundation;
 using foundation::NSDictionary;
