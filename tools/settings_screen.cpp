@@ -47,7 +47,7 @@ Ref<preferences::PSListController> topSettingsPage() {
 Ref<uikit::UICollectionView> topSettingsGrid() {
   Ref<uikit::UINavigationController> navigation = hosts::settingsNavigation();
   Ref<uikit::UIViewController> top = navigation ? navigation->topViewController() : nullptr;
-  return top ? uikit::findCollectionView(top->view()) : nullptr;
+  return top ? drivers::findCollectionView(top->view()) : nullptr;
 }
 
 Ref<uikit::UIAlertController> shownSettingsAlert() {
@@ -93,11 +93,11 @@ void printSettingsScreen(std::ostream& out) {
   Ref<preferences::PSListController> page = topSettingsPage();
   if (page) {
     out << pageTitle(page) << "\n";
-    out << preferences::renderPage(preferences::shownSections(page));
+    out << drivers::renderPage(drivers::shownSections(page));
   } else if (Ref<uikit::UICollectionView> grid = topSettingsGrid()) {
     Ref<foundation::NSString> title = hosts::settingsNavigation()->topViewController()->title();
     out << (title ? title->utf8() : "") << "\n";
-    for (const std::string& item : uikit::shownItemTexts(grid)) out << "tile \"" << item << "\"\n";
+    for (const std::string& item : drivers::shownItemTexts(grid)) out << "tile \"" << item << "\"\n";
   }
   if (Ref<uikit::UIAlertController> alert = shownSettingsAlert()) {
     std::vector<std::string> actions;

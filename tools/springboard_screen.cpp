@@ -71,7 +71,7 @@ Ref<uikit::UITableView> pageTable(uikit::UIWindow* window) {
 
 Ref<uikit::UICollectionView> pageGrid(uikit::UIWindow* window) {
   Ref<uikit::UIViewController> page = windowPage(window);
-  return page ? uikit::findCollectionView(page->view()) : nullptr;
+  return page ? drivers::findCollectionView(page->view()) : nullptr;
 }
 
 // The page's rows by section, in display order.
@@ -102,7 +102,7 @@ Ref<uikit::UISwitch> switchOf(const ShownRow& row) {
 
 // The `row.occurrence`-th row titled `row.title` among those `accepts` takes, or null.
 template <class F>
-const ShownRow* findRow(const std::vector<std::vector<ShownRow>>& rows, const preferences::RowTitle& row,
+const ShownRow* findRow(const std::vector<std::vector<ShownRow>>& rows, const drivers::RowTitle& row,
                         F&& accepts) {
   int seen = 0;
   for (const std::vector<ShownRow>& section : rows)
@@ -143,7 +143,7 @@ void printWindow(uikit::UIWindow* window, std::ostream& out) {
       for (const ShownRow& row : rows[section]) printRow(row, out);
     }
   } else if (Ref<uikit::UICollectionView> grid = pageGrid(window)) {
-    for (const uikit::ShownItem& tile : uikit::shownItems(grid))
+    for (const drivers::ShownItem& tile : drivers::shownItems(grid))
       out << "tile \"" << tile.text << "\" w=" << number(tile.frame.size.width)
           << " h=" << number(tile.frame.size.height) << (tile.image ? " image" : "") << "\n";
   }
@@ -181,7 +181,7 @@ Ref<uikit::UIWindow> frontWindow() {
   return nullptr;
 }
 
-bool tapInWindow(uikit::UIWindow* window, const preferences::RowTitle& row) {
+bool tapInWindow(uikit::UIWindow* window, const drivers::RowTitle& row) {
   if (Ref<uikit::UITableView> table = pageTable(window)) {
     const std::vector<std::vector<ShownRow>> rows = pageRows(table);
     const ShownRow* shown = findRow(rows, row, [](const ShownRow&) { return true; });
@@ -189,10 +189,10 @@ bool tapInWindow(uikit::UIWindow* window, const preferences::RowTitle& row) {
     return shown != nullptr;
   }
   Ref<uikit::UICollectionView> grid = pageGrid(window);
-  return grid && row.occurrence == 1 && uikit::tapItemShowing(grid, row.title);
+  return grid && row.occurrence == 1 && drivers::tapItemShowing(grid, row.title);
 }
 
-bool setWindowSwitch(uikit::UIWindow* window, const preferences::RowTitle& row, bool on) {
+bool setWindowSwitch(uikit::UIWindow* window, const drivers::RowTitle& row, bool on) {
   Ref<uikit::UITableView> table = pageTable(window);
   if (!table) return false;
   const std::vector<std::vector<ShownRow>> rows = pageRows(table);

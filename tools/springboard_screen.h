@@ -21,8 +21,8 @@ objc::Ref<uikit::UIWindow> frontWindow();
 // A person's actions on the front window's page; false when there is nothing to act on. A tap
 // chooses a row of the page's table, or the tile showing that text on the page's grid; setting a
 // switch flips it only when it is not already so (`"TITLE"#N` counts switch rows only).
-bool tapInWindow(uikit::UIWindow* window, const preferences::RowTitle& row);
-bool setWindowSwitch(uikit::UIWindow* window, const preferences::RowTitle& row, bool on);
+bool tapInWindow(uikit::UIWindow* window, const drivers::RowTitle& row);
+bool setWindowSwitch(uikit::UIWindow* window, const drivers::RowTitle& row, bool on);
 bool goBackInWindow(uikit::UIWindow* window);
 bool pressWindowBarButton(uikit::UIWindow* window, const std::string& title);
 

@@ -78,7 +78,7 @@ class Arguments {
   long integer(std::size_t index) const { return values_.at(index).integer; }
   bool quoted(std::size_t index) const { return values_.at(index).quoted; }
   // A row argument: its title and which of the rows of that title.
-  preferences::RowTitle row(std::size_t index) const {
+  drivers::RowTitle row(std::size_t index) const {
     return {values_.at(index).text, values_.at(index).occurrence};
   }
   const std::string& usage() const { return usage_; }

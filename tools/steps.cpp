@@ -121,14 +121,14 @@ void show(Scenario& scenario, const Arguments&) {
 
 // Whether the first row titled `title` is a link that can be followed.
 bool isEnabledLink(preferences::PSListController* page, const std::string& title) {
-  for (const preferences::ShownSection& section : preferences::shownSections(page))
-    for (const preferences::ShownRow& row : section.rows)
+  for (const drivers::ShownSection& section : drivers::shownSections(page))
+    for (const drivers::ShownRow& row : section.rows)
       if (row.title == title) return (row.kind == "link" || row.kind == "list") && row.enabled;
   return false;
 }
 
 void tap(Scenario& scenario, const Arguments& arguments) {
-  const preferences::RowTitle row = arguments.row(0);
+  const drivers::RowTitle row = arguments.row(0);
   const std::string& title = row.title;
   if (onFrontWindow(scenario, [&](uikit::UIWindow* window) {
         if (!tapInWindow(window, row)) fail("no row or tile \"" + title + "\" in the window");
@@ -137,7 +137,7 @@ void tap(Scenario& scenario, const Arguments& arguments) {
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
     const bool listPage = objc::object_isKindOfClass(page, objc::objc_getClass("PSListItemsController"));
     const std::size_t pagesBefore = hosts::settingsNavigation()->viewControllers()->count();
-    const bool done = listPage ? preferences::chooseListItem(page, row) : preferences::tapRow(page, row);
+    const bool done = listPage ? drivers::chooseListItem(page, row) : drivers::tapRow(page, row);
     if (!done) fail("no row \"" + title + "\" that can be tapped on this page");
     if (!listPage && isEnabledLink(page, title) &&
         hosts::settingsNavigation()->viewControllers()->count() == pagesBefore)
@@ -163,7 +163,7 @@ void tile(Scenario& scenario, const Arguments& arguments) {
     if (settingsModalShown()) fail("an alert is shown: answer it first (alert \"TITLE\")");
     Ref<uikit::UICollectionView> grid = topSettingsGrid();
     if (!grid) fail("no style picker is shown");
-    if (!uikit::tapItemShowing(grid, number)) fail("no tile \"" + number + "\" on this picker");
+    if (!drivers::tapItemShowing(grid, number)) fail("no tile \"" + number + "\" on this picker");
   });
 }
 
@@ -177,40 +177,40 @@ void accounts(Scenario& scenario, const Arguments& arguments) {
 }
 
 void toggle(Scenario& scenario, const Arguments& arguments) {
-  const preferences::RowTitle row = arguments.row(0);
+  const drivers::RowTitle row = arguments.row(0);
   const bool on = arguments.text(1) == "on";
   if (onFrontWindow(scenario, [&](uikit::UIWindow* window) {
         if (!setWindowSwitch(window, row, on)) fail("no switch \"" + row.title + "\" in the window");
       }))
     return;
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!preferences::setSwitch(page, row, on)) fail("no switch \"" + row.title + "\" that can be changed");
+    if (!drivers::setSwitch(page, row, on)) fail("no switch \"" + row.title + "\" that can be changed");
   });
 }
 
 void typeText(Scenario& scenario, const Arguments& arguments) {
-  const preferences::RowTitle row = arguments.row(0);
+  const drivers::RowTitle row = arguments.row(0);
   const std::string& text = arguments.text(1);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!preferences::typeIntoRow(page, row, text)) fail("no text row \"" + row.title + "\"");
+    if (!drivers::typeIntoRow(page, row, text)) fail("no text row \"" + row.title + "\"");
   });
 }
 
 void slide(Scenario& scenario, const Arguments& arguments) {
-  const preferences::RowTitle row = arguments.row(0);
+  const drivers::RowTitle row = arguments.row(0);
   const double value = arguments.number(1);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!preferences::dragSlider(page, row, static_cast<float>(value)))
+    if (!drivers::dragSlider(page, row, static_cast<float>(value)))
       fail("no slider \"" + row.title + "\"");
   });
 }
 
 // Taps the slider row's entry button, types the text into the entry box and presses "Enter".
 void enter(Scenario& scenario, const Arguments& arguments) {
-  const preferences::RowTitle row = arguments.row(0);
+  const drivers::RowTitle row = arguments.row(0);
   const std::string& typed = arguments.text(1);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!preferences::tapSliderButton(page, row))
+    if (!drivers::tapSliderButton(page, row))
       fail("no slider \"" + row.title + "\" that takes a typed value");
     Ref<uikit::UIAlertView> box = uikit::UIAlertView::topShownAlert();
     Ref<uikit::UITextField> field = box ? box->textFieldAtIndex(0) : nullptr;
@@ -221,26 +221,26 @@ void enter(Scenario& scenario, const Arguments& arguments) {
 }
 
 void stepStepper(Scenario& scenario, const Arguments& arguments) {
-  const preferences::RowTitle row = arguments.row(0);
+  const drivers::RowTitle row = arguments.row(0);
   const bool up = arguments.text(1) == "up";
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!preferences::pressStepper(page, row, up))
+    if (!drivers::pressStepper(page, row, up))
       fail("no stepper \"" + row.title + "\" that can be pressed");
   });
 }
 
 // On a list row: opens its option page, picks the option, comes back. On a segment row: picks it.
 void choose(Scenario& scenario, const Arguments& arguments) {
-  const preferences::RowTitle row = arguments.row(0);
+  const drivers::RowTitle row = arguments.row(0);
   const std::string& option = arguments.text(1);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (preferences::chooseSegment(page, row, option)) return;
-    if (!preferences::openListRow(page, row))
+    if (drivers::chooseSegment(page, row, option)) return;
+    if (!drivers::openListRow(page, row))
       fail("no list or segment row \"" + row.title + "\" with \"" + option + "\"");
     Ref<uikit::UINavigationController> navigation = hosts::settingsNavigation();
     Ref<preferences::PSListController> list = topSettingsPage();
     const bool opened = list && list.get() != page;
-    const bool chosen = opened && preferences::chooseListItem(list, option);
+    const bool chosen = opened && drivers::chooseListItem(list, option);
     if (opened) navigation->popViewControllerAnimated(true);
     if (!chosen) fail("the list \"" + row.title + "\" has no option \"" + option + "\"");
   });
@@ -248,13 +248,13 @@ void choose(Scenario& scenario, const Arguments& arguments) {
 
 // Taps a colour row and answers the colour alert with the colour.
 void color(Scenario& scenario, const Arguments& arguments) {
-  const preferences::RowTitle row = arguments.row(0);
+  const drivers::RowTitle row = arguments.row(0);
   const std::string& text = arguments.text(1);
   const std::optional<outside::RGBA> chosen = outside::parseColorText(text);
   if (!chosen || !text.starts_with('#'))
     fail("not a colour (\"#rrggbb\" or \"#rrggbb:a\"): " + arguments.usage());
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!preferences::tapColorRow(page, row)) fail("no colour row \"" + row.title + "\"");
+    if (!drivers::tapColorRow(page, row)) fail("no colour row \"" + row.title + "\"");
     Ref<outside::PFColorAlert> alert = outside::PFColorAlert::shownAlert();
     if (!alert) fail("the colour row \"" + row.title + "\" opened no colour alert");
     alert->choose(

@@ -22,7 +22,7 @@ using foundation::NSArray;
 using foundation::NSMutableArray;
 using foundation::NSMutableDictionary;
 using foundation::NSString;
-using namespace togglecolors;
+using namespace toggle_colors;
 
 constexpr const char* kFlipswitchLibrary = "/usr/lib/libflipswitch.dylib";
 constexpr const char* kGlyphTemplate = "/Library/Application Support/FlipControlCenter/TopShelf8.bundle";

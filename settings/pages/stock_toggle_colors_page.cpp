@@ -8,7 +8,7 @@ namespace velumo {
 namespace stock_toggle_colors_page {
 
 using foundation::NSString;
-using namespace togglecolors;
+using namespace toggle_colors;
 
 constexpr RowSpec toggleRow(const char* title, const char* colorKey, const char* defaultColor,
                             const char* icon) {

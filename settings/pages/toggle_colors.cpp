@@ -3,7 +3,7 @@
 #include "settings/shell/messages.h"
 #include "store/write.h"
 
-namespace velumo::togglecolors {
+namespace velumo::toggle_colors {
 
 using foundation::NSMutableDictionary;
 using foundation::NSString;
@@ -31,4 +31,4 @@ void importOtherProductColors(TKVelumoAreaListController* page) {
   scheduleColorRefresh(page, {.delay = 0.1, .refresh = kRefresh, .delayedPosts = kDelayedPosts});
 }
 
-}  // namespace velumo::togglecolors
+}  // namespace velumo::toggle_colors

@@ -5,7 +5,7 @@
 #include "settings/shell/color_rows.h"
 #include "settings/shell/page_pattern.h"
 
-namespace velumo::togglecolors {
+namespace velumo::toggle_colors {
 
 inline constexpr const char* kImportFile =
     "/private/var/mobile/Library/Preferences/com.tarnwick.lustrin2.plist";
@@ -51,4 +51,4 @@ void presentToggleColorAlert(TKVelumoAreaListController* page, PSSpecifier* row,
 // The written dictionary becomes the page's working copy.
 void importOtherProductColors(TKVelumoAreaListController* page);
 
-}  // namespace velumo::togglecolors
+}  // namespace velumo::toggle_colors

@@ -22,8 +22,8 @@ using foundation::NSDictionary;
 using foundation::NSMutableDictionary;
 using foundation::NSNumber;
 using foundation::operator""_ns;
-using testing_device::Process;
-using testing_device::TemporaryDevice;
+using test_support::Process;
+using test_support::TemporaryDevice;
 
 namespace {
 

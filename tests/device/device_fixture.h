@@ -17,7 +17,7 @@
 #include "tests/support/temp_folder.h"
 #include "tools/drivers/device_options.h"
 
-namespace devicetest {
+namespace device_test {
 namespace msg {
 using namespace foundation::msg;
 inline constexpr objc::Message<"tick", void()> tick;
@@ -63,7 +63,7 @@ inline void registerProbe(device::Process& process) {
         {}}});
 }
 
-using testsupport::TempFolder;
+using test_support::TempFolder;
 
 class DeviceTest : public ::testing::Test {
  protected:
@@ -76,4 +76,4 @@ class DeviceTest : public ::testing::Test {
   TempFolder folder;
 };
 
-}  // namespace devicetest
+}  // namespace device_test

@@ -7,7 +7,7 @@
 
 #include "tests/device/device_fixture.h"
 
-namespace devicetest {
+namespace device_test {
 namespace {
 
 using device::kCameraBundleId;
@@ -186,4 +186,4 @@ TEST_F(DeviceTest, BundleLoadsOnFirstRequestOnlyWhenCompiledInAndPresent) {
 }
 
 }  // namespace
-}  // namespace devicetest
+}  // namespace device_test

@@ -5,7 +5,7 @@
 #include "platform/dispatch/dispatch.h"
 #include "tests/device/device_fixture.h"
 
-namespace devicetest {
+namespace device_test {
 namespace {
 
 using device::kPhoneBundleId;
@@ -81,4 +81,4 @@ TEST_F(DeviceTest, VarNamesTheSameFilesAsPrivateVar) {
 }
 
 }  // namespace
-}  // namespace devicetest
+}  // namespace device_test

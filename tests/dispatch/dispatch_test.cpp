@@ -11,7 +11,7 @@
 #include "platform/runloop/timer.h"
 #include "tests/device/device_fixture.h"
 
-namespace devicetest {
+namespace device_test {
 namespace {
 
 using namespace dispatch;
@@ -250,4 +250,4 @@ TEST(SchedulerTest, CancelledEntryNeverRunsAndTimeStillPasses) {
 }
 
 }  // namespace
-}  // namespace devicetest
+}  // namespace device_test

@@ -20,7 +20,7 @@ using namespace foundation;
 
 namespace {
 
-class BinaryPlistTest : public testsupport::FoundationRuntimeTest {};
+class BinaryPlistTest : public test_support::FoundationRuntimeTest {};
 
 // Same classes, same number kinds, same values, all the way down.
 bool sameValue(const Object* a, const Object* b) {

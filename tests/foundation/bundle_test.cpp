@@ -66,7 +66,7 @@ class BundleTest : public ::testing::Test {
     std::filesystem::create_directories(host.parent_path());
     std::ofstream(host, std::ios::binary) << bytes;
   }
-  testsupport::TempFolder folder{"velumo-bundle-test"};
+  test_support::TempFolder folder{"velumo-bundle-test"};
   std::filesystem::path root = folder.path();
   FileSystemScope files{root};
   objc::Runtime runtime;

@@ -57,7 +57,7 @@ std::string mutate(std::string bytes, std::mt19937& random) {
   return bytes;
 }
 
-class PropertyListFuzz : public testsupport::FoundationRuntimeTest {};
+class PropertyListFuzz : public test_support::FoundationRuntimeTest {};
 
 TEST_F(PropertyListFuzz, RandomAndMutatedBytesAreRefusedOrDecodedConsistently) {
   const Ref<NSDictionary> value = richValue();

@@ -11,7 +11,7 @@ using namespace foundation;
 
 namespace {
 
-class FoundationTest : public testsupport::FoundationRuntimeTest {};
+class FoundationTest : public test_support::FoundationRuntimeTest {};
 
 struct TextCase {
   const char* text;
@@ -158,7 +158,7 @@ TEST_F(FoundationTest, PropertyListsRoundTripWithKindsKept) {
 }
 
 TEST_F(FoundationTest, DevicePathsStayUnderTheRoot) {
-  testsupport::TempFolder folder{"velumo-paths-test"};
+  test_support::TempFolder folder{"velumo-paths-test"};
   const auto root = folder.path();
   std::filesystem::create_directories(root / "var");
   FileSystem fileSystem{root, "/var"};

@@ -72,6 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Ref<RowListPage> page = uikit::UIViewController::makeOf<RowListPage>();
   Ref<uikit::UINavigationController> navigation = uikit::UINavigationController::withRoot(page);
   page->view();
-  (void)preferences::renderPage(preferences::shownSections(page));
+  (void)drivers::renderPage(drivers::shownSections(page));
   return 0;
 }

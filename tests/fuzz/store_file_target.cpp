@@ -73,7 +73,7 @@ std::string binaryFormOf(plist_t node) {
   return binary;
 }
 
-using testsupport::libplistEntries;
+using test_support::libplistEntries;
 
 // Equal as values: the kind a number is written in (one to sixteen bytes, 32 or 64-bit real) may
 // change, its value may not; an integer past the signed range stays unsigned.

@@ -20,7 +20,7 @@ namespace {
 using objc::Ref;
 
 TEST(PreferenceManagerTest, WithEveryQuickEditSettingStoredOnEverySwitchOfEveryQuickEditPageShowsOn) {
-  testsupport::TempFolder folder{"velumo-manager-test"};
+  test_support::TempFolder folder{"velumo-manager-test"};
   device::Device device(drivers::deviceOptions(folder.path()));
   device::Process* springboard = device.launch(device::kSpringBoardBundleId);
   ASSERT_NE(springboard, nullptr);

@@ -3,7 +3,7 @@
 #include "platform/uikit/alert_controller.h"
 #include "tests/hooks/hook_fixture.h"
 
-namespace hooktest {
+namespace hook_test {
 namespace {
 
 class CameraLibraryTest : public HookLibraryTest {
@@ -135,4 +135,4 @@ TEST_F(CameraLibraryTest, MasterOffLeavesTheHostAsItIs) {
 }
 
 }  // namespace
-}  // namespace hooktest
+}  // namespace hook_test

@@ -23,9 +23,9 @@
 #include "tests/device/device_fixture.h"
 #include "tools/drivers/device_options.h"
 
-namespace hooktest {
+namespace hook_test {
 
-using devicetest::TempFolder;
+using device_test::TempFolder;
 
 // What the store file holds: the master switch when present, area dictionaries of booleans, and
 // strings in those dictionaries.
@@ -120,4 +120,4 @@ inline std::map<std::string, bool> everyCameraKey(bool value) {
   return {{"userSetAlwaysHDROn", value}, {"userWantsFlashWarning", value}, {"userRequestsTapTapFlip", value}};
 }
 
-}  // namespace hooktest
+}  // namespace hook_test

@@ -2,7 +2,7 @@
 // how reloads reach a suspended host.
 #include "tests/hooks/hook_fixture.h"
 
-namespace hooktest {
+namespace hook_test {
 namespace {
 
 using velumo_camera::State;
@@ -118,4 +118,4 @@ TEST_F(HookSchemeTest, PostsWhileSuspendedCoalesceIntoOneReloadAtResume) {
 }
 
 }  // namespace
-}  // namespace hooktest
+}  // namespace hook_test

@@ -5,7 +5,7 @@
 
 #include "tests/hooks/hook_fixture.h"
 
-namespace hooktest {
+namespace hook_test {
 namespace {
 namespace msg {
 inline constexpr objc::Message<"greeting", int()> greeting;
@@ -135,4 +135,4 @@ TEST_F(HookSchemeTableTest, StepsFollowTheTableAndItsHostLimits) {
 }
 
 }  // namespace
-}  // namespace hooktest
+}  // namespace hook_test

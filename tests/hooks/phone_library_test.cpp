@@ -2,7 +2,7 @@
 // the application's `shows...` answers are.
 #include "tests/hooks/hook_fixture.h"
 
-namespace hooktest {
+namespace hook_test {
 namespace {
 
 constexpr char kAllTabs[] = "tabs: Favorites, Recents, Contacts, Keypad, Voicemail";
@@ -96,4 +96,4 @@ TEST_F(PhoneOnPadTest, MasterOnShowsATabTheHostLeftOut) {
 }
 
 }  // namespace
-}  // namespace hooktest
+}  // namespace hook_test

@@ -10,7 +10,7 @@
 #include "tests/hooks/hook_fixture.h"
 #include "tools/drivers/page_inspector.h"
 
-namespace hooktest {
+namespace hook_test {
 namespace {
 
 using objc::Ref;
@@ -202,7 +202,7 @@ class SettingsAppTest : public UIKitLibraryTest {
   // The root list as the command-line device prints it.
   std::string rootShows(device::Process* settings) {
     return settings->run(
-        [] { return preferences::renderPage(preferences::shownSections(hosts::settingsRootList())); });
+        [] { return drivers::renderPage(drivers::shownSections(hosts::settingsRootList())); });
   }
   hosts::PasscodeReadout passcodeShows(device::Process* settings) {
     return settings->run([] {
@@ -257,4 +257,4 @@ TEST_F(SettingsAppTest, PasscodeFieldWithoutDashesIsLeftAlone) {
 }
 
 }  // namespace
-}  // namespace hooktest
+}  // namespace hook_test

@@ -7,7 +7,7 @@
 #include "platform/runloop/notification_center.h"
 #include "tests/device/device_fixture.h"
 
-namespace devicetest {
+namespace device_test {
 namespace {
 namespace msg {
 using namespace foundation::msg;
@@ -388,4 +388,4 @@ TEST_F(LocalCentreTest, AnObserverRemovedDuringAPostIsNotToldAfterwards) {
 }
 
 }  // namespace
-}  // namespace devicetest
+}  // namespace device_test

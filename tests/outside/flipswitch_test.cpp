@@ -9,7 +9,7 @@
 #include "platform/uikit/uikit.h"
 #include "tests/device/device_fixture.h"
 
-namespace devicetest {
+namespace device_test {
 namespace {
 
 using foundation::NSString;
@@ -93,4 +93,4 @@ TEST_F(FlipswitchTest, ABrokenSwitchListReadsAsNoSwitches) {
 }
 
 }  // namespace
-}  // namespace devicetest
+}  // namespace device_test

@@ -1,6 +1,8 @@
 #include "tests/preferences/framework_fixture.h"
 
-namespace preferences::testing {
+namespace preferences_test {
+
+using namespace preferences;
 namespace {
 
 class CellsTest : public FrameworkTest {
@@ -133,4 +135,4 @@ TEST_F(CellsTest, LinkRowsShowTheTitleOfTheirValueAndIconsShowInTheImageView) {
 }
 
 }  // namespace
-}  // namespace preferences::testing
+}  // namespace preferences_test

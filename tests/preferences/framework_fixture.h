@@ -18,7 +18,12 @@
 #include "tools/drivers/device_options.h"
 #include "tools/drivers/page_inspector.h"
 
-namespace preferences::testing {
+namespace preferences_test {
+
+using namespace preferences;
+
+// The tests read and touch pages through the drivers.
+using namespace drivers;
 namespace msg {
 using namespace preferences::msg;
 inline constexpr objc::Message<"tapWithRow:", void(Object*)> tapWithRow;
@@ -195,4 +200,4 @@ class FrameworkTest : public ::testing::Test {
   Ref<uikit::UINavigationController> navigation;
 };
 
-}  // namespace preferences::testing
+}  // namespace preferences_test

@@ -1,7 +1,9 @@
 #include "platform/corefoundation/preferences.h"
 #include "tests/preferences/framework_fixture.h"
 
-namespace preferences::testing {
+namespace preferences_test {
+
+using namespace preferences;
 namespace {
 
 class ListControllerTest : public FrameworkTest {
@@ -218,4 +220,4 @@ TEST_F(ListControllerTest, AButtonRowSendsItsActionToTheTargetWithTheRow) {
 }
 
 }  // namespace
-}  // namespace preferences::testing
+}  // namespace preferences_test

@@ -1,6 +1,8 @@
 #include "tests/preferences/framework_fixture.h"
 
-namespace preferences::testing {
+namespace preferences_test {
+
+using namespace preferences;
 namespace {
 
 class ListItemsTest : public FrameworkTest {
@@ -105,4 +107,4 @@ TEST_F(ListItemsTest, AListRowWithoutADetailClassOpensTheFrameworksListPage) {
 }
 
 }  // namespace
-}  // namespace preferences::testing
+}  // namespace preferences_test

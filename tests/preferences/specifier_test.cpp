@@ -1,6 +1,8 @@
 #include "tests/preferences/framework_fixture.h"
 
-namespace preferences::testing {
+namespace preferences_test {
+
+using namespace preferences;
 namespace {
 
 using SpecifierTest = FrameworkTest;
@@ -228,4 +230,4 @@ TEST_F(RowListTest, APageClassWithNoRecordedBundleLoadsNothing) {
 }
 
 }  // namespace
-}  // namespace preferences::testing
+}  // namespace preferences_test

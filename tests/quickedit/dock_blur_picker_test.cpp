@@ -10,7 +10,7 @@
 #include "quickedit/dock_blur_picker/tile.h"
 #include "tests/quickedit/springboard_fixture.h"
 
-namespace qetest {
+namespace quick_edit_test {
 namespace {
 
 using velumo_qe::VelumoDockBlurPickerCollectionView;
@@ -175,4 +175,4 @@ TEST_F(DockBlurPickerWithoutEffectViewTest, TheNumberSitsInTheTilesContentAndTap
 }
 
 }  // namespace
-}  // namespace qetest
+}  // namespace quick_edit_test

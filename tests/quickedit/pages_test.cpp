@@ -7,7 +7,7 @@
 
 #include "tests/quickedit/springboard_fixture.h"
 
-namespace qetest {
+namespace quick_edit_test {
 namespace {
 
 using uikit::UISwitch;
@@ -434,4 +434,4 @@ TEST_F(QuickEditWithoutManagerTest, EverySwitchShowsOffAndWritesStillWork) {
 }
 
 }  // namespace
-}  // namespace qetest
+}  // namespace quick_edit_test

@@ -84,7 +84,7 @@ class QuickEditTest : public ::testing::Test {
     return objc::send<Ref<uikit::UITableView>>(top, msg::rootTableView);
   }
 
-  testsupport::TempFolder folder{"velumo-qe-library-test"};
+  test_support::TempFolder folder{"velumo-qe-library-test"};
   std::unique_ptr<device::Device> device;
   device::Process* springboard = nullptr;
   std::unique_ptr<device::ProcessScope> scope;

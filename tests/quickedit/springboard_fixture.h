@@ -24,7 +24,7 @@
 #include "tests/support/temp_folder.h"
 #include "tools/drivers/device_options.h"
 
-namespace qetest {
+namespace quick_edit_test {
 
 using foundation::NSNumber;
 using objc::Ref;
@@ -129,7 +129,7 @@ class SpringBoardTest : public ::testing::Test {
     return text + "}";
   }
 
-  testsupport::TempFolder folder{"velumo-qe-test"};
+  test_support::TempFolder folder{"velumo-qe-test"};
   std::unique_ptr<device::Device> device;
   device::Process* springboard = nullptr;
   std::unique_ptr<device::ProcessScope> scope;
@@ -145,4 +145,4 @@ class SpringBoardTest : public ::testing::Test {
   }
 };
 
-}  // namespace qetest
+}  // namespace quick_edit_test

@@ -3,7 +3,7 @@
 #include "store/read.h"
 #include "tests/settings/settings_fixture.h"
 
-namespace settingstest {
+namespace settings_test {
 namespace {
 
 using foundation::NSDictionary;
@@ -46,7 +46,7 @@ TEST_F(CameraPhonePagesTest, EachSwitchStoresItsKeyAndPostsOnlyItsLibrarysName) 
     std::size_t stored = 0;
     for (const auto& [title, key] : page.switches) {
       SCOPED_TRACE(title);
-      EXPECT_TRUE(preferences::setSwitch(shown, title, true));
+      EXPECT_TRUE(drivers::setSwitch(shown, title, true));
       ++stored;
       Ref<NSDictionary> file = store::readStoreFile();
       ASSERT_TRUE(file);
@@ -67,7 +67,7 @@ TEST_F(CameraPhonePagesTest, EachSwitchStoresItsKeyAndPostsOnlyItsLibrarysName) 
 TEST_F(CameraPhonePagesTest, AFreshPageShowsEverySwitchOffAndTabRowsCarryTheirIcons) {
   boot();
   Ref<preferences::PSListController> phone = open("Phone");
-  std::vector<preferences::ShownSection> sections = preferences::shownSections(phone);
+  std::vector<drivers::ShownSection> sections = drivers::shownSections(phone);
   ASSERT_EQ(sections.size(), 2u);
   EXPECT_EQ(sections[0].header, "Hidden Tabs");
   EXPECT_EQ(sections[1].header, "Recents");
@@ -96,4 +96,4 @@ TEST_F(CameraPhonePagesTest, AMissingSystemImageLeavesTheRowWithoutAnIcon) {
 }
 
 }  // namespace
-}  // namespace settingstest
+}  // namespace settings_test

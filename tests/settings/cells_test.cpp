@@ -14,7 +14,7 @@
 #include "store/store.h"
 #include "tests/settings/settings_fixture.h"
 
-namespace settingstest {
+namespace settings_test {
 namespace {
 
 using foundation::NSNumber;
@@ -205,14 +205,14 @@ TEST_F(CellsTest, AcceptedValueIsStoredByThePageAndShownOnlyAfterTheDelayedReloa
   boot();
   store::writeValue("Animation_Defaults", "userRequestsSpringyAnimations", NSNumber::numberWithBool(true));
   Ref<preferences::PSListController> page = open("Animations");
-  ASSERT_TRUE(preferences::tapSliderButton(page, "Stiffness"));
+  ASSERT_TRUE(drivers::tapSliderButton(page, "Stiffness"));
   enter("250");
   EXPECT_EQ(foundation::doubleValue(
                 store::readDictionary("Animation_Defaults")->objectForKey("userSpringyAnimationStiffness")),
             250.0);
   auto sliderValue = [&] {
-    for (const preferences::ShownSection& section : preferences::shownSections(page))
-      for (const preferences::ShownRow& shownRow : section.rows)
+    for (const drivers::ShownSection& section : drivers::shownSections(page))
+      for (const drivers::ShownRow& shownRow : section.rows)
         if (shownRow.title == "Stiffness" && shownRow.kind == "slider") return shownRow.value;
     return std::string();
   };
@@ -339,4 +339,4 @@ TEST_F(CellsTest, ColourAlertStartsAtTheStoredColourAndItsChoiceKeepsEveryOtherK
 }
 
 }  // namespace
-}  // namespace settingstest
+}  // namespace settings_test

@@ -5,7 +5,7 @@
 #include "store/store.h"
 #include "tests/settings/settings_fixture.h"
 
-namespace settingstest {
+namespace settings_test {
 namespace {
 
 using foundation::NSDictionary;
@@ -51,7 +51,7 @@ class HomePagesTest : public SettingsTest {
         dynamic_cast<NSString*>(store::readDictionary(dictionary)->objectForKey(std::string_view(key))));
   }
   std::string shown(preferences::PSListController* page) {
-    return preferences::renderPage(preferences::shownSections(page));
+    return drivers::renderPage(drivers::shownSections(page));
   }
 };
 
@@ -107,7 +107,7 @@ TEST_F(HomePagesTest, EachSwitchStoresABooleanUnderItsKeyAndPostsItsNotification
     posts();
     for (const HomeSwitchCase& c : page.switches) {
       SCOPED_TRACE(c.title);
-      ASSERT_TRUE(preferences::setSwitch(shownPage, {c.title, c.occurrence}, true));
+      ASSERT_TRUE(drivers::setSwitch(shownPage, {c.title, c.occurrence}, true));
       Ref<NSNumber> value = number(page.dictionary, c.key);
       ASSERT_TRUE(value);
       EXPECT_EQ(value->kind(), NSNumber::Kind::Bool);
@@ -122,8 +122,8 @@ TEST_F(HomePagesTest, PowerDownRowsRebuiltAfterATintLeaveNothingBehindWhenSwitch
   boot();
   Ref<preferences::PSListController> page = open("Power Down");
   const std::string fresh = shown(page);
-  ASSERT_TRUE(preferences::setSwitch(page, {"Enable", 2}, true));
-  ASSERT_TRUE(preferences::tapColorRow(page, "Knob Image Tint"));
+  ASSERT_TRUE(drivers::setSwitch(page, {"Enable", 2}, true));
+  ASSERT_TRUE(drivers::tapColorRow(page, "Knob Image Tint"));
   Ref<outside::PFColorAlert> alert = outside::PFColorAlert::shownAlert();
   ASSERT_TRUE(alert);
   EXPECT_TRUE(alert->showsAlpha());
@@ -138,7 +138,7 @@ TEST_F(HomePagesTest, PowerDownRowsRebuiltAfterATintLeaveNothingBehindWhenSwitch
   EXPECT_NE(rebuilt.find("switch \"Enable\" = on\ntext \"Text:\"\ncolor \"Knob Image Tint\" = #00ff00\n"),
             std::string::npos)
       << rebuilt;
-  ASSERT_TRUE(preferences::setSwitch(page, {"Enable", 2}, false));
+  ASSERT_TRUE(drivers::setSwitch(page, {"Enable", 2}, false));
   EXPECT_EQ(shown(page), fresh);
 }
 
@@ -149,7 +149,7 @@ TEST_F(HomePagesTest, MusicStoresOnlyATappedAccountsUserNameAndChecksIt) {
                         {"com.example.other", "not-twitter"},
                         {outside::ACAccountTypeIdentifierTwitter, "grace"}};
   Ref<preferences::PSListController> page = open("Music Changes");
-  ASSERT_TRUE(preferences::setSwitch(page, "Tweet On Music Change", true));
+  ASSERT_TRUE(drivers::setSwitch(page, "Tweet On Music Change", true));
   const std::string rows = shown(page);
   EXPECT_NE(
       rows.find("switch \"iOS 9 Style Banners\" = off\nstepper \"Delay\" = 10\ngroup \"Twitter Accounts\"\n"
@@ -158,10 +158,10 @@ TEST_F(HomePagesTest, MusicStoresOnlyATappedAccountsUserNameAndChecksIt) {
       << rows;
   EXPECT_EQ(rows.find("not-twitter"), std::string::npos);
   posts();
-  ASSERT_TRUE(preferences::tapRow(page, "Delay"));  // a row that is no account
+  ASSERT_TRUE(drivers::tapRow(page, "Delay"));  // a row that is no account
   EXPECT_FALSE(
       store::readDictionary("Music_Defaults")->objectForKey(std::string_view("userTweetableUsername")));
-  ASSERT_TRUE(preferences::tapRow(page, "grace"));
+  ASSERT_TRUE(drivers::tapRow(page, "grace"));
   Ref<NSString> chosen = string("Music_Defaults", "userTweetableUsername");
   ASSERT_TRUE(chosen);
   EXPECT_EQ(chosen->utf8(), "grace");
@@ -174,13 +174,13 @@ TEST_F(HomePagesTest, MusicStoresOnlyATappedAccountsUserNameAndChecksIt) {
 TEST_F(HomePagesTest, HomeScreenStepperTitlesFollowTheStoredCounts) {
   boot();
   Ref<preferences::PSListController> page = open("Home Screen");
-  ASSERT_TRUE(preferences::setSwitch(page, "Use Custom Layout", true));
+  ASSERT_TRUE(drivers::setSwitch(page, "Use Custom Layout", true));
   const std::string before = shown(page);
   EXPECT_NE(before.find("group \"Landscape Layout\"\nstepper \"0 Columns\" = 6\nstepper \"0 Rows\" = 4\n"),
             std::string::npos)
       << before;
   posts();
-  ASSERT_TRUE(preferences::pressStepper(page, "0 Columns", true));
+  ASSERT_TRUE(drivers::pressStepper(page, "0 Columns", true));
   Ref<NSNumber> columns = number("HomeScreen_Defaults", "userIconCountColumnsLandscape");
   ASSERT_TRUE(columns);
   EXPECT_TRUE(columns->isReal());
@@ -194,15 +194,15 @@ TEST_F(HomePagesTest, HomeScreenStepperTitlesFollowTheStoredCounts) {
 TEST_F(HomePagesTest, IconsResetsAndBadgeRowsFollowTheStoredStyle) {
   boot();
   Ref<preferences::PSListController> page = open("Icons");
-  ASSERT_TRUE(preferences::setSwitch(page, {"Hide On Folder Icons", 1}, true));
-  ASSERT_TRUE(preferences::setSwitch(page, {"Hide On Docked Icons", 1}, true));
-  ASSERT_TRUE(preferences::setSwitch(page, {"Hide All", 1}, true));
+  ASSERT_TRUE(drivers::setSwitch(page, {"Hide On Folder Icons", 1}, true));
+  ASSERT_TRUE(drivers::setSwitch(page, {"Hide On Docked Icons", 1}, true));
+  ASSERT_TRUE(drivers::setSwitch(page, {"Hide All", 1}, true));
   EXPECT_FALSE(number("Icon_Defaults", "hideFolderBadges")->boolValue());
   EXPECT_TRUE(number("Icon_Defaults", "hideDockBadges")->boolValue());
   EXPECT_EQ(number("Icon_Defaults", "hideFolderBadges")->kind(), NSNumber::Kind::Bool);
 
-  ASSERT_TRUE(preferences::setSwitch(page, "Use Custom Color", true));
-  ASSERT_TRUE(preferences::chooseSegment(page, "Color Badges via", "Custom Color"));
+  ASSERT_TRUE(drivers::setSwitch(page, "Use Custom Color", true));
+  ASSERT_TRUE(drivers::chooseSegment(page, "Color Badges via", "Custom Color"));
   const std::string on = shown(page);
   EXPECT_NE(
       on.find("switch \"Use Custom Color\" = on\nswitch \"Add Badge Border\" = off\ncolor \"Border Color\" = "
@@ -210,7 +210,7 @@ TEST_F(HomePagesTest, IconsResetsAndBadgeRowsFollowTheStoredStyle) {
               "\"Custom Color\" = #ff0303\n"),
       std::string::npos)
       << on;
-  ASSERT_TRUE(preferences::setSwitch(page, "Use Custom Color", false));
+  ASSERT_TRUE(drivers::setSwitch(page, "Use Custom Color", false));
   EXPECT_NE(shown(page).find("switch \"Use Custom Color\" = off\ncolor \"Custom Color\" = #ff0303\ngroup "
                              "\"Behavior\""),
             std::string::npos)
@@ -218,4 +218,4 @@ TEST_F(HomePagesTest, IconsResetsAndBadgeRowsFollowTheStoredStyle) {
 }
 
 }  // namespace
-}  // namespace settingstest
+}  // namespace settings_test

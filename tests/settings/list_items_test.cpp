@@ -9,7 +9,7 @@ using velumo::TKVLUListItems;
 
 namespace {
 
-class ListItemsTest : public testsupport::FoundationRuntimeTest {
+class ListItemsTest : public test_support::FoundationRuntimeTest {
  protected:
   ListItemsTest() { runtime.addClass(TKVLUListItems::definition()); }
   static std::string title(NSArray* titles, NSUInteger i) {

@@ -8,7 +8,7 @@
 #include "tests/settings/settings_fixture.h"
 #include "tools/drivers/collection_inspector.h"
 
-namespace settingstest {
+namespace settings_test {
 namespace {
 
 using foundation::NSDictionary;
@@ -25,7 +25,7 @@ class LockScreenPagesTest : public SettingsTest {
   }
   Ref<TKVelumoBackdropPickerViewController> openPicker() {
     open("Notification Center");
-    EXPECT_TRUE(preferences::tapRow(topPage(), "Blur Style"));
+    EXPECT_TRUE(drivers::tapRow(topPage(), "Blur Style"));
     auto picker = objc::ref_dynamic_cast<TKVelumoBackdropPickerViewController>(
         hosts::settingsNavigation()->topViewController());
     if (picker) picker->view()->layoutIfNeeded();  // the grid takes the screen's size from its edges
@@ -51,7 +51,7 @@ TEST_F(LockScreenPagesTest, ThePickerShowsEveryStyleTwoARowOverTheWallpaper) {
   ASSERT_TRUE(picker);
   EXPECT_EQ(picker->title()->utf8(), "Pick A Style");
   Ref<uikit::UICollectionView> grid = picker->backdropCollectionView();
-  const std::vector<std::string> tiles = uikit::shownItemTexts(grid);
+  const std::vector<std::string> tiles = drivers::shownItemTexts(grid);
   ASSERT_EQ(tiles.size(), 31u);
   EXPECT_EQ(tiles.front(), "2060");
   EXPECT_EQ(tiles[7], "2020");
@@ -109,7 +109,7 @@ TEST_F(LockScreenPagesTest, ATileStoresItsStyleAsAnIntegerThatTheNextWriteOfTheP
       Ref<objc::Object>(hosts::settingsNavigation()->viewControllers()->objectAtIndex(2)));
   EXPECT_EQ(page->navigationItem()->backBarButtonItem()->title()->utf8(), "Back");
   posts();
-  ASSERT_TRUE(uikit::tapItemShowing(picker->backdropCollectionView(), "2020"));
+  ASSERT_TRUE(drivers::tapItemShowing(picker->backdropCollectionView(), "2020"));
   Ref<NSNumber> style = number("NotificationCenter_Defaults", "ncPrefferedBackdropStyle");
   ASSERT_TRUE(style);
   EXPECT_EQ(style->kind(), NSNumber::Kind::Integer);
@@ -121,7 +121,7 @@ TEST_F(LockScreenPagesTest, ATileStoresItsStyleAsAnIntegerThatTheNextWriteOfTheP
   EXPECT_EQ(topPage(), page) << "the picker pops itself";
 
   // The page's working copy never saw the style; its write takes the dictionary fresh.
-  ASSERT_TRUE(preferences::setSwitch(page, "Hide Status Bar", true));
+  ASSERT_TRUE(drivers::setSwitch(page, "Hide Status Bar", true));
   EXPECT_EQ(number("NotificationCenter_Defaults", "ncPrefferedBackdropStyle")->integerValue(), 2020);
   EXPECT_TRUE(number("NotificationCenter_Defaults", "ncHideStatusBar")->boolValue());
 }
@@ -145,12 +145,12 @@ TEST_F(LockScreenPagesTest, TheLockScreenPageAndItsStringsPageKeepEachOthersKeys
   boot();
   Ref<preferences::PSListController> lockScreen = open("LockScreen");
   Ref<preferences::PSListController> strings = open("Custom Lockscreen Strings");
-  ASSERT_TRUE(preferences::setSwitch(strings, "Use Custom Text", true));
-  ASSERT_TRUE(preferences::typeIntoRow(strings, "Text:", "Slide up"));
-  ASSERT_TRUE(preferences::finishEditing(strings));
+  ASSERT_TRUE(drivers::setSwitch(strings, "Use Custom Text", true));
+  ASSERT_TRUE(drivers::typeIntoRow(strings, "Text:", "Slide up"));
+  ASSERT_TRUE(drivers::finishEditing(strings));
   hosts::settingsNavigation()->popViewControllerAnimated(true);
   // The Lock Screen page's copy was read before the strings were written.
-  ASSERT_TRUE(preferences::setSwitch(lockScreen, "Prevent Black Fade", true));
+  ASSERT_TRUE(drivers::setSwitch(lockScreen, "Prevent Black Fade", true));
   Ref<NSDictionary> written = stored("LockScreen_Defaults");
   auto* text =
       dynamic_cast<foundation::NSString*>(written->objectForKey(std::string_view("callToActionText")));
@@ -161,4 +161,4 @@ TEST_F(LockScreenPagesTest, TheLockScreenPageAndItsStringsPageKeepEachOthersKeys
 }
 
 }  // namespace
-}  // namespace settingstest
+}  // namespace settings_test

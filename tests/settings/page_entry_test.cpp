@@ -4,7 +4,7 @@
 #include "tests/settings/settings_fixture.h"
 #include "tools/drivers/page_inspector.h"
 
-namespace settingstest {
+namespace settings_test {
 namespace {
 
 using namespace velumo;
@@ -60,15 +60,15 @@ TEST_F(PageEntryTest, PostsTakeTheirUserInfoFromTheChange) {
   ASSERT_TRUE(page);
   hosts::settingsNavigation()->pushViewController(page, false);
 
-  ASSERT_TRUE(preferences::setSwitch(page, "Clock", true));
-  ASSERT_TRUE(preferences::setSwitch(page, "Plain", true));
+  ASSERT_TRUE(drivers::setSwitch(page, "Clock", true));
+  ASSERT_TRUE(drivers::setSwitch(page, "Plain", true));
   EXPECT_EQ(userInfos("com.test.items"), (std::vector<std::string>{"item 1 3", "item 1 -"}));
 
   // A delayed post carries what the change was when it was made.
-  ASSERT_TRUE(preferences::setSwitch(page, "Clock", false));
+  ASSERT_TRUE(drivers::setSwitch(page, "Clock", false));
   device->advance(1.5);
   EXPECT_EQ(userInfos("com.test.later"), (std::vector<std::string>{"item 1 3", "item 1 -", "item 0 3"}));
 }
 
 }  // namespace
-}  // namespace settingstest
+}  // namespace settings_test

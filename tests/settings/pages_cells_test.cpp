@@ -11,13 +11,13 @@
 #include "store/store.h"
 #include "tests/settings/settings_fixture.h"
 
-namespace settingstest {
+namespace settings_test {
 namespace {
 
+using drivers::RowTitle;
 using foundation::NSDictionary;
 using foundation::NSNumber;
 using foundation::NSString;
-using preferences::RowTitle;
 
 const std::string kDockPost = "darwin com.tarnwick.velumo2.dockupdate";
 
@@ -30,7 +30,7 @@ struct CellsPageCase {
   const char* link;
   const char* dictionary;
   std::vector<CellsSwitchCase> switches;  // in an order in which each is shown when its turn comes
-  std::vector<std::string> posts;    // after every switch change, in order
+  std::vector<std::string> posts;         // after every switch change, in order
   std::vector<const char*> controllingKeys;
   std::string rowsOff;  // every controlling switch off (a fresh store)
   std::string rowsOn;   // every controlling switch stored on
@@ -226,13 +226,14 @@ class CellPagesTest : public SettingsTest {
     return storedText(area ? area->objectForKey(key) : nullptr);
   }
   std::string shown(preferences::PSListController* page) {
-    return preferences::renderPage(preferences::shownSections(page));
+    return drivers::renderPage(drivers::shownSections(page));
   }
 };
 
 TEST_F(CellPagesTest, RowsAreShownAsTabledWithTheirSwitchesOffAndOn) {
   boot();
-  for (const CellsPageCase& page : cellsPageCases()) EXPECT_EQ(shown(openPage(page.link)), page.rowsOff) << page.link;
+  for (const CellsPageCase& page : cellsPageCases())
+    EXPECT_EQ(shown(openPage(page.link)), page.rowsOff) << page.link;
   for (const CellsPageCase& page : cellsPageCases()) {
     if (page.controllingKeys.empty()) continue;
     std::vector<store::Change> on;
@@ -251,14 +252,14 @@ TEST_F(CellPagesTest, EverySwitchStoresItsKeyThenPostsThePagesNotifications) {
     Ref<preferences::PSListController> shownPage = openPage(page.link);
     posts();
     for (const CellsSwitchCase& row : page.switches) {
-      ASSERT_TRUE(preferences::setSwitch(shownPage, row.title, true)) << row.title.title;
+      ASSERT_TRUE(drivers::setSwitch(shownPage, row.title, true)) << row.title.title;
       EXPECT_EQ(postLines(), page.posts) << row.title.title;
       EXPECT_EQ(stored(page.dictionary, row.key), "true") << row.title.title;
     }
     // Turning the controlling switches off again shows the page as it was, values kept.
     for (const CellsSwitchCase& row : page.switches)
       for (const char* key : page.controllingKeys)
-        if (std::string_view(key) == row.key) preferences::setSwitch(shownPage, row.title, false);
+        if (std::string_view(key) == row.key) drivers::setSwitch(shownPage, row.title, false);
     const std::string after = shown(shownPage);
     EXPECT_EQ(std::count(after.begin(), after.end(), '\n'),
               std::count(page.rowsOff.begin(), page.rowsOff.end(), '\n'));
@@ -278,16 +279,16 @@ struct ValueCase {
 };
 
 bool chooseInList(preferences::PSListController* page, RowTitle row, const char* option) {
-  if (!preferences::openListRow(page, row)) return false;
+  if (!drivers::openListRow(page, row)) return false;
   Ref<uikit::UINavigationController> navigation = hosts::settingsNavigation();
   auto list = objc::ref_dynamic_cast<preferences::PSListController>(navigation->topViewController());
-  const bool chosen = list && preferences::chooseListItem(list, option);
+  const bool chosen = list && drivers::chooseListItem(list, option);
   navigation->popViewControllerAnimated(false);
   return chosen;
 }
 
 bool typeValue(preferences::PSListController* page, const char* title, const char* text) {
-  if (!preferences::tapSliderButton(page, title)) return false;
+  if (!drivers::tapSliderButton(page, title)) return false;
   Ref<uikit::UIAlertView> box = uikit::UIAlertView::topShownAlert();
   if (!box || !box->textFieldAtIndex(0)) return false;
   box->textFieldAtIndex(0)->simulateTyping(NSString::make(text));
@@ -298,10 +299,10 @@ auto list(RowTitle row, const char* option) {
   return [=](preferences::PSListController* page) { return chooseInList(page, row, option); };
 }
 auto press(const char* title, bool up) {
-  return [=](preferences::PSListController* page) { return preferences::pressStepper(page, title, up); };
+  return [=](preferences::PSListController* page) { return drivers::pressStepper(page, title, up); };
 }
 auto drag(RowTitle row, float value) {
-  return [=](preferences::PSListController* page) { return preferences::dragSlider(page, row, value); };
+  return [=](preferences::PSListController* page) { return drivers::dragSlider(page, row, value); };
 }
 auto typed(const char* title, const char* text) {
   return [=](preferences::PSListController* page) { return typeValue(page, title, text); };
@@ -434,4 +435,4 @@ TEST_F(CellPagesTest, ListsSlidersAndSteppersStoreTheirKeysWithTheirKinds) {
 }
 
 }  // namespace
-}  // namespace settingstest
+}  // namespace settings_test

@@ -10,7 +10,7 @@
 #include "store/store.h"
 #include "tests/settings/settings_fixture.h"
 
-namespace settingstest {
+namespace settings_test {
 namespace {
 
 using foundation::NSDictionary;
@@ -22,16 +22,15 @@ using Lines = std::vector<std::string>;
 
 class ControlCenterAreaTest : public SettingsTest {
  protected:
-  Ref<PSListController> openPath(const std::vector<preferences::RowTitle>& path) {
+  Ref<PSListController> openPath(const std::vector<drivers::RowTitle>& path) {
     while (hosts::settingsNavigation()->depth() > 2)
       hosts::settingsNavigation()->popViewControllerAnimated(false);
-    for (const preferences::RowTitle& link : path)
-      EXPECT_TRUE(preferences::tapRow(topPage(), link)) << link.title;
+    for (const drivers::RowTitle& link : path) EXPECT_TRUE(drivers::tapRow(topPage(), link)) << link.title;
     posts();
     return topPage();
   }
   static std::string shown(PSListController* page) {
-    return preferences::renderPage(preferences::shownSections(page));
+    return drivers::renderPage(drivers::shownSections(page));
   }
   // The stored value of `dictionary[key]` in the store file with its kind: "true", "2" (integer),
   // "0.6" (real, always with a point), "\"#ffffff\"" (string) or "(absent)".
@@ -51,7 +50,7 @@ class ControlCenterAreaTest : public SettingsTest {
   // "[Appearance] Custom Blur Strength, Disable Button Text [Behavior] ...".
   static std::string outline(PSListController* page) {
     std::string line;
-    for (const preferences::ShownSection& section : preferences::shownSections(page)) {
+    for (const drivers::ShownSection& section : drivers::shownSections(page)) {
       if (section.startsWithGroup) line += (line.empty() ? "[" : " [") + section.header + "]";
       for (std::size_t i = 0; i < section.rows.size(); ++i) line += (i ? ", " : " ") + section.rows[i].title;
     }
@@ -98,7 +97,7 @@ TEST_F(ControlCenterAreaTest, MedusaStoresEveryRowAndPostsSettingsThenDockUpdate
   };
   const std::vector<std::string> medusaPosts = {kSettingsPost, "darwin com.tarnwick.velumo2.dockupdate"};
   for (const auto& [title, key] : switches) {
-    ASSERT_TRUE(preferences::setSwitch(page, title, true)) << title;
+    ASSERT_TRUE(drivers::setSwitch(page, title, true)) << title;
     EXPECT_EQ(postLines(), medusaPosts) << title;
     EXPECT_EQ(stored("Medusa_Defaults", key), "true") << title;
   }
@@ -107,10 +106,10 @@ TEST_F(ControlCenterAreaTest, MedusaStoresEveryRowAndPostsSettingsThenDockUpdate
       shown(page).ends_with("switch \"Use Custom Blur\" = on\n"
                             "group \"Slideover Background Blur Style\"\n"
                             "segment \"Blur Style\"\n"));
-  ASSERT_TRUE(preferences::chooseSegment(page, "Blur Style", "Light"));
+  ASSERT_TRUE(drivers::chooseSegment(page, "Blur Style", "Light"));
   EXPECT_EQ(postLines(), medusaPosts);
   EXPECT_EQ(stored("Medusa_Defaults", "userStyleForSideSwitcherBlur"), "2");
-  ASSERT_TRUE(preferences::setSwitch(page, "Use Custom Blur", false));
+  ASSERT_TRUE(drivers::setSwitch(page, "Use Custom Blur", false));
   EXPECT_EQ(postLines(), medusaPosts);
   EXPECT_TRUE(shown(page).ends_with("switch \"Use Custom Blur\" = off\n"));
   EXPECT_EQ(stored("Medusa_Defaults", "userStyleForSideSwitcherBlur"), "2") << "removing rows keeps values";
@@ -121,8 +120,8 @@ TEST_F(ControlCenterAreaTest, MedusaStoresEveryRowAndPostsSettingsThenDockUpdate
 // The titles of the timer rows, in the order shown (the last section).
 std::vector<std::string> timerTitles(PSListController* page) {
   std::vector<std::string> titles;
-  const std::vector<preferences::ShownSection> sections = preferences::shownSections(page);
-  for (const preferences::ShownRow& row : sections.back().rows) titles.push_back(row.title);
+  const std::vector<drivers::ShownSection> sections = drivers::shownSections(page);
+  for (const drivers::ShownRow& row : sections.back().rows) titles.push_back(row.title);
   return titles;
 }
 using Titles = std::vector<std::string>;
@@ -146,11 +145,11 @@ TEST_F(ControlCenterAreaTest, TimersShowStoredCountsInTheChosenOrderAndPostTimer
   EXPECT_TRUE(shown(page).starts_with(switches));
   EXPECT_EQ(timerTitles(page), (Titles{"0 Hour", "0 Minute", "0 Minute", "0 Minute"}));
 
-  ASSERT_TRUE(preferences::setSwitch(page, "Reverses Order", true));
+  ASSERT_TRUE(drivers::setSwitch(page, "Reverses Order", true));
   EXPECT_EQ(postLines(),
             (std::vector<std::string>{kSettingsPost, "darwin com.tarnwick.velumo2.timersupdate"}));
   EXPECT_EQ(stored("CustomTimer_Defaults", "reversesCCTimers"), "true");
-  EXPECT_EQ(preferences::shownSections(page)[2].rows[0].value, "on");
+  EXPECT_EQ(drivers::shownSections(page)[2].rows[0].value, "on");
   EXPECT_EQ(timerTitles(page), (Titles{"0 Minute", "0 Minute", "0 Minute", "0 Hour"}));
 
   // A stepper stores a count and tells the page, which reads the store again (also keys another
@@ -166,7 +165,7 @@ TEST_F(ControlCenterAreaTest, TimersShowStoredCountsInTheChosenOrderAndPostTimer
   EXPECT_EQ(postLines(), std::vector<std::string>{"local stepperValueChanged object=\"oneHourTimer\""})
       << "the page posts nothing";
 
-  ASSERT_TRUE(preferences::setSwitch(page, "Reverses Order", false));
+  ASSERT_TRUE(drivers::setSwitch(page, "Reverses Order", false));
   EXPECT_EQ(timerTitles(page), (Titles{"2 Hours", "-3 Minute", "5 Minutes", "1 Minute"}));
   EXPECT_EQ(stored("CustomTimer_Defaults", "oneHourTimer"), "2.0") << "the switch write kept the counts";
 
@@ -179,9 +178,9 @@ TEST_F(ControlCenterAreaTest, TimersShowStoredCountsInTheChosenOrderAndPostTimer
 }
 
 }  // namespace
-}  // namespace settingstest
+}  // namespace settings_test
 
-namespace settingstest {
+namespace settings_test {
 namespace {
 
 // Control Center
@@ -209,7 +208,7 @@ TEST_F(ControlCenterAreaTest, ControlCenterLinksFollowTheAddOnsLibraryFiles) {
     // The stock link opens the stock page; the others the Flipswitch page.
     const int links = static_cast<int>(c.files.size()) + 1;
     for (int link = 1; link <= links; ++link) {
-      ASSERT_TRUE(preferences::tapRow(page, {"Custom Toggle Colors", link}));
+      ASSERT_TRUE(drivers::tapRow(page, {"Custom Toggle Colors", link}));
       EXPECT_EQ(className(topPage()), std::string(link == 1 ? "TKVelumoLustrinListController"
                                                             : "TKVelumoFCCLustrinListController"));
       hosts::settingsNavigation()->popViewControllerAnimated(false);
@@ -236,28 +235,28 @@ TEST_F(ControlCenterAreaTest, ControlCenterSwitchesShowTheirRowsWhereARebuiltPag
   boot();
   Ref<PSListController> page = openPath({"Control Center"});
   for (const auto& step : steps) {
-    ASSERT_TRUE(preferences::setSwitch(page, step.toggle, true)) << step.toggle;
+    ASSERT_TRUE(drivers::setSwitch(page, step.toggle, true)) << step.toggle;
     EXPECT_EQ(postLines(), Lines{kSettingsPost}) << step.toggle;
     EXPECT_EQ(stored("ControlCenter_Defaults", step.key), "true");
     EXPECT_NE(outline(page).find(step.shows), std::string::npos) << step.toggle << "\n" << outline(page);
   }
   // With the opacity slider shown, the blur style returns after it.
-  ASSERT_TRUE(preferences::setSwitch(page, "Replace With Blur", false));
+  ASSERT_TRUE(drivers::setSwitch(page, "Replace With Blur", false));
   EXPECT_EQ(outline(page).find("[Darkening Blur Style]"), std::string::npos);
-  ASSERT_TRUE(preferences::setSwitch(page, "Replace With Blur", true));
+  ASSERT_TRUE(drivers::setSwitch(page, "Replace With Blur", true));
   const std::string inserted = outline(page);
   EXPECT_NE(inserted.find("Darkening View Alpha [Darkening Blur Style]"), std::string::npos);
   // A page built now shows the same rows in the same places.
   EXPECT_EQ(outline(openPath({"Control Center"})), inserted);
 
   page = topPage();
-  ASSERT_TRUE(preferences::dragSlider(page, "Darkening View Alpha", 0.25f));
-  ASSERT_TRUE(preferences::chooseSegment(page, "Blur Style", "Extra Light"));
+  ASSERT_TRUE(drivers::dragSlider(page, "Darkening View Alpha", 0.25f));
+  ASSERT_TRUE(drivers::chooseSegment(page, "Blur Style", "Extra Light"));
   EXPECT_EQ(postLines(), (Lines{kSettingsPost, kSettingsPost}));
   EXPECT_EQ(stored("ControlCenter_Defaults", "controlCenterDarkeningAlpha"), "0.25");
   EXPECT_EQ(stored("ControlCenter_Defaults", "userStyleForSereval"), "1");
   // Off removes exactly what on showed.
-  for (const auto& step : steps) ASSERT_TRUE(preferences::setSwitch(page, step.toggle, false)) << step.toggle;
+  for (const auto& step : steps) ASSERT_TRUE(drivers::setSwitch(page, step.toggle, false)) << step.toggle;
   EXPECT_EQ(outline(page), outline(openPath({"Control Center"})));
   EXPECT_EQ(outline(page).find("Alpha,"), std::string::npos);
 }
@@ -317,28 +316,28 @@ TEST_F(ControlCenterAreaTest, ForceTouchShowsItsOptionalRowsAsItsSwitchesAsk) {
       "Labels, Hide Wallpaper Blur, Dim Icons Instead of Blur, Remove Divider Lines [Shortcuts] Remove Beta "
       "Feedback, Remove Share App, Reverse Order");
   for (const auto& step : steps) {
-    ASSERT_TRUE(preferences::setSwitch(page, step.toggle, step.on)) << step.toggle;
+    ASSERT_TRUE(drivers::setSwitch(page, step.toggle, step.on)) << step.toggle;
     EXPECT_EQ(postLines(), Lines{kSettingsPost}) << step.toggle;
     const std::string shownOutline = outline(page);
     const std::size_t from = shownOutline.find("Colorize Background Blur");
     EXPECT_EQ(shownOutline.substr(from, shownOutline.find(" Remove Beta") - from), step.outline)
         << step.toggle << (step.on ? " on" : " off");
   }
-  ASSERT_TRUE(preferences::dragSlider(page, "Dimmed Icon Alpha", 0.5f));
+  ASSERT_TRUE(drivers::dragSlider(page, "Dimmed Icon Alpha", 0.5f));
   EXPECT_EQ(postLines(), Lines{kSettingsPost});
   EXPECT_EQ(stored("ForceTouch_Defaults", "shortcutsDimmedIconAlpha"), "0.5");
   // A page built now shows the rows the store asks for.
   EXPECT_EQ(outline(openPath({"Force Touch"})), outline(page));
-  ASSERT_TRUE(preferences::tapRow(topPage(), "Custom Timers"));
+  ASSERT_TRUE(drivers::tapRow(topPage(), "Custom Timers"));
   EXPECT_EQ(className(topPage()), std::string("TKVelumoCustomCCTimersListController"));
 }
 
 // Colour rows
 
 struct ColorCase {
-  std::vector<preferences::RowTitle> path;
+  std::vector<drivers::RowTitle> path;
   std::vector<const char*> switchesOn;  // on that page, to show the row
-  preferences::RowTitle row;
+  drivers::RowTitle row;
   const char* startColor;  // what the alert starts at on a fresh store
   bool showsAlpha;
   const char* chosen;
@@ -416,16 +415,16 @@ TEST_F(ControlCenterAreaTest, ColorRowsStoreTheChosenTextAndShowItAfterTheirRefr
   for (const ColorCase& c : cases) {
     SCOPED_TRACE(c.row.title);
     Ref<PSListController> page = openPath(c.path);
-    for (const char* toggle : c.switchesOn) ASSERT_TRUE(preferences::setSwitch(page, toggle, true)) << toggle;
+    for (const char* toggle : c.switchesOn) ASSERT_TRUE(drivers::setSwitch(page, toggle, true)) << toggle;
     posts();
     auto swatch = [&] {
-      for (const preferences::ShownSection& section : preferences::shownSections(page))
-        for (const preferences::ShownRow& row : section.rows)
+      for (const drivers::ShownSection& section : drivers::shownSections(page))
+        for (const drivers::ShownRow& row : section.rows)
           if (row.title == c.row.title) return row.value;
       return std::string("(not shown)");
     };
     EXPECT_EQ(swatch(), c.startColor);
-    ASSERT_TRUE(preferences::tapColorRow(page, c.row));
+    ASSERT_TRUE(drivers::tapColorRow(page, c.row));
     Ref<outside::PFColorAlert> alert = outside::PFColorAlert::shownAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(outside::hexFromColor(alert->startColor())->utf8(), c.startColor);
@@ -439,7 +438,7 @@ TEST_F(ControlCenterAreaTest, ColorRowsStoreTheChosenTextAndShowItAfterTheirRefr
     EXPECT_EQ(postLines(), c.delayedPosts);
     EXPECT_EQ(swatch(), std::string(c.stored).substr(1, 7));
     // Choosing the same colour again still stores and posts.
-    ASSERT_TRUE(preferences::tapColorRow(page, c.row));
+    ASSERT_TRUE(drivers::tapColorRow(page, c.row));
     ASSERT_TRUE(outside::PFColorAlert::shownAlert()->choose(
         outside::LCPParseColorString(foundation::NSString::make(c.chosen), nullptr)));
     EXPECT_EQ(postLines(), c.posts);
@@ -459,11 +458,11 @@ TEST_F(ControlCenterAreaTest, StockToggleSwitchShowsTheColoursAndAnnouncesTheTog
       "Mute, "
       "NightShift, Orientation, Wifi [Import Colors From] Lustrin 2";
   const Lines posts = {kSettingsPost, kTogglesPost, kTogglesPost};
-  ASSERT_TRUE(preferences::setSwitch(page, "Use Custom Colors", true));
+  ASSERT_TRUE(drivers::setSwitch(page, "Use Custom Colors", true));
   EXPECT_EQ(postLines(), posts);
   EXPECT_EQ(outline(page), colours);
   EXPECT_EQ(stored("ToggleColoring_Defaults", "usesCustomCCToggleColors"), "true");
-  ASSERT_TRUE(preferences::setSwitch(page, "Use Custom Colors", false));
+  ASSERT_TRUE(drivers::setSwitch(page, "Use Custom Colors", false));
   EXPECT_EQ(postLines(), posts);
   EXPECT_EQ(outline(page), " Use Custom Colors");
 }
@@ -483,11 +482,11 @@ TEST_F(ControlCenterAreaTest, FlipswitchPageStoresItsSwitchInTheControlCentreDic
   EXPECT_EQ(calls.back().path, "/usr/lib/libflipswitch.dylib");
   EXPECT_EQ(calls.back().mode, device::kRTLDNow);
 
-  ASSERT_TRUE(preferences::setSwitch(page, "Use Custom Colors", true));
+  ASSERT_TRUE(drivers::setSwitch(page, "Use Custom Colors", true));
   EXPECT_EQ(postLines(), Lines{kSettingsPost});
   EXPECT_EQ(stored("ControlCenter_Defaults", "usesCustomCCToggleColors"), "true");
   EXPECT_EQ(stored("ToggleColoring_Defaults", "usesCustomCCToggleColors"), "(absent)");
-  EXPECT_EQ(preferences::shownSections(page)[0].rows[0].value, "on");
+  EXPECT_EQ(drivers::shownSections(page)[0].rows[0].value, "on");
 }
 
 TEST_F(ControlCenterAreaTest, ImportMergesTheOtherProductsColoursOverTheStoredOnes) {
@@ -514,11 +513,11 @@ TEST_F(ControlCenterAreaTest, ImportMergesTheOtherProductsColoursOverTheStoredOn
     if (c.file)
       writeDeviceFile("/private/var/mobile/Library/Preferences/com.tarnwick.lustrin2.plist", *c.file);
     Ref<PSListController> page = openPath({"Control Center", "Custom Toggle Colors"});
-    ASSERT_TRUE(preferences::setSwitch(page, "Use Custom Colors", true));
+    ASSERT_TRUE(drivers::setSwitch(page, "Use Custom Colors", true));
     // Another writer stores a colour after the page opened.
     store::writeValue(store::kToggleColoringDefaults, "bluetooth", foundation::NSString::make("#0000ff"));
     posts();
-    ASSERT_TRUE(preferences::tapRow(page, "Lustrin 2"));
+    ASSERT_TRUE(drivers::tapRow(page, "Lustrin 2"));
     EXPECT_EQ(postLines(), Lines{kSettingsPost});
     EXPECT_EQ(stored("ToggleColoring_Defaults", "wifi"), c.wifi);
     EXPECT_EQ(stored("ToggleColoring_Defaults", "extraToggle"), c.extra);
@@ -529,8 +528,8 @@ TEST_F(ControlCenterAreaTest, ImportMergesTheOtherProductsColoursOverTheStoredOn
     // A value that is not a colour text stays stored as it came and shows the default colour.
     if (c.file && std::string(c.variant) == "a dictionary") {
       EXPECT_EQ(stored("ToggleColoring_Defaults", "mute"), "7");
-      for (const preferences::ShownSection& section : preferences::shownSections(page))
-        for (const preferences::ShownRow& row : section.rows)
+      for (const drivers::ShownSection& section : drivers::shownSections(page))
+        for (const drivers::ShownRow& row : section.rows)
           if (row.title == "Mute") {
             EXPECT_EQ(row.value, "#eb5b3f");
           }
@@ -539,4 +538,4 @@ TEST_F(ControlCenterAreaTest, ImportMergesTheOtherProductsColoursOverTheStoredOn
 }
 
 }  // namespace
-}  // namespace settingstest
+}  // namespace settings_test

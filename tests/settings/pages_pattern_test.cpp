@@ -8,7 +8,7 @@
 #include "store/store.h"
 #include "tests/settings/settings_fixture.h"
 
-namespace settingstest {
+namespace settings_test {
 namespace {
 
 using foundation::NSArray;
@@ -90,7 +90,7 @@ class PagePatternTest : public SettingsTest {
     auto page = objc::ref_dynamic_cast<T>(
         objc::send<Ref<Object>>(objc::objc_getClass(className)->createInstance(), foundation::msg::init));
     hosts::settingsNavigation()->pushViewController(page, false);
-    preferences::shownSections(page);
+    drivers::shownSections(page);
     return page;
   }
 
@@ -98,15 +98,15 @@ class PagePatternTest : public SettingsTest {
 
   static std::vector<std::string> shownTitles(preferences::PSListController* page) {
     std::vector<std::string> titles;
-    for (const preferences::ShownSection& section : preferences::shownSections(page)) {
+    for (const drivers::ShownSection& section : drivers::shownSections(page)) {
       titles.push_back("[" + section.header + "]");
-      for (const preferences::ShownRow& row : section.rows) titles.push_back(row.title);
+      for (const drivers::ShownRow& row : section.rows) titles.push_back(row.title);
     }
     return titles;
   }
   static std::string shownValue(preferences::PSListController* page, const std::string& title) {
-    for (const preferences::ShownSection& section : preferences::shownSections(page))
-      for (const preferences::ShownRow& row : section.rows)
+    for (const drivers::ShownSection& section : drivers::shownSections(page))
+      for (const drivers::ShownRow& row : section.rows)
         if (row.title == title) return row.value;
     return "(not shown)";
   }
@@ -135,7 +135,7 @@ TEST_F(PagePatternTest, FreshStoreShowsEverySwitchOffAndTheFirstChangeStoresOnly
   EXPECT_EQ(foundation::intValue(rowTitled(page, "Plain")->property("default")), 1);
   EXPECT_EQ(shownValue(page, "Springy"), "off");
 
-  ASSERT_TRUE(preferences::setSwitch(page, "Plain", true));
+  ASSERT_TRUE(drivers::setSwitch(page, "Plain", true));
   Ref<NSDictionary> file = store::readStoreFile();
   ASSERT_TRUE(file);
   auto* written = dynamic_cast<NSDictionary*>(file->objectForKey(kDictionary));
@@ -173,18 +173,18 @@ TEST_F(PagePatternTest, OptionalRowsComeAndGoAfterTheirAnchorAsTheSameRows) {
   EXPECT_EQ(springRows, page->holder("springySpecs"));
   Ref<PSSpecifier> damping = rowTitled(page, "Damping");
 
-  ASSERT_TRUE(preferences::setSwitch(page, "Springy", false));
+  ASSERT_TRUE(drivers::setSwitch(page, "Springy", false));
   EXPECT_EQ(shownTitles(page), (std::vector<std::string>{"[Motion]", "Springy", "Limit Cards", "Plain",
                                                          "[Details]", "Label", "Speed"}));
   // Hidden rows keep their stored values; shown again, they are the same rows in the same place.
   EXPECT_TRUE(store::readDictionary(kDictionary)->objectForKey("damping"));
-  ASSERT_TRUE(preferences::setSwitch(page, "Springy", true));
+  ASSERT_TRUE(drivers::setSwitch(page, "Springy", true));
   EXPECT_EQ(shownTitles(page), springyOn);
   EXPECT_EQ(rowTitled(page, "Damping"), damping);
   EXPECT_EQ(shownValue(page, "Damping"), "0.25");
 
   // A single-row holder goes after its own switch.
-  ASSERT_TRUE(preferences::setSwitch(page, "Limit Cards", true));
+  ASSERT_TRUE(drivers::setSwitch(page, "Limit Cards", true));
   std::vector<std::string> shown = shownTitles(page);
   auto limit = std::find(shown.begin(), shown.end(), "Limit Cards");
   ASSERT_NE(limit, shown.end());
@@ -197,7 +197,7 @@ TEST_F(PagePatternTest, OptionalRowsComeAndGoAfterTheirAnchorAsTheSameRows) {
 TEST_F(PagePatternTest, ChangeToAKeyThatControlsNothingStoresAndPostsAndLeavesTheRows) {
   auto page = openPage("PatternPage");
   Ref<NSArray> rowsBefore = page->specifiers();
-  ASSERT_TRUE(preferences::setSwitch(page, "Plain", true));
+  ASSERT_TRUE(drivers::setSwitch(page, "Plain", true));
   EXPECT_EQ(page->specifiers(), rowsBefore);
   EXPECT_TRUE(foundation::boolValue(store::readDictionary(kDictionary)->objectForKey("plain")));
   EXPECT_EQ(postLines(), kChangePosts);
@@ -206,7 +206,7 @@ TEST_F(PagePatternTest, ChangeToAKeyThatControlsNothingStoresAndPostsAndLeavesTh
 TEST_F(PagePatternTest, KeyWrittenMeanwhileByAnotherWriterSurvivesThePagesWrite) {
   auto page = openPage("PatternPage");
   store("written elsewhere", NSNumber::numberWithInteger(7));
-  ASSERT_TRUE(preferences::setSwitch(page, "Plain", true));
+  ASSERT_TRUE(drivers::setSwitch(page, "Plain", true));
   Ref<NSDictionary> file = store::readStoreFile();
   auto* written = dynamic_cast<NSDictionary*>(file->objectForKey(kDictionary));
   ASSERT_TRUE(written);
@@ -217,7 +217,7 @@ TEST_F(PagePatternTest, KeyWrittenMeanwhileByAnotherWriterSurvivesThePagesWrite)
 
 TEST_F(PagePatternTest, KeyboardShowsSaveWhichStoresTheTypedTextAndGoesWithTheKeyboard) {
   auto page = openPage("PatternPage");
-  ASSERT_TRUE(preferences::typeIntoRow(page, "Label", "Hello"));
+  ASSERT_TRUE(drivers::typeIntoRow(page, "Label", "Hello"));
   Ref<uikit::UIBarButtonItem> save = page->navigationItem()->rightBarButtonItem();
   ASSERT_TRUE(save);
   EXPECT_EQ(save->title()->utf8(), "Save");
@@ -238,9 +238,9 @@ TEST_F(PagePatternTest, RespringPagesGetTheirRespringButtonBackAfterTheKeyboard)
   EXPECT_EQ(page->navigationItem()->rightBarButtonItem(), page->barButton());
   EXPECT_EQ(page->barButton()->title()->utf8(), "Respring");
 
-  ASSERT_TRUE(preferences::typeIntoRow(page, "Name", "x"));
+  ASSERT_TRUE(drivers::typeIntoRow(page, "Name", "x"));
   EXPECT_EQ(page->navigationItem()->rightBarButtonItem()->title()->utf8(), "Save");
-  ASSERT_TRUE(preferences::finishEditing(page));
+  ASSERT_TRUE(drivers::finishEditing(page));
   Ref<uikit::UIBarButtonItem> respring = page->navigationItem()->rightBarButtonItem();
   ASSERT_TRUE(respring);
   EXPECT_EQ(respring->title()->utf8(), "Respring");
@@ -332,4 +332,4 @@ TEST_F(PagePatternTest, ObserverRegistrationsEndWithThePage) {
 }
 
 }  // namespace
-}  // namespace settingstest
+}  // namespace settings_test

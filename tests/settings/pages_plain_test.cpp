@@ -10,7 +10,7 @@
 #include "store/store.h"
 #include "tests/settings/settings_fixture.h"
 
-namespace settingstest {
+namespace settings_test {
 namespace {
 
 using foundation::NSDictionary;
@@ -24,7 +24,6 @@ struct PageCase {
   std::vector<std::string> posts;                             // after every change, in order
   std::string rows;                                           // as shown on a fresh store
 };
-
 
 const std::vector<PageCase>& pageCases() {
   static const std::vector<PageCase> cases = {
@@ -188,7 +187,7 @@ class PlainPagesTest : public SettingsTest {
     return topPage();
   }
   std::string shown(preferences::PSListController* page) {
-    return preferences::renderPage(preferences::shownSections(page));
+    return drivers::renderPage(drivers::shownSections(page));
   }
   void writeRowList(const std::string& name, const std::optional<std::string>& bytes) {
     const auto path = folder.path() / "Library/PreferenceBundles/Velumo.bundle" / (name + ".plist");
@@ -210,7 +209,7 @@ TEST_F(PlainPagesTest, EverySwitchStoresItsKeyThenPostsThePagesNotificationsInOr
     Ref<preferences::PSListController> shownPage = openPath(page.path);
     posts();
     for (const auto& [title, key] : page.switches) {
-      ASSERT_TRUE(preferences::setSwitch(shownPage, title, true)) << title;
+      ASSERT_TRUE(drivers::setSwitch(shownPage, title, true)) << title;
       EXPECT_EQ(postLines(), page.posts) << title;
       Ref<NSDictionary> file = store::readStoreFile();
       auto* area = file ? dynamic_cast<NSDictionary*>(file->objectForKey(page.dictionary)) : nullptr;
@@ -227,7 +226,7 @@ TEST_F(PlainPagesTest, WeatherSwitchIsDisabledAndExplainedOnAPad) {
   boot(device::Idiom::Pad);
   Ref<preferences::PSListController> page = open("Weather");
   EXPECT_EQ(shown(page), kPadWeatherRows);
-  EXPECT_FALSE(preferences::setSwitch(page, "Badge Shows Temp", true));
+  EXPECT_FALSE(drivers::setSwitch(page, "Badge Shows Temp", true));
   EXPECT_TRUE(posts().empty());
 }
 
@@ -247,18 +246,18 @@ TEST_F(PlainPagesTest, AppOrientationRowsAreStoredByTheFrameworkInTheirOwnDomain
   boot();
   Ref<preferences::PSListController> page = openPath({"Restrictions", "App Orientation"});
   EXPECT_FALSE(objc::respondsToSelector(page, velumo::msg::userDefaults));
-  std::vector<preferences::ShownSection> sections = preferences::shownSections(page);
+  std::vector<drivers::ShownSection> sections = drivers::shownSections(page);
   ASSERT_EQ(sections.size(), 1u);
   EXPECT_EQ(sections[0].header, "Portrait Lock");
   ASSERT_GE(sections[0].rows.size(), 1u);
   EXPECT_EQ(sections[0].rows[0].title, "Safari");
 
-  ASSERT_TRUE(preferences::setSwitch(page, "Safari", true));
+  ASSERT_TRUE(drivers::setSwitch(page, "Safari", true));
   EXPECT_TRUE(posts().empty());
   EXPECT_TRUE(foundation::boolValue(
       corefoundation::CFPreferencesCopyAppValue("com.apple.mobilesafari", kOrientationDomain)));
   EXPECT_FALSE(store::readStoreFile());  // nothing reached the system's own store
-  EXPECT_EQ(preferences::shownSections(page)[0].rows[0].value, "on");
+  EXPECT_EQ(drivers::shownSections(page)[0].rows[0].value, "on");
 }
 
 TEST_F(PlainPagesTest, MissingOrBrokenRowListsLeaveEachPageItsOwnRows) {
@@ -278,8 +277,7 @@ TEST_F(PlainPagesTest, MissingOrBrokenRowListsLeaveEachPageItsOwnRows) {
               "group \"\"\nswitch \"Show In Switcher\" = off\n  footer \"Allow hidden apps to show in the "
               "App Switcher\"\n");
     // With no row list the orientation switch comes first, before the page's own group.
-    std::vector<preferences::ShownSection> restrictions =
-        preferences::shownSections(openPath({"Restrictions"}));
+    std::vector<drivers::ShownSection> restrictions = drivers::shownSections(openPath({"Restrictions"}));
     ASSERT_EQ(restrictions.size(), 2u);
     ASSERT_EQ(restrictions[0].rows.size(), 1u);
     EXPECT_EQ(restrictions[0].rows[0].title, "Enable Orientation Locks");
@@ -293,4 +291,4 @@ TEST_F(PlainPagesTest, MissingOrBrokenRowListsLeaveEachPageItsOwnRows) {
 }
 
 }  // namespace
-}  // namespace settingstest
+}  // namespace settings_test

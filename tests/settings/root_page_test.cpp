@@ -9,12 +9,12 @@
 #include "store/read.h"
 #include "tests/settings/settings_fixture.h"
 
-namespace settingstest {
+namespace settings_test {
 namespace {
 
+using drivers::ShownRow;
+using drivers::ShownSection;
 using foundation::NSString;
-using preferences::ShownRow;
-using preferences::ShownSection;
 
 class RootPageTest : public SettingsTest {
  protected:
@@ -34,7 +34,7 @@ TEST_F(RootPageTest, ShowsTheMasterSwitchAndTwentyFourEnabledLinksInOrder) {
       {"Music Changes"},
   };
   const std::vector<std::string> headers = {"", "", "First Party Apps", "Reactions"};
-  std::vector<ShownSection> sections = preferences::shownSections(root());
+  std::vector<ShownSection> sections = drivers::shownSections(root());
   ASSERT_EQ(sections.size(), expected.size());
   int links = 0;
   for (std::size_t s = 0; s < sections.size(); ++s) {
@@ -55,8 +55,8 @@ TEST_F(RootPageTest, ShowsTheMasterSwitchAndTwentyFourEnabledLinksInOrder) {
 
 TEST_F(RootPageTest, MasterSwitchIsStoredByTheFrameworkAndPostsNothing) {
   boot();
-  ASSERT_EQ(preferences::shownSections(root())[0].rows[0].value, "off");  // a fresh store
-  ASSERT_TRUE(preferences::setSwitch(root(), "Enable", true));
+  ASSERT_EQ(drivers::shownSections(root())[0].rows[0].value, "off");  // a fresh store
+  ASSERT_TRUE(drivers::setSwitch(root(), "Enable", true));
   device->runDue();
   Ref<objc::Object> stored = corefoundation::CFPreferencesCopyAppValue(store::kEnableKey, store::kDomain);
   auto* number = dynamic_cast<foundation::NSNumber*>(stored.get());
@@ -169,4 +169,4 @@ TEST_F(RootPageTest, LocalizerAnswersTheKeyWhenThereIsNoEntryAndLocalizesRowsInP
 }
 
 }  // namespace
-}  // namespace settingstest
+}  // namespace settings_test

@@ -14,7 +14,7 @@
 #include "tools/drivers/device_options.h"
 #include "tools/drivers/page_inspector.h"
 
-namespace settingstest {
+namespace settings_test {
 
 using objc::Ref;
 
@@ -45,7 +45,7 @@ class SettingsTest : public ::testing::Test {
   }
   // Opens the root page's link titled `title` and answers the page it pushed.
   Ref<preferences::PSListController> open(const std::string& title) {
-    EXPECT_TRUE(preferences::tapRow(topPage(), title)) << title;
+    EXPECT_TRUE(drivers::tapRow(topPage(), title)) << title;
     return topPage();
   }
   Ref<uikit::UIViewController> presented() { return hosts::settingsNavigation()->presentedViewController(); }
@@ -58,10 +58,10 @@ class SettingsTest : public ::testing::Test {
     return lines;
   }
 
-  testsupport::TempFolder folder{"velumo-settings-test"};
+  test_support::TempFolder folder{"velumo-settings-test"};
   std::unique_ptr<device::Device> device;
   device::Process* settings = nullptr;
   std::unique_ptr<device::ProcessScope> scope;
 };
 
-}  // namespace settingstest
+}  // namespace settings_test

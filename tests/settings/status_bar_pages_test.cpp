@@ -4,7 +4,7 @@
 #include "tests/settings/settings_fixture.h"
 #include "tools/drivers/page_inspector.h"
 
-namespace settingstest {
+namespace settings_test {
 namespace {
 
 TEST_F(SettingsTest, StatusBarItemRowsAnnounceTheirItemWithTheStringObject) {
@@ -25,10 +25,10 @@ TEST_F(SettingsTest, StatusBarItemRowsAnnounceTheirItemWithTheStringObject) {
       {"No Bold Text", true, {general}},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(preferences::setSwitch(page, c.row, c.on)) << c.row;
+    ASSERT_TRUE(drivers::setSwitch(page, c.row, c.on)) << c.row;
     EXPECT_EQ(postLines(), c.posts) << c.row << (c.on ? " on" : " off");
   }
 }
 
 }  // namespace
-}  // namespace settingstest
+}  // namespace settings_test

@@ -95,7 +95,7 @@ class StoredValueKindsTest : public ::testing::Test {
     for (const std::string& link : links) {
       Ref<PSListController> from = reopen(path);
       const std::size_t depth = hosts::settingsNavigation()->depth();
-      if (!preferences::tapRow(from, link) || hosts::settingsNavigation()->depth() != depth + 1) continue;
+      if (!drivers::tapRow(from, link) || hosts::settingsNavigation()->depth() != depth + 1) continue;
       Ref<PSListController> opened = topPage();
       if (!opened || dynamic_cast<preferences::PSListItemsController*>(opened.get()) ||
           seen.contains(opened->isa()->name()))
@@ -111,7 +111,7 @@ class StoredValueKindsTest : public ::testing::Test {
   Ref<PSListController> reopen(const std::vector<std::string>& path) {
     while (hosts::settingsNavigation()->depth() > rootDepth)
       hosts::settingsNavigation()->popViewControllerAnimated(false);
-    for (const std::string& link : path) EXPECT_TRUE(preferences::tapRow(topPage(), link)) << link;
+    for (const std::string& link : path) EXPECT_TRUE(drivers::tapRow(topPage(), link)) << link;
     return topPage();
   }
 
@@ -151,7 +151,7 @@ class StoredValueKindsTest : public ::testing::Test {
     for (const StoredKey& stored : keys) store::writeValue(stored.dictionary, stored.key, value);
   }
 
-  testsupport::TempFolder folder{"velumo-stored-kinds-test"};
+  test_support::TempFolder folder{"velumo-stored-kinds-test"};
   std::unique_ptr<device::Device> device;
   device::Process* settings = nullptr;
   std::unique_ptr<device::ProcessScope> scope;
@@ -191,7 +191,7 @@ TEST_F(StoredValueKindsTest, EveryPageLibraryAndQuickEditPageTakesAValueOfAnothe
       for (const Visit& visit : visits) {
         Ref<PSListController> page = reopen(visit.path);
         ASSERT_EQ(page->isa()->name(), visit.className);
-        EXPECT_FALSE(preferences::renderPage(preferences::shownSections(page)).empty()) << visit.className;
+        EXPECT_FALSE(drivers::renderPage(drivers::shownSections(page)).empty()) << visit.className;
       }
     }
     // The hook libraries load their flags from the same file: nothing stops their hosts, and a
@@ -259,13 +259,13 @@ TEST_F(StoredValueKindsTest, EveryStepperTakesAStoredNumberThatIsNotFiniteAsAbse
           if (other == row) break;
           if (other && isStepper(other) && other->name() && other->name()->utf8() == shownTitle) ++occurrence;
         }
-        for (const preferences::ShownSection& section : preferences::shownSections(page))
-          for (const preferences::ShownRow& shown : section.rows)
+        for (const drivers::ShownSection& section : drivers::shownSections(page))
+          for (const drivers::ShownRow& shown : section.rows)
             EXPECT_TRUE(shown.value.find("nan") == std::string::npos &&
                         shown.value.find("inf") == std::string::npos)
                 << shown.title << " = " << shown.value;
-        ASSERT_TRUE(preferences::pressStepper(page, preferences::RowTitle(shownTitle, occurrence), true) ||
-                    preferences::pressStepper(page, preferences::RowTitle(shownTitle, occurrence), false));
+        ASSERT_TRUE(drivers::pressStepper(page, drivers::RowTitle(shownTitle, occurrence), true) ||
+                    drivers::pressStepper(page, drivers::RowTitle(shownTitle, occurrence), false));
         auto* number =
             dynamic_cast<NSNumber*>(store::readDictionary(stored.dictionary)->objectForKey(stored.key));
         ASSERT_NE(number, nullptr);

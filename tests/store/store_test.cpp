@@ -11,8 +11,8 @@
 
 #include "platform/corefoundation/preferences.h"
 #include "platform/corefoundation/preferences_domain.h"
-#include "tests/support/temporary_device.h"
 #include "tests/support/libplist_entries.h"
+#include "tests/support/temporary_device.h"
 
 using foundation::NSDictionary;
 using foundation::NSNumber;
@@ -20,8 +20,8 @@ using foundation::NSString;
 using foundation::operator""_ns;
 using objc::Object;
 using objc::Ref;
-using testing_device::Process;
-using testing_device::TemporaryDevice;
+using test_support::Process;
+using test_support::TemporaryDevice;
 
 namespace {
 
@@ -276,9 +276,9 @@ std::map<std::string, std::string> valuesAsLibplistReadsThem(std::string_view by
     std::free(xml);
     return text;
   };
-  for (const auto& [name, value] : testsupport::libplistEntries(root)) {
+  for (const auto& [name, value] : test_support::libplistEntries(root)) {
     if (plist_get_node_type(value) == PLIST_DICT)
-      for (const auto& [key, inner] : testsupport::libplistEntries(value))
+      for (const auto& [key, inner] : test_support::libplistEntries(value))
         values[name + "/" + key] = xmlOf(inner);
     else
       values[name] = xmlOf(value);

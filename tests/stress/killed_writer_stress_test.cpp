@@ -24,7 +24,7 @@ using objc::Ref;
 constexpr int kWrites = 1000;
 // The writes go round three dictionaries of the store.
 constexpr std::array<std::string_view, 3> kWrittenDictionaries = {store::kPhoneDefaults, store::kDockDefaults,
-                                                           store::kCameraDefaults};
+                                                                  store::kCameraDefaults};
 
 std::string_view dictionaryOf(int write) {
   return kWrittenDictionaries[static_cast<std::size_t>(write) % kWrittenDictionaries.size()];
@@ -55,8 +55,8 @@ int nextReport(int report) {
 }
 
 TEST(StoreKilledWriter, NeverLeavesATornFileNorLosesASynchronisedKey) {
-  testing_device::TemporaryDevice device;
-  testing_device::Process settings;
+  test_support::TemporaryDevice device;
+  test_support::Process settings;
   objc::RuntimeScope scope{settings.runtime()};
   const std::filesystem::path folder = device.host(store::kStoreFilePath).parent_path();
 

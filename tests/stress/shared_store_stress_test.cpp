@@ -31,8 +31,8 @@
 #include "store/names.h"
 #include "store/read.h"
 #include "store/write.h"
-#include "tests/support/temporary_device.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/temporary_device.h"
 #include "tools/drivers/device_options.h"
 #include "tools/drivers/page_inspector.h"
 
@@ -202,8 +202,8 @@ class SharedStoreStressTest : public ::testing::Test {
             return objc::ref_dynamic_cast<preferences::PSListController>(
                 hosts::settingsNavigation()->topViewController());
           };
-          if (!preferences::tapRow(top(), row.page)) return false;
-          const bool done = preferences::setSwitch(top(), row.title, on);
+          if (!drivers::tapRow(top(), row.page)) return false;
+          const bool done = drivers::setSwitch(top(), row.title, on);
           hosts::settingsNavigation()->popViewControllerAnimated(false);
           return done;
         });
@@ -303,7 +303,7 @@ class SharedStoreStressTest : public ::testing::Test {
       foundation::FileSystem fileSystem;
       fileSystem.root = folder.path();
       foundation::setCurrentFileSystem(&fileSystem);
-      testing_device::Process process;
+      test_support::Process process;
       Report report;
       std::mt19937 random(seed);
       const auto deadline = std::chrono::steady_clock::now() + kWritingTime;
@@ -324,7 +324,7 @@ class SharedStoreStressTest : public ::testing::Test {
     });
   }
 
-  testsupport::TempFolder folder{"velumo-stress-test"};
+  test_support::TempFolder folder{"velumo-stress-test"};
 };
 
 TEST_F(SharedStoreStressTest, FourProcessesKeepEveryLastWriteAndTheLibrariesFollowTheFile) {

@@ -21,8 +21,8 @@ Ref<NSNumber> integer(long long value) {
 }
 
 TEST(StoreTwoWriters, TwoOsProcessesWritingOneDictionaryLoseNothing) {
-  testing_device::TemporaryDevice device;
-  testing_device::Process settings;
+  test_support::TemporaryDevice device;
+  test_support::Process settings;
   objc::RuntimeScope scope{settings.runtime()};
   // Each writer flips its own key of the same dictionary and, before every write, checks that its
   // previous write is still in the store: a write by the other that started from an older read

@@ -6,7 +6,7 @@
 
 #include "platform/foundation/foundation.h"
 
-namespace testsupport {
+namespace test_support {
 
 class FoundationRuntimeTest : public ::testing::Test {
  protected:
@@ -15,4 +15,4 @@ class FoundationRuntimeTest : public ::testing::Test {
   objc::RuntimeScope scope{&runtime};
 };
 
-}  // namespace testsupport
+}  // namespace test_support

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-namespace testsupport {
+namespace test_support {
 
 // The entries of a libplist dictionary node by key; of a key given twice, the later entry, as the
 // store reads it. The values stay owned by `dict`.
@@ -28,4 +28,4 @@ inline std::map<std::string, plist_t> libplistEntries(plist_t dict) {
   return entries;
 }
 
-}  // namespace testsupport
+}  // namespace test_support

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-namespace testsupport {
+namespace test_support {
 
 class TempFolder {
  public:
@@ -30,4 +30,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace testsupport
+}  // namespace test_support

@@ -11,7 +11,7 @@
 
 #include "platform/foundation/foundation.h"
 
-namespace testing_device {
+namespace test_support {
 
 class TemporaryDevice {
  public:
@@ -54,4 +54,4 @@ class Process {
   objc::Runtime runtime_;
 };
 
-}  // namespace testing_device
+}  // namespace test_support

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace testsupport {
+namespace test_support {
 
 namespace {
 
@@ -157,4 +157,4 @@ pid_t DeviceProcess::child() const {
   return 0;
 }
 
-}  // namespace testsupport
+}  // namespace test_support

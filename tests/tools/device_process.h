@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace testsupport {
+namespace test_support {
 
 class DeviceProcess {
  public:
@@ -51,4 +51,4 @@ class DeviceProcess {
   std::string output_;
 };
 
-}  // namespace testsupport
+}  // namespace test_support

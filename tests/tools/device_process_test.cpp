@@ -15,7 +15,7 @@
 
 namespace {
 
-using testsupport::DeviceProcess;
+using test_support::DeviceProcess;
 
 // What `status` says of how the process ended, for messages.
 std::string ending(std::optional<int> status) {
@@ -55,7 +55,7 @@ TEST(DeviceCommandLine, AWrongArgumentIsNamedBeforeTheUsage) {
 // the test likes, in a temporary folder of the test's own.
 class DeviceRun : public ::testing::Test {
  protected:
-  testsupport::TempFolder temporary{"velumo-device-run"};
+  test_support::TempFolder temporary{"velumo-device-run"};
 
   std::vector<std::filesystem::path> leftInTemporary() const {
     std::vector<std::filesystem::path> left;
@@ -156,7 +156,7 @@ TEST_F(DeviceRun, FileStepsRefuseAPipeWithoutWaitingForIt) {
 }
 
 TEST(DeviceTerminal, TheTourLeadsIntoAPromptThatTakesStepsUntilTheEnd) {
-  testsupport::TempFolder temporary{"velumo-device-terminal"};
+  test_support::TempFolder temporary{"velumo-device-terminal"};
   DeviceProcess device({{}, temporary.path(), /*terminal=*/true});
   ASSERT_TRUE(device.readUntil("help lists them")) << device.output();
   ASSERT_TRUE(device.readUntil("> ")) << device.output();

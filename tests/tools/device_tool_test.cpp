@@ -21,7 +21,7 @@ using foundation::NSNumber;
 using objc::Ref;
 
 TEST(DeviceTool, AStoreWriteThatFailsIsReportedAndTheRunEndsNonZero) {
-  testsupport::TempFolder root{"velumo-tool-test"};
+  test_support::TempFolder root{"velumo-tool-test"};
   // A folder where the store file belongs: nothing can be saved.
   std::filesystem::create_directories(root.path() /
                                       std::filesystem::path(store::kStoreFilePath).relative_path());
@@ -39,7 +39,7 @@ TEST(DeviceTool, AStoreWriteThatFailsIsReportedAndTheRunEndsNonZero) {
 }
 
 TEST(DeviceTool, TappingALinkWhosePageDoesNotExistFailsNamingThePage) {
-  testsupport::TempFolder root{"velumo-tool-test"};
+  test_support::TempFolder root{"velumo-tool-test"};
   device::Device device(drivers::deviceOptions(root.path()));
   std::ostringstream out, errors;
   device_tool::Scenario scenario(device, out);
@@ -61,7 +61,7 @@ TEST(DeviceTool, TappingALinkWhosePageDoesNotExistFailsNamingThePage) {
 }
 
 TEST(DeviceTool, ADeviceFolderThatCannotHoldADeviceIsRefusedBeforeAnyStep) {
-  testsupport::TempFolder folder{"velumo-root-test"};
+  test_support::TempFolder folder{"velumo-root-test"};
   const auto file = folder.path() / "file";
   std::ofstream(file) << "x";
   const struct {
@@ -82,7 +82,7 @@ TEST(DeviceTool, ADeviceFolderThatCannotHoldADeviceIsRefusedBeforeAnyStep) {
 }
 
 TEST(DeviceTool, AScenarioFileThatCannotBeReadIsRefusedBeforeAnyStep) {
-  testsupport::TempFolder folder{"velumo-scenario-test"};
+  test_support::TempFolder folder{"velumo-scenario-test"};
   const auto readable = folder.path() / "steps.scenario";
   std::ofstream(readable) << "open settings\n";
   const struct {
@@ -102,7 +102,7 @@ TEST(DeviceTool, AScenarioFileThatCannotBeReadIsRefusedBeforeAnyStep) {
   }
 }
 
-class JsonTest : public testsupport::FoundationRuntimeTest {};
+class JsonTest : public test_support::FoundationRuntimeTest {};
 
 TEST_F(JsonTest, StoreLinesHoldOneKeyAndOneValueWhateverTheyContain) {
   EXPECT_EQ(device_tool::jsonKey("Phone_Defaults"), "Phone_Defaults");

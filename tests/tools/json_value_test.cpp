@@ -9,7 +9,7 @@
 
 namespace {
 
-class JsonValueTest : public testsupport::FoundationRuntimeTest {};
+class JsonValueTest : public test_support::FoundationRuntimeTest {};
 
 TEST_F(JsonValueTest, ValuesKeepTheirKinds) {
   // Written back by the transcripts' JSON form, which shows kinds: reals always with a fraction.

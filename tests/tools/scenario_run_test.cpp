@@ -91,7 +91,7 @@ TEST(ShortQuote, LongTextIsCutAtACharacter) {
 
 class ScenarioRun : public ::testing::Test {
  protected:
-  testsupport::TempFolder root{"velumo-scenario-run"};
+  test_support::TempFolder root{"velumo-scenario-run"};
   device::Device device{drivers::deviceOptions(root.path())};
   std::ostringstream out, errors;
   Scenario scenario{device, out};

@@ -7,7 +7,9 @@
 
 #include "tests/uikit/uikit_fixture.h"
 
-namespace uikit::testing {
+namespace uikit_test {
+
+using namespace uikit;
 namespace {
 
 using coregraphics::CGRectMake;
@@ -132,4 +134,4 @@ TEST_F(CollectionViewTest, ABackdropViewKeepsItsStyleAndAContentViewThatFillsIt)
 }
 
 }  // namespace
-}  // namespace uikit::testing
+}  // namespace uikit_test

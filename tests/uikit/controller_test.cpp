@@ -6,7 +6,9 @@
 
 #include "tests/uikit/uikit_fixture.h"
 
-namespace uikit::testing {
+namespace uikit_test {
+
+using namespace uikit;
 namespace {
 
 namespace msg {
@@ -276,4 +278,4 @@ TEST_F(ControllerDeathTest, APopoverWithNothingToPointAtIsNotPresented) {
 }
 
 }  // namespace
-}  // namespace uikit::testing
+}  // namespace uikit_test

@@ -8,7 +8,9 @@
 #include "platform/coregraphics/cpbitmap.h"
 #include "tests/uikit/uikit_fixture.h"
 
-namespace uikit::testing {
+namespace uikit_test {
+
+using namespace uikit;
 namespace {
 
 using coregraphics::RGBA;
@@ -94,4 +96,4 @@ TEST_F(CPBitmapTest, AnythingButAWellFormedFileGivesNoImage) {
 }
 
 }  // namespace
-}  // namespace uikit::testing
+}  // namespace uikit_test

@@ -5,7 +5,9 @@
 
 #include "tests/uikit/uikit_fixture.h"
 
-namespace uikit::testing {
+namespace uikit_test {
+
+using namespace uikit;
 namespace {
 
 using coregraphics::RGBA;
@@ -99,4 +101,4 @@ TEST_F(ImageTest, ImageContextDrawsAFilledCircleOnATransparentSquare) {
 }
 
 }  // namespace
-}  // namespace uikit::testing
+}  // namespace uikit_test

@@ -5,7 +5,9 @@
 
 #include "tests/uikit/uikit_fixture.h"
 
-namespace uikit::testing {
+namespace uikit_test {
+
+using namespace uikit;
 namespace {
 
 // A data source and delegate of two sections (2 rows and 1 row) that records every question.
@@ -118,4 +120,4 @@ TEST_F(TableTest, ReloadAsksAgainAndHandsShownCellsOutForReuse) {
 }
 
 }  // namespace
-}  // namespace uikit::testing
+}  // namespace uikit_test

@@ -15,7 +15,9 @@
 #include "platform/runloop/timer.h"
 #include "platform/uikit/uikit.h"
 
-namespace uikit::testing {
+namespace uikit_test {
+
+using namespace uikit;
 
 using foundation::operator""_ns;
 
@@ -55,4 +57,4 @@ class UIKitTest : public ::testing::Test {
   foundation::FileSystem fileSystem;
 };
 
-}  // namespace uikit::testing
+}  // namespace uikit_test

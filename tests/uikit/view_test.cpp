@@ -8,7 +8,9 @@
 #include "platform/uikit/layout_constraint.h"
 #include "tests/uikit/uikit_fixture.h"
 
-namespace uikit::testing {
+namespace uikit_test {
+
+using namespace uikit;
 namespace {
 namespace msg {
 using namespace uikit::msg;
@@ -459,4 +461,4 @@ TEST_F(ViewTest, ASizeChangeMovesAndSizesSubviewsByTheirAutoresizingMasks) {
 }
 
 }  // namespace
-}  // namespace uikit::testing
+}  // namespace uikit_test

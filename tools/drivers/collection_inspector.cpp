@@ -3,7 +3,10 @@
 #include "platform/uikit/image_view.h"
 #include "platform/uikit/label.h"
 
-namespace uikit {
+namespace drivers {
+
+// The driver reads the framework's own views and cells.
+using namespace uikit;
 
 namespace {
 
@@ -78,4 +81,4 @@ bool tapItemShowing(UICollectionView* view, std::string_view text) {
   });
 }
 
-}  // namespace uikit
+}  // namespace drivers

@@ -1,8 +1,7 @@
 // What a collection view shows and a person's tap on it, for the command-line device and for tests.
 // An item is known by the text its cell shows (the first label with text in the cell); each item
 // is scrolled into view before its cell is read, as a person would scroll to see it, once the view
-// that holds the collection view has been laid out. A driver, not part of UIKit; its names stay in
-// UIKit's namespace, whose views it reads.
+// that holds the collection view has been laid out. A driver, not part of UIKit.
 #pragma once
 
 #include <string>
@@ -11,7 +10,12 @@
 
 #include "platform/uikit/collection_view.h"
 
-namespace uikit {
+namespace drivers {
+
+using coregraphics::CGRect;
+using objc::Ref;
+using uikit::UICollectionView;
+using uikit::UIView;
 
 // The first collection view in the subtree of `view` (itself included), depth first, or nil.
 Ref<UICollectionView> findCollectionView(UIView* view);
@@ -28,4 +32,4 @@ std::vector<std::string> shownItemTexts(UICollectionView* view);
 // Scrolls to the first item whose cell shows `text` and taps it; false when there is none.
 bool tapItemShowing(UICollectionView* view, std::string_view text);
 
-}  // namespace uikit
+}  // namespace drivers

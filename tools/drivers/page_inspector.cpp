@@ -6,7 +6,10 @@
 #include "platform/preferences/segment_cell.h"
 #include "platform/preferences/table_cell.h"
 
-namespace preferences {
+namespace drivers {
+
+// The driver reads the framework's own views and cells.
+using namespace preferences;
 
 namespace {
 
@@ -37,19 +40,21 @@ std::string text(const NSString* string) {
 }
 
 Ref<PSSpecifier> rowOf(UITableViewCell* cell) {
-  return objc::respondsToSelector(cell, msg::specifier) ? objc::send<Ref<PSSpecifier>>(cell, msg::specifier)
-                                                        : nullptr;
+  return objc::respondsToSelector(cell, preferences::msg::specifier)
+             ? objc::send<Ref<PSSpecifier>>(cell, preferences::msg::specifier)
+             : nullptr;
 }
 
 Ref<uikit::UILabel> titleLabelOf(UITableViewCell* cell) {
-  return objc::respondsToSelector(cell, msg::titleLabel)
-             ? objc::send<Ref<uikit::UILabel>>(cell, msg::titleLabel)
+  return objc::respondsToSelector(cell, preferences::msg::titleLabel)
+             ? objc::send<Ref<uikit::UILabel>>(cell, preferences::msg::titleLabel)
              : cell->textLabel();
 }
 
 Ref<uikit::UIControl> controlOf(UITableViewCell* cell) {
-  return objc::respondsToSelector(cell, msg::control) ? objc::send<Ref<uikit::UIControl>>(cell, msg::control)
-                                                      : nullptr;
+  return objc::respondsToSelector(cell, preferences::msg::control)
+             ? objc::send<Ref<uikit::UIControl>>(cell, preferences::msg::control)
+             : nullptr;
 }
 
 // A badged cell's number, read from its badge views as shown: empty unless both are visible.
@@ -64,7 +69,8 @@ std::string badgeOf(UITableViewCell* cell) {
 }
 
 bool enabledOf(UITableViewCell* cell) {
-  return !objc::respondsToSelector(cell, msg::cellEnabled) || objc::send<bool>(cell, msg::cellEnabled);
+  return !objc::respondsToSelector(cell, preferences::msg::cellEnabled) ||
+         objc::send<bool>(cell, preferences::msg::cellEnabled);
 }
 
 // The first subview of the cell (itself, its content view, one level each) of kind T, or nil.
@@ -283,4 +289,4 @@ bool finishEditing(PSListController* page) {
   return page && page->view()->endEditing(true);
 }
 
-}  // namespace preferences
+}  // namespace drivers

@@ -3,8 +3,7 @@
 // every cell comes from `tableView:cellForRowAtIndexPath:` through send, and a value shows only
 // once its cell is made or refreshed, exactly as the platform shows it; the actions
 // are a person's touches on those cells (a row tap goes through `tableView:didSelectRowAtIndexPath:`).
-// A driver, not part of the list framework; its names stay in the framework's namespace, whose pages
-// it reads.
+// A driver, not part of the list framework.
 #pragma once
 
 #include <string>
@@ -13,7 +12,9 @@
 
 #include "platform/preferences/list_controller.h"
 
-namespace preferences {
+namespace drivers {
+
+using preferences::PSListController;
 
 struct ShownRow {
   // "switch", "slider", "link", "list", "static", "text" (an edit row), "segment", "button",
@@ -74,4 +75,4 @@ bool typeIntoRow(PSListController* page, const RowTitle& row, std::string_view t
 // Ends editing in the page (`endEditing:` on its view); false when nothing was being edited.
 bool finishEditing(PSListController* page);
 
-}  // namespace preferences
+}  // namespace drivers
