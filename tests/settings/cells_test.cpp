@@ -23,6 +23,9 @@ using preferences::PSSpecifier;
 
 class CellsTest : public SettingsTest {
  protected:
+  // These fixtures type into fields; the keyboard's posts are not what they check.
+  CellsTest() { leaveOutKeyboardPosts = true; }
+
   // A row of `cellType` showing `cellClass`, with the given properties, targeting the root page.
   Ref<PSSpecifier> row(const char* title, long cellType, const char* cellClass,
                        std::vector<std::pair<const char*, Ref<objc::Object>>> properties) {
@@ -52,14 +55,6 @@ class CellsTest : public SettingsTest {
     for (const Ref<objc::Object>& item : *toolbar->items())
       titles.push_back(objc::ref_dynamic_cast<uikit::UIBarButtonItem>(item)->title()->utf8());
     return titles;
-  }
-  std::vector<std::string> postLines() {
-    std::vector<std::string> lines;
-    for (const corefoundation::PostRecord& record : posts()) {
-      std::string line = corefoundation::describe(record);
-      if (line.find("UIKeyboard") == std::string::npos) lines.push_back(line);
-    }
-    return lines;
   }
   // Types `text` into the shown entry box and presses "Enter".
   void enter(const char* text) {

@@ -206,19 +206,13 @@ std::string storedText(objc::Object* value) {
 
 class CellPagesTest : public SettingsTest {
  protected:
+  // These fixtures type into fields; the keyboard's posts are not what they check.
+  CellPagesTest() { leaveOutKeyboardPosts = true; }
+
   Ref<preferences::PSListController> openPage(const char* link) {
     while (hosts::settingsNavigation()->depth() > 2)
       hosts::settingsNavigation()->popViewControllerAnimated(false);
     return open(link);
-  }
-  // The system's posts, without the keyboard's own.
-  std::vector<std::string> postLines() {
-    std::vector<std::string> lines;
-    for (const corefoundation::PostRecord& record : posts()) {
-      std::string line = corefoundation::describe(record);
-      if (line.find("UIKeyboard") == std::string::npos) lines.push_back(line);
-    }
-    return lines;
   }
   std::string stored(const char* dictionary, const char* key) {
     Ref<NSDictionary> file = store::readStoreFile();

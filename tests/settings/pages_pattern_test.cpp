@@ -117,12 +117,6 @@ class PagePatternTest : public SettingsTest {
     }
     return nullptr;
   }
-  std::vector<std::string> postLines() {
-    std::vector<std::string> lines;
-    for (const corefoundation::PostRecord& record : posts())
-      lines.push_back(corefoundation::describe(record));
-    return lines;
-  }
 };
 
 const std::vector<std::string> kChangePosts = {"darwin com.tarnwick.velumo2.settings",

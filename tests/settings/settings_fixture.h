@@ -50,13 +50,17 @@ class SettingsTest : public ::testing::Test {
   }
   Ref<uikit::UIViewController> presented() { return hosts::settingsNavigation()->presentedViewController(); }
   std::vector<corefoundation::PostRecord> posts() { return device->postLog().takeNew(); }
-  // The posts since the last look, one line each as the post log describes them.
+  // The posts since the last look, one line each as the post log describes them; without the
+  // keyboard's own where a fixture types into fields and looks only at the system's posts.
   std::vector<std::string> postLines() {
     std::vector<std::string> lines;
-    for (const corefoundation::PostRecord& record : posts())
-      lines.push_back(corefoundation::describe(record));
+    for (const corefoundation::PostRecord& record : posts()) {
+      std::string line = corefoundation::describe(record);
+      if (!leaveOutKeyboardPosts || line.find("UIKeyboard") == std::string::npos) lines.push_back(line);
+    }
     return lines;
   }
+  bool leaveOutKeyboardPosts = false;
 
   test_support::TempFolder folder{"velumo-settings-test"};
   std::unique_ptr<device::Device> device;
