@@ -82,7 +82,7 @@ Ref<NSArray> PSUIPrefsListController::specifiersImpl() {
   for (const Entry& entry : installedEntries()) {
     Ref<PSSpecifier> row = PSSpecifier::preferenceSpecifierNamed(
         NSString::make(entry.label), this, nullptr, nullptr, nullptr, preferences::PSLinkCell, nullptr);
-    row->setProperty(NSString::make(entry.bundlePath), "bundlePath");
+    row->setProperty(NSString::make(entry.bundlePath), preferences::property::kBundlePath);
     rows->addObject(row);
   }
   if (thirdPartyRows_) {
@@ -142,7 +142,7 @@ bool PSUIPrefsListController::openEntry(std::string_view label) {
 
 void PSUIPrefsListController::didSelectRowImpl(uikit::UITableView* table, uikit::NSIndexPath* indexPath) {
   Ref<PSSpecifier> row = specifierAtIndexPath(indexPath);
-  if (row && row->property("bundlePath") && row->name()) {
+  if (row && row->property(preferences::property::kBundlePath) && row->name()) {
     openEntry(row->name()->utf8());
     return;
   }

@@ -55,6 +55,8 @@ inline constexpr const char* kMax = "max";
 inline constexpr const char* kShowValue = "showValue";
 inline constexpr const char* kPlaceholder = "placeholder";
 inline constexpr const char* kId = "id";
+// The Settings app's own, on an installed entry's row: the bundle it loads when the entry is opened.
+inline constexpr const char* kBundlePath = "bundlePath";
 }  // namespace property
 
 class PSSpecifier : public foundation::NSObject {

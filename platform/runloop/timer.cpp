@@ -140,7 +140,8 @@ void registerRunLoopClasses(objc::Runtime& runtime) {
   objc::RuntimeScope scope(&runtime);
   runtime.addClasses(runLoopClasses());
   objc::class_addMethod(runtime.classNamed("NSObject"), msg::performSelector_withObject_afterDelay,
-                        &objectPerformAfterDelay, "v@::@d");
+                        &objectPerformAfterDelay,
+                        objc::typeEncoding(msg::performSelector_withObject_afterDelay));
 }
 
 }  // namespace foundation

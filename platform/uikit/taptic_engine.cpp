@@ -29,7 +29,8 @@ void _UITapticEngine::actuateFeedbackImpl(int feedback) {
 }
 
 void _UITapticEngine::installOnDevice() {
-  objc::class_addMethod(objc::classOf<UIDevice>(), msg::_tapticEngine, &deviceTapticEngine, "@@:");
+  objc::class_addMethod(objc::classOf<UIDevice>(), msg::_tapticEngine, &deviceTapticEngine,
+                        objc::typeEncoding(msg::_tapticEngine));
 }
 
 std::vector<int> _UITapticEngine::takeActuations() {
