@@ -1,5 +1,6 @@
 #include "settings/shell/localizer.h"
 #include "settings/shell/messages.h"
+#include "settings/shell/row_properties.h"
 
 #include "platform/dispatch/dispatch.h"
 
