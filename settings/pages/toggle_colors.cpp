@@ -14,7 +14,7 @@ void presentToggleColorAlert(TKVelumoAreaListController* page, PSSpecifier* row,
   Ref<TKVelumoAreaListController> keep(page);
   Ref<NSString> key(dynamic_cast<NSString*>(row->property(property::kColorKey)));
   presentColorAlert(row, showAlpha, fallback,
-                    [keep, key, save](NSString* text) { save(keep.get(), text, key.get()); });
+                    [keep, key, save](NSString* text) { save.send(keep.get(), text, key.get()); });
 }
 
 void importOtherProductColors(TKVelumoAreaListController* page) {

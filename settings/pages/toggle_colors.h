@@ -2,6 +2,7 @@
 // product's colours, its row, and the rebuild that follows a colour choice or an import.
 #pragma once
 
+#include "platform/objc/any_message.h"
 #include "settings/shell/color_rows.h"
 #include "settings/shell/page_pattern.h"
 
@@ -20,25 +21,8 @@ inline constexpr RowSpec kImportRow =
 inline constexpr PostSpec kDelayedPosts[] = {{Centre::Darwin, store::notification::kTogglesUpdate}};
 inline constexpr Refresh kRefresh = Refresh::ReloadSpecifiers;
 
-// The page's message that stores a chosen colour, sent with the colour's text and its key: only a
-// message declared with that signature converts, so a wrong one does not compile.
-class SaveColorMessage {
- public:
-  template <objc::SelectorLiteral Name>
-  constexpr SaveColorMessage(objc::Message<Name, void(foundation::NSString*, foundation::NSString*)>)
-      : send_(&sendTo<Name>) {}
-  void operator()(objc::Object* page, foundation::NSString* text, foundation::NSString* key) const {
-    send_(page, text, key);
-  }
-
- private:
-  template <objc::SelectorLiteral Name>
-  static void sendTo(objc::Object* page, foundation::NSString* text, foundation::NSString* key) {
-    objc::send<void>(page, objc::Message<Name, void(foundation::NSString*, foundation::NSString*)>{}, text,
-                     key);
-  }
-  void (*send_)(objc::Object*, foundation::NSString*, foundation::NSString*);
-};
+// The page's message that stores a chosen colour, sent with the colour's text and its key.
+using SaveColorMessage = objc::AnyMessage<void(foundation::NSString*, foundation::NSString*)>;
 
 // A toggle's colour row was tapped: the alert starts at its stored colour, else at `fallback` (null:
 // the row's default colour); a chosen colour goes to the page's `save` message (text, colour key).

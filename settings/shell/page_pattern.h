@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/objc/any_message.h"
 #include "platform/runloop/notification_center.h"
 #include "platform/uikit/bar_button_item.h"
 #include "settings/shell/base_list_controller.h"
@@ -55,27 +56,8 @@ struct OptionalRows {
 };
 
 // The row-update operation an area page's setter sends for a key that shows or hides rows: one of
-// the declared row-update messages, so a name declared nowhere does not compile, and the send is
-// typed.
-class RowUpdate {
- public:
-  constexpr RowUpdate() = default;
-  template <objc::SelectorLiteral Name>
-  constexpr RowUpdate(msg::RowUpdateMessage<Name>) : name_(Name.text), send_(&sendTo<Name>) {}
-
-  constexpr explicit operator bool() const { return name_ != nullptr; }
-  constexpr const char* name() const { return name_; }
-  void send(objc::Object* page, bool on, foundation::NSString* key) const { send_(page, on, key); }
-
- private:
-  template <objc::SelectorLiteral Name>
-  static void sendTo(objc::Object* page, bool on, foundation::NSString* key) {
-    objc::send(page, msg::RowUpdateMessage<Name>{}, on, key);
-  }
-
-  const char* name_ = nullptr;
-  void (*send_)(objc::Object* page, bool on, foundation::NSString* key) = nullptr;
-};
+// the declared row-update messages (msg::RowUpdateMessage), sent typed.
+using RowUpdate = objc::AnyMessage<void(bool, foundation::NSString*)>;
 
 struct PageDescription {
   const char* className = nullptr;  // the page's class, from its entry: entry::folders.className
