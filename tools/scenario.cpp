@@ -109,9 +109,7 @@ void Scenario::perform(const Step& step) {
   const auto& steps = stepDefinitions();
   auto it = std::find_if(steps.begin(), steps.end(), [&](const StepDefinition& d) { return name == d.name; });
   if (step.tokens[0].quoted || it == steps.end()) throw Failure{"unknown step \"" + name + "\""};
-  // The home screen runs from the first step on; store presets before it apply before boot, and
-  // asking for the steps changes nothing.
-  if (name != "preset" && name != "unset" && name != "help") device_.boot();
+  if (it->startsDevice == StartsDevice::Yes) device_.boot();
   it->perform(*this, Arguments::check(step, it->arguments, it->usage()));
 }
 

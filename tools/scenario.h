@@ -55,12 +55,18 @@ class Scenario {
   bool unsaved_ = false;  // a store write failed: the run goes on, and ends with status 1
 };
 
+// Whether a step starts the device when it has not started yet: most do, since the home screen runs
+// from the first step on; a store preset is in place before any app starts, and asking for the
+// steps changes nothing.
+enum class StartsDevice { Yes, No };
+
 // One step of the language, one entry of the step table: its name, its arguments (which also
 // make its usage) and what it does with them once they are checked.
 struct StepDefinition {
   const char* name;
   std::vector<ArgumentSpec> arguments;
   std::function<void(Scenario&, const Arguments&)> perform;
+  StartsDevice startsDevice = StartsDevice::Yes;
 
   std::string usage() const { return usageOf(name, arguments); }
 };

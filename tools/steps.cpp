@@ -200,8 +200,7 @@ void slide(Scenario& scenario, const Arguments& arguments) {
   const drivers::RowTitle row = arguments.row(0);
   const double value = arguments.number(1);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!drivers::dragSlider(page, row, static_cast<float>(value)))
-      fail("no slider \"" + row.title + "\"");
+    if (!drivers::dragSlider(page, row, static_cast<float>(value))) fail("no slider \"" + row.title + "\"");
   });
 }
 
@@ -224,8 +223,7 @@ void stepStepper(Scenario& scenario, const Arguments& arguments) {
   const drivers::RowTitle row = arguments.row(0);
   const bool up = arguments.text(1) == "up";
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!drivers::pressStepper(page, row, up))
-      fail("no stepper \"" + row.title + "\" that can be pressed");
+    if (!drivers::pressStepper(page, row, up)) fail("no stepper \"" + row.title + "\" that can be pressed");
   });
 }
 
@@ -547,8 +545,8 @@ const std::vector<StepDefinition>& stepDefinitions() {
       {"wait", {number("SECONDS")}, &wait},
       {"posts", {}, &posts},
       {"store", {}, &storeStep},
-      {"preset", {any("DICT.KEY"), word("="), rest("JSON")}, &preset},
-      {"unset", {any("DICT.KEY")}, &unset},
+      {"preset", {any("DICT.KEY"), word("="), rest("JSON")}, &preset, StartsDevice::No},
+      {"unset", {any("DICT.KEY")}, &unset, StartsDevice::No},
       {"file", {title("PATH"), optional(any("{JSON}|absent"))}, &fileStep},
       {"flipswitch", {title("ID"), title()}, &flipswitchStep},
       {"wallpaper", {integer("WIDTH"), integer("HEIGHT"), optional(word("truncated"))}, &wallpaperStep},
@@ -569,7 +567,7 @@ const std::vector<StepDefinition>& stepDefinitions() {
       {"keys", {title("TEXT")}, &keysStep},
       {"haptics", {}, &hapticsStep},
       {"separators", {}, &separatorsStep},
-      {"help", {}, &help},
+      {"help", {}, &help, StartsDevice::No},
   };
   return steps;
 }
