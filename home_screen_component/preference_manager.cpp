@@ -21,21 +21,6 @@ using objc::Object;
 using objc::Ref;
 using objc::SEL;
 
-// The getters named otherwise than their key; every other setting's getter is its key.
-struct RenamedGetter {
-  store::StoreKey setting;
-  const char* selectorName;
-};
-constexpr RenamedGetter kRenamedGetters[] = {{store::key::kUseCustomActionText, "useCustomCallToAction"}};
-
-const char* getterName(const store::StoreKey& setting) {
-  for (const RenamedGetter& renamed : kRenamedGetters)
-    if (std::string_view(renamed.setting.key) == setting.key &&
-        std::string_view(renamed.setting.dictionary) == setting.dictionary)
-      return renamed.selectorName;
-  return setting.key;
-}
-
 class TKVLUPrefManager : public foundation::NSObject {
  public:
   static constexpr const char* kClassName = "TKVLUPrefManager";
@@ -54,7 +39,7 @@ Ref<objc::Object> sharedPrefs() {
 // Every getter shares this implementation; the selector says which key is asked.
 BOOL answer(id, SEL cmd) {
   for (const store::StoreKey& setting : store::key::kQuickEditSwitches)
-    if (objc::sel_registerName(getterName(setting)) == cmd) {
+    if (objc::sel_registerName(store::key::managerGetterOf(setting)) == cmd) {
       const Ref<foundation::NSDictionary> area = store::readDictionary(setting.dictionary);
       // A value without a boolean reading (an array, a dictionary, NaN) answers NO.
       return store::readBoolean(area->objectForKey(std::string_view(setting.key))).value_or(false);
@@ -65,7 +50,7 @@ BOOL answer(id, SEL cmd) {
 objc::ClassDefinition preferenceManagerDefinition() {
   std::vector<objc::MethodEntry> methods{objc::classMethod<&sharedPrefs>(outside::msg::sharedPrefs)};
   for (const store::StoreKey& setting : store::key::kQuickEditSwitches)
-    methods.push_back(objc::method<&answer>(objc::sel_registerName(getterName(setting))));
+    methods.push_back(objc::method<&answer>(objc::sel_registerName(store::key::managerGetterOf(setting))));
   return {TKVLUPrefManager::kClassName,
           "NSObject",
           &objc::makeInstance<TKVLUPrefManager>,

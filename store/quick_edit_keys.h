@@ -1,7 +1,9 @@
 // The settings a settings page and Quick Edit both show and write (store/keys.h). Quick Edit reads
 // each on/off one through the home-screen component's preference manager, which has a getter for
-// every setting of kQuickEditSwitches below, named as its key (but one).
+// every setting of kQuickEditSwitches below, named as its key but for those kRenamedGetters names.
 #pragma once
+
+#include <string_view>
 
 #include "store/store_key.h"
 
@@ -304,5 +306,21 @@ inline constexpr StoreKey kQuickEditSwitches[] = {
     kDisablesVPNSTBIcon,
     kDisablesWaterSTBIcon,
 };
+
+// The settings the preference manager answers under a getter named otherwise than their key.
+struct RenamedGetter {
+  StoreKey setting;
+  const char* getter;
+};
+inline constexpr RenamedGetter kRenamedGetters[] = {{kUseCustomActionText, "useCustomCallToAction"}};
+
+// The preference manager's getter for `setting`: Quick Edit asks it, the manager answers it.
+constexpr const char* managerGetterOf(const StoreKey& setting) {
+  for (const RenamedGetter& renamed : kRenamedGetters)
+    if (std::string_view(renamed.setting.dictionary) == setting.dictionary &&
+        std::string_view(renamed.setting.key) == setting.key)
+      return renamed.getter;
+  return setting.key;
+}
 
 }  // namespace store::key

@@ -12,9 +12,8 @@ constexpr const char* kHeaders[] = {"Press Home To Unlock", "Camera Page", "Date
                                     "Passcode Page Appearance"};
 
 constexpr QuickEditRow kRows[] = {
-    // The manager names the one getter that differs from its key.
-    switchRow(section(0), "Use Custom Text", tag(1), store::key::kUseCustomActionText)
-        .getter("useCustomCallToAction"),
+    // The manager answers this one under another name (store::key::kRenamedGetters).
+    switchRow(section(0), "Use Custom Text", tag(1), store::key::kUseCustomActionText),
     switchRow(section(0), "Show Immediately", tag(2), store::key::kShowCallToActionImmediatly),
     switchRow(section(1), "Use Custom App", tag(3), store::key::kUserRequestsCustomCameraApp),
     switchRow(section(2), "Hide Date/Time", tag(4), store::key::kDisableLSDateTime),

@@ -35,7 +35,7 @@ const QuickEditRow* VelumoQuickEditPage::rowTagged(NSInteger tag) const {
 }
 
 bool VelumoQuickEditPage::storedState(const QuickEditRow& row) const {
-  return preferenceValue(prefManager_.get(), row.getterOrKey());
+  return preferenceValue(prefManager_.get(), row.getter());
 }
 
 void VelumoQuickEditPage::viewDidLoadImpl() {

@@ -66,22 +66,17 @@ struct QuickEditRow {
   NSInteger tag = 0;
   store::StoreKey setting{};          // the setting written; none on a link row
   FurtherPost post{};                 // after the general notification
-  const char* getterName = nullptr;   // the manager's getter, when not named as the key
   const char* pictureName = nullptr;  // a picture shown before the title, in the page's folder
   const char* opens = nullptr;        // a link row: the controller class shown when chosen
 
-  constexpr QuickEditRow getter(const char* name) const {
-    QuickEditRow row = *this;
-    row.getterName = name;
-    return row;
-  }
   constexpr QuickEditRow picture(const char* file) const {
     QuickEditRow row = *this;
     row.pictureName = file;
     return row;
   }
   constexpr bool isLink() const { return opens != nullptr; }
-  constexpr const char* getterOrKey() const { return getterName ? getterName : setting.key; }
+  // The preference manager's getter that answers the row's setting.
+  constexpr const char* getter() const { return store::key::managerGetterOf(setting); }
 };
 
 // A switch for a setting of the contract (store/keys.h): every key Quick Edit writes, a settings page
