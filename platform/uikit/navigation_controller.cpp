@@ -5,15 +5,7 @@
 namespace uikit {
 
 namespace {
-
 using objc::method;
-
-// A page leaving the screen takes its editing with it, as a field leaving the window does: the field
-// being edited ends editing (its owner takes the text) and the keyboard goes down.
-void endEditingIn(UIViewController* leaving) {
-  if (leaving && leaving->isViewLoaded()) leaving->view()->endEditing(true);
-}
-
 }  // namespace
 
 UINavigationController::UINavigationController() = default;
@@ -43,8 +35,10 @@ void UINavigationController::pushImpl(UIViewController* controller, bool animate
   Ref<UINavigationController> keepSelf(this);
   Ref<UIViewController> previous = topViewController();
   Ref<UIViewController> next(controller);
-  if (previous) previous->viewWillDisappear(animated);
-  endEditingIn(previous.get());
+  if (previous) {
+    previous->viewWillDisappear(animated);
+    previous->endEditingOnLeaving();
+  }
   stack_.push_back(next);
   next->setNavigationController(this);
   next->view();
@@ -59,7 +53,7 @@ Ref<UIViewController> UINavigationController::popImpl(bool animated) {
   Ref<UINavigationController> keepSelf(this);
   Ref<UIViewController> popped = stack_.back();
   popped->viewWillDisappear(animated);
-  endEditingIn(popped.get());
+  popped->endEditingOnLeaving();
   stack_.pop_back();
   Ref<UIViewController> revealed = stack_.back();
   showTopView(popped.get());

@@ -124,8 +124,7 @@ void UIViewController::dismissImpl(bool animated, CompletionBlock completion) {
   Ref<UIViewController> dismissed = std::move(presented_);
   presented_ = nullptr;
   dismissed->viewWillDisappear(animated);
-  // Its view leaves the screen: a field being edited there ends editing.
-  if (dismissed->isViewLoaded()) dismissed->view()->endEditing(true);
+  dismissed->endEditingOnLeaving();
   dismissed->presenting_ = nullptr;
   dismissed->viewDidDisappear(animated);
   if (completion) completion();

@@ -35,6 +35,12 @@ class UIViewController : public UIResponder {
   Ref<UIView> view() { return objc::send<Ref<UIView>>(this, msg::view); }
   void setView(UIView* view) { objc::send<void>(this, msg::setView, view); }
   bool isViewLoaded() const { return view_ != nullptr; }
+  // The page leaves the screen (popped, covered by a push, dismissed) and takes its editing with it,
+  // as a field leaving the window does: the field being edited ends editing (its owner takes the
+  // text) and the keyboard goes down. Nothing happens while the view is not loaded.
+  void endEditingOnLeaving() {
+    if (isViewLoaded()) view()->endEditing(true);
+  }
 
   void loadView() { objc::send<void>(this, msg::loadView); }
   void viewDidLoad() { objc::send<void>(this, msg::viewDidLoad); }
