@@ -41,10 +41,12 @@ class UILabel : public UIView {
 
   NSInteger numberOfLines() const { return numberOfLines_; }
   void setNumberOfLines(NSInteger lines) { numberOfLines_ = lines; }
-  void setAdjustsFontSizeToFitWidth(bool adjusts) { adjustsFontSize_ = adjusts; }
-  void setMinimumScaleFactor(CGFloat factor) { minimumScaleFactor_ = factor; }
-  void setBaselineAdjustment(UIBaselineAdjustment adjustment) { baselineAdjustment_ = adjustment; }
-  void setAllowsDefaultTighteningForTruncation(bool allows) { tightening_ = allows; }
+  // How text shrinks to fit: accepted as the platform takes it; the stand-in lays out no glyphs, so
+  // nothing here depends on it.
+  void setAdjustsFontSizeToFitWidth(bool) {}
+  void setMinimumScaleFactor(CGFloat) {}
+  void setBaselineAdjustment(UIBaselineAdjustment) {}
+  void setAllowsDefaultTighteningForTruncation(bool) {}
 
   UILabel();
   ~UILabel() override;
@@ -67,10 +69,6 @@ class UILabel : public UIView {
   Ref<UIFont> font_;
   NSTextAlignment alignment_ = NSTextAlignmentNatural;
   NSInteger numberOfLines_ = 1;
-  bool adjustsFontSize_ = false;
-  CGFloat minimumScaleFactor_ = 0;
-  UIBaselineAdjustment baselineAdjustment_ = UIBaselineAdjustmentAlignBaselines;
-  bool tightening_ = false;
 };
 
 }  // namespace uikit

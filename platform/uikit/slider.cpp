@@ -20,12 +20,9 @@ void UISlider::setMaximumValue(float maximum) {
   range_.setMaximum(maximum);
 }
 
-void UISlider::setMinimumTrackTintColor(UIColor* color) {
-  minimumTrackTint_ = color;
-}
-void UISlider::setMaximumTrackTintColor(UIColor* color) {
-  maximumTrackTint_ = color;
-}
+// The track's colours: accepted as the platform takes them; the stand-in draws no track.
+void UISlider::setMinimumTrackTintColor(UIColor*) {}
+void UISlider::setMaximumTrackTintColor(UIColor*) {}
 
 void UISlider::simulateDrag(float value) {
   if (!acceptsUserInput()) return;

@@ -40,8 +40,6 @@ class UISlider : public UIControl {
  private:
   ValueRange<float> range_{0, 1};
   bool continuous_ = true;
-  Ref<UIColor> minimumTrackTint_;
-  Ref<UIColor> maximumTrackTint_;
 };
 
 }  // namespace uikit

@@ -65,7 +65,9 @@ class UIView : public UIResponder {
   void setTag(NSInteger tag) { tag_ = tag; }
   bool clipsToBounds() const { return clipsToBounds_; }
   void setClipsToBounds(bool clips) { clipsToBounds_ = clips; }
-  void setContentMode(UIViewContentMode mode) { contentMode_ = mode; }
+  // How content fills the view: accepted as the platform takes it; nothing the stand-in shows
+  // depends on it.
+  void setContentMode(UIViewContentMode) {}
   // A subview that translates its mask into constraints follows this view's size changes by it.
   void setAutoresizingMask(NSUInteger mask) { autoresizingMask_ = mask; }
   void setTranslatesAutoresizingMaskIntoConstraints(bool translates) { translatesAutoresizing_ = translates; }
@@ -167,7 +169,6 @@ class UIView : public UIResponder {
   Ref<UIColor> tintColor_;
   NSInteger tag_ = 0;
   bool clipsToBounds_ = false;
-  UIViewContentMode contentMode_ = UIViewContentModeScaleToFill;
   NSUInteger autoresizingMask_ = UIViewAutoresizingNone;
   bool translatesAutoresizing_ = true;
   bool userInteractionEnabled_ = true;
