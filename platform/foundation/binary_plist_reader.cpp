@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/foundation/array.h"
+#include "platform/foundation/big_endian.h"
 #include "platform/foundation/dictionary.h"
 #include "platform/foundation/number.h"
 #include "platform/foundation/storable_text.h"
@@ -45,13 +46,9 @@ class BinaryPlistReader {
   }
 
  private:
-  // Big-endian unsigned of `size` bytes at `offset`, inside the object area.
+  // Big-endian unsigned of `size` bytes at `offset`, before `end`.
   std::optional<std::uint64_t> number(std::uint64_t offset, std::uint64_t size, std::uint64_t end) const {
-    if (size == 0 || size > 8 || offset > end || end - offset < size) return std::nullopt;
-    std::uint64_t value = 0;
-    for (std::uint64_t i = 0; i < size; ++i)
-      value = (value << 8) | static_cast<std::uint8_t>(bytes_[offset + i]);
-    return value;
+    return readBigEndian(bytes_.substr(0, end), offset, size);
   }
 
   bool readTrailer() {

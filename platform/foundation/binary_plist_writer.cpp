@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/foundation/array.h"
+#include "platform/foundation/big_endian.h"
 #include "platform/foundation/dictionary.h"
 #include "platform/foundation/number.h"
 #include "platform/foundation/storable_text.h"
@@ -133,9 +134,7 @@ class BinaryPlistWriter {
     return std::nullopt;  // data, dates, UIDs: the general writer's
   }
 
-  void appendBigEndian(std::uint64_t value, unsigned size) {
-    for (unsigned i = size; i-- > 0;) out_ += static_cast<char>((value >> (8 * i)) & 0xFF);
-  }
+  void appendBigEndian(std::uint64_t value, unsigned size) { foundation::appendBigEndian(out_, value, size); }
 
   // An integer object: the smallest of 1, 2 or 4 bytes that holds it unsigned, else 8 (signed).
   void appendInteger(std::uint64_t value) {

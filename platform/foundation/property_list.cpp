@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/foundation/array.h"
+#include "platform/foundation/big_endian.h"
 #include "platform/foundation/binary_plist_reader.h"
 #include "platform/foundation/binary_plist_writer.h"
 #include "platform/foundation/dictionary.h"
@@ -24,13 +25,6 @@ struct PlistDeleter {
   void operator()(plist_t node) const { plist_free(node); }
 };
 using PlistPtr = std::unique_ptr<void, PlistDeleter>;
-
-std::optional<uint64_t> readBigEndian(std::string_view bytes, uint64_t offset, uint64_t size) {
-  if (size == 0 || size > 8 || offset > bytes.size() || bytes.size() - offset < size) return std::nullopt;
-  uint64_t value = 0;
-  for (uint64_t i = 0; i < size; ++i) value = (value << 8) | static_cast<uint8_t>(bytes[offset + i]);
-  return value;
-}
 
 // libplist's binary form of one node: the header, then the node's marker and bytes at offset 8.
 std::string binaryFormOf(plist_t node) {
@@ -57,12 +51,6 @@ plist_t nodeFromBinaryObject(std::string_view object) {
   return node;
 }
 
-std::string bigEndian(uint64_t value) {
-  std::string bytes;
-  for (int shift = 56; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
-  return bytes;
-}
-
 // libplist hands a date over only as 32-bit whole seconds and microseconds, which loses the sign of
 // a fraction before 2001 and every moment past 2038 or before 1933, so a date read and written back
 // would move. Its binary form holds the date as the file does, a real number of seconds (marker
@@ -78,7 +66,9 @@ double dateSeconds(plist_t node) {
 plist_t dateNode(double seconds) {
   uint64_t bits;
   std::memcpy(&bits, &seconds, sizeof bits);
-  return nodeFromBinaryObject("\x33" + bigEndian(bits));
+  std::string object = "\x33";
+  appendBigEndian(object, bits, 8);
+  return nodeFromBinaryObject(object);
 }
 
 // Nor does libplist 2.2.0 have a call that tells an unsigned integer past the signed range from the
@@ -90,7 +80,10 @@ bool isSixteenByteInteger(plist_t node) {
 }
 
 plist_t sixteenByteIntegerNode(uint64_t value) {
-  return nodeFromBinaryObject("\x14" + bigEndian(0) + bigEndian(value));
+  std::string object = "\x14";
+  appendBigEndian(object, 0, 8);
+  appendBigEndian(object, value, 8);
+  return nodeFromBinaryObject(object);
 }
 
 // libplist 2.2.0 aborts on an assertion when a dictionary key of a binary list holds a NUL. The
