@@ -26,6 +26,10 @@ Ref<NSDictionary> readDictionary(std::string_view name);
 // cells use too; these are their names for the system.
 std::optional<bool> readBoolean(Object* value);
 std::optional<double> readNumber(Object* value);
+// The read of a row that holds its number within a range (a slider, a stepper): readNumber's, and
+// also an infinity, which the range then holds at its end as it holds any number past it. Only
+// NaN, which is no number, and values of other kinds read as absent.
+std::optional<double> readRangedNumber(Object* value);
 std::optional<int> readInteger(Object* value);
 Ref<foundation::NSString> readText(Object* value);
 

@@ -1,5 +1,9 @@
 #include "settings/shell/stepper_cell.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
 #include "platform/corefoundation/notification_functions.h"
 #include "platform/runloop/notification_center.h"
 #include "settings/shell/messages.h"
@@ -94,8 +98,9 @@ void TKVelumoStepperCell::applyRowProperties() {
       entry.apply(stepper_.get(), value);
   const std::string key = textOf(rowProperty(property::kKey));
   if (const std::optional<double> stored =
-          store::readNumber(userDefaults_->objectForKey(std::string_view(key)))) {
-    stepper_->setValue(*stored);
+          store::readRangedNumber(userDefaults_->objectForKey(std::string_view(key)))) {
+    // Held within the range here, as the stepper refuses an infinity rather than holding it.
+    stepper_->setValue(std::clamp(*stored, stepper_->minimumValue(), stepper_->maximumValue()));
   } else {
     // The row's default, whole, kept in the working copy only.
     objc::Object* declared = rowProperty(property::kDefault);

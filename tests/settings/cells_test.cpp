@@ -1,7 +1,9 @@
 // The bundle's three cells on their own rows: the slider cell's entry box, toolbar and error box;
 // the stepper cell's working copy, stored value and posts; the colour swatch and the colour round
 // trip with the colour-picker stand-in.
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "platform/outside/color_picker.h"
 #include "platform/outside/color_text.h"
@@ -217,6 +219,30 @@ TEST_F(CellsTest, AcceptedValueIsStoredByThePageAndShownOnlyAfterTheDelayedReloa
   EXPECT_EQ(sliderValue(), "250.00");
 }
 
+// Another program may store any number under a slider's key. A number past the slider's range,
+// however large (past a float's range, or infinite), shows at that end of the range; NaN, which is
+// no number, shows as nothing stored: at the minimum.
+TEST_F(CellsTest, SliderHoldsAStoredNumberOfAnySizeAtItsRangesEndAndTakesNaNAsAbsent) {
+  boot();
+  store::writeValue("Animation_Defaults", "userRequestsSpringyAnimations", NSNumber::numberWithBool(true));
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const std::vector<std::pair<double, std::string>> cases = {
+      {25, "25.00"},        {1000, "50.00"},       {1e39, "50.00"},         {-1e39, "10.00"},
+      {kInfinity, "50.00"}, {-kInfinity, "10.00"}, {std::nan(""), "10.00"},
+  };
+  for (const auto& [stored, shown] : cases) {
+    store::writeValue("Animation_Defaults", "userSpringyAnimationVelocity",
+                      NSNumber::numberWithDouble(stored));
+    Ref<preferences::PSListController> page = open("Animations");
+    std::string velocity;
+    for (const drivers::ShownSection& section : drivers::shownSections(page))
+      for (const drivers::ShownRow& shownRow : section.rows)
+        if (shownRow.title == "Velocity" && shownRow.kind == "slider") velocity = shownRow.value;
+    EXPECT_EQ(velocity, shown) << stored;
+    hosts::settingsNavigation()->popViewControllerAnimated(false);
+  }
+}
+
 TEST_F(CellsTest, StepperShowsItsDefaultUntilPressedThenStoresARealKeepingOtherKeys) {
   boot();
   auto stepperRow = [&](bool requestsNotification, bool updatesLabel) {
@@ -262,6 +288,37 @@ TEST_F(CellsTest, StepperShowsItsDefaultUntilPressedThenStoresARealKeepingOtherK
   EXPECT_EQ(postLines(), (std::vector<std::string>{"darwin com.tarnwick.velumo2.settings (by name)",
                                                    "local stepperValueChanged object=\"switcherMaxCards\""}));
   EXPECT_EQ(foundation::doubleValue(notifying->userDefaults()->objectForKey("switcherMaxCards")), 10.0);
+}
+
+// Another program may store any number under a stepper's key. The stepper holds it within its
+// range, an infinity at that end; NaN, which is no number, shows the row's default.
+TEST_F(CellsTest, StepperHoldsAStoredNumberOfAnySizeWithinItsRangeAndTakesNaNAsAbsent) {
+  boot();
+  Ref<PSSpecifier> stepperRow = row("Maximum Cards", preferences::PSStaticTextCell, "TKVelumoStepperCell",
+                                    {{"key", NSString::make("switcherMaxCards")},
+                                     {"defaultsKey", NSString::make("AppSwitcher_Defaults")},
+                                     {"default", NSNumber::numberWithInt(10)},
+                                     {"minimumValue", NSNumber::numberWithInt(1)},
+                                     {"maximumValue", NSNumber::numberWithInt(11)},
+                                     {"updatesLabelValue", NSNumber::numberWithBool(true)}});
+  auto number = [](double value) { return Ref<objc::Object>(NSNumber::numberWithDouble(value)); };
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const std::vector<std::pair<Ref<objc::Object>, std::string>> cases = {
+      {number(7), "7"},
+      {number(1e300), "11"},
+      {number(-1e300), "1"},
+      {number(kInfinity), "11"},
+      {number(-kInfinity), "1"},
+      {NSString::make("1e999"), "11"},
+      {number(std::nan("")), "10"},
+      {NSString::make("inf"), "10"},
+  };
+  for (const auto& [stored, shown] : cases) {
+    store::writeValue("AppSwitcher_Defaults", "switcherMaxCards", stored.get());
+    Ref<velumo::TKVelumoStepperCell> cell = cellFor<velumo::TKVelumoStepperCell>(stepperRow);
+    cell->layoutIfNeeded();
+    EXPECT_EQ(cell->label()->text()->utf8(), shown) << foundation::describe(stored.get());
+  }
 }
 
 TEST(ColorSwatchTest, ReadsTheHexDigitsAfterTheFirstCharacterUpToTheColon) {

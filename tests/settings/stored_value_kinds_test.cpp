@@ -231,9 +231,10 @@ TEST_F(StoredValueKindsTest, EveryPageLibraryAndQuickEditPageTakesAValueOfAnothe
   }
 }
 
-// A stored number that is not finite (written by another program) on a stepper: the row shows its
-// default, and the first press stores a finite number.
-TEST_F(StoredValueKindsTest, EveryStepperTakesAStoredNumberThatIsNotFiniteAsAbsent) {
+// A stored number that is not finite (written by another program) on a stepper: the row shows a
+// number (its default for NaN, the end of its range for an infinity), and the first press towards
+// the inside of the range stores a finite number.
+TEST_F(StoredValueKindsTest, EveryStepperShowsAndStoresANumberOverAStoredNumberThatIsNotFinite) {
   std::set<StoredKey> switches;
   allKeys(&switches);
   std::set<std::string> pagesWithSteppers;
@@ -264,8 +265,7 @@ TEST_F(StoredValueKindsTest, EveryStepperTakesAStoredNumberThatIsNotFiniteAsAbse
             EXPECT_TRUE(shown.value.find("nan") == std::string::npos &&
                         shown.value.find("inf") == std::string::npos)
                 << shown.title << " = " << shown.value;
-        ASSERT_TRUE(drivers::pressStepper(page, drivers::RowTitle(shownTitle, occurrence), true) ||
-                    drivers::pressStepper(page, drivers::RowTitle(shownTitle, occurrence), false));
+        ASSERT_TRUE(drivers::pressStepper(page, drivers::RowTitle(shownTitle, occurrence), !(odd > 0)));
         auto* number =
             dynamic_cast<NSNumber*>(store::readDictionary(stored.dictionary)->objectForKey(stored.key));
         ASSERT_NE(number, nullptr);
