@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -43,13 +43,6 @@ int usage(const std::string& problem = "") {
   if (!problem.empty()) std::cerr << "velumo-device: " << problem << "\n";
   std::cerr << device_tool::kUsage << "\n";
   return 2;
-}
-
-// A fresh folder for a device that lives only as long as this run.
-std::filesystem::path temporaryRoot() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "velumo-device-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return {};
-  return pattern;
 }
 
 }  // namespace
@@ -92,10 +85,12 @@ int main(int argc, char** argv) {
   }
 
   const bool temporary = !root;
-  if (temporary) root = temporaryRoot();
-  if (root->empty()) {
-    std::cerr << "velumo-device: cannot make a device folder\n";
-    return 1;
+  if (temporary) {
+    root.emplace();
+    if (const std::string problem = device_tool::makeTemporaryDeviceRoot(*root); !problem.empty()) {
+      std::cerr << "velumo-device: " << problem << "\n";
+      return 2;
+    }
   }
   const bool guarded = temporary && device_tool::guardFolderWhileRunning(*root);
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace device_tool {
@@ -22,6 +23,17 @@ std::string prepareDeviceRoot(const std::filesystem::path& root) {
   if (fd < 0) return name + ": cannot write in the folder: " + std::strerror(errno);
   ::close(fd);
   ::unlink(probe.c_str());
+  return {};
+}
+
+std::string makeTemporaryDeviceRoot(std::filesystem::path& root) {
+  // TMPDIR as mktemp(1) takes it: the folder it names, whatever is there, else /tmp.
+  const char* named = std::getenv("TMPDIR");
+  const std::filesystem::path temporary = named && *named ? named : "/tmp";
+  std::string pattern = (temporary / "velumo-device-XXXXXX").string();
+  if (!::mkdtemp(pattern.data()))
+    return "cannot make a device folder in " + temporary.string() + ": " + std::strerror(errno);
+  root = pattern;
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "store/names.h"
 #include "tests/support/temp_folder.h"
@@ -109,6 +110,27 @@ TEST_F(DeviceRun, AnEndedRunRemovesItsDevice) {
   device.endInput();
   EXPECT_EQ(ending(device.wait()), exitedWith(1));
   EXPECT_TRUE(leftInTemporary().empty());
+}
+
+TEST_F(DeviceRun, ATemporaryFolderThatCannotHoldTheDeviceIsNamedWithTheReason) {
+  const std::filesystem::path file = temporary.path() / "file";
+  std::ofstream(file).put('x');
+  const struct {
+    std::filesystem::path folder;
+    std::string reason;
+  } cases[] = {
+      {temporary.path() / "missing", "No such file or directory"},
+      {file, "Not a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    DeviceProcess device({{}, c.folder});
+    device.send("show\n");
+    device.endInput();
+    EXPECT_EQ(ending(device.wait()), exitedWith(2));
+    EXPECT_EQ(device.output(),
+              "velumo-device: cannot make a device folder in " + c.folder.string() + ": " + c.reason + "\n");
+  }
 }
 
 TEST_F(DeviceRun, StepsThatCannotBeReadEndTheRun) {
