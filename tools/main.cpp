@@ -20,6 +20,7 @@
 #include "tools/drivers/device_options.h"
 #include "tools/folder_guardian.h"
 #include "tools/scenario.h"
+#include "tools/standard_output.h"
 #include "tools/startup_checks.h"
 
 namespace {
@@ -45,11 +46,8 @@ int usage(const std::string& problem = "") {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // Standard input read through a stream of its own, so a read that fails is told from its end.
-  std::ios::sync_with_stdio(false);
+// Everything but the output's own failure; answers the exit status.
+int runDevice(int argc, char** argv) {
   device_tool::CommandLine options;
   if (const std::string problem = device_tool::parseCommandLine({argv + 1, argv + argc}, options);
       !problem.empty())
@@ -118,6 +116,22 @@ int main(int argc, char** argv) {
   if (temporary && !guarded) {
     std::error_code error;
     std::filesystem::remove_all(*root, error);
+  }
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Standard input read through a stream of its own, so a read that fails is told from its end.
+  std::ios::sync_with_stdio(false);
+  device_tool::StandardOutput output;
+  int status = runDevice(argc, argv);
+  std::cout.flush();
+  // A transcript that could not be written is a run that failed, whatever its steps did.
+  if (!output.failure().empty()) {
+    std::cerr << "velumo-device: cannot write the output: " << output.failure() << "\n";
+    status = std::max(status, 1);
   }
   return status;
 }

@@ -42,6 +42,8 @@ int Scenario::runLines(std::istream& input, std::ostream& errors, Mode mode, con
   std::string line;
   for (;;) {
     if (mode == Mode::Typed) out_ << prompt << std::flush;
+    // A transcript that cannot be written ends the run; the caller says why.
+    if (!out_) return 1;
     const LineReader::Outcome outcome = reader.next(line);
     if (outcome == LineReader::Outcome::End) break;
     if (outcome == LineReader::Outcome::Failed) {
@@ -61,7 +63,7 @@ int Scenario::runLines(std::istream& input, std::ostream& errors, Mode mode, con
     if (!done && mode == Mode::Scenario) return 1;
   }
   if (mode == Mode::Typed) out_ << "\n" << std::flush;
-  return unsaved_ ? 1 : 0;
+  return unsaved_ || !out_ ? 1 : 0;
 }
 
 bool Scenario::doLine(const std::string& line, int number, std::ostream& errors) {

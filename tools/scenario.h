@@ -19,8 +19,8 @@ class Scenario {
   Scenario(device::Device& device, std::ostream& out) : device_(device), out_(out) {}
 
   // Runs every step of `input`; answers the process exit status: 0; 1 after a step that could not
-  // be done (which ends the run) or a store write that could not be saved; 2 when the steps could
-  // not be read. Messages go to `errors`.
+  // be done or output that could not be written (either ends the run), or a store write that could
+  // not be saved; 2 when the steps could not be read. Messages go to `errors`.
   int run(std::istream& input, std::ostream& errors);
 
   // Steps typed by a person: `prompt` before each, a step that cannot be done says why and the

@@ -65,6 +65,8 @@ DeviceProcess::DeviceProcess(const Options& options) : terminal_(options.termina
     ::dup2(in[0], 0);
     ::dup2(out[1], 1);
     ::dup2(out[1], 2);
+    if (options.output == Options::Output::Full) ::dup2(::open("/dev/full", O_WRONLY), 1);
+    if (options.output == Options::Output::Closed) ::close(1);
     runDevice(options.arguments, options.temporaryFolder);
   }
   ::close(in[0]);

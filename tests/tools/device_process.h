@@ -19,6 +19,8 @@ class DeviceProcess {
     std::vector<std::string> arguments;
     std::filesystem::path temporaryFolder;  // its TMPDIR; the system's when empty
     bool terminal = false;                  // standard input and output on a pseudo-terminal
+    // Where its standard output goes when not on a terminal (its errors are read either way).
+    enum class Output { Read, Full, Closed } output = Output::Read;
   };
   explicit DeviceProcess(const Options& options);
   ~DeviceProcess();  // kills what still runs

@@ -133,6 +133,27 @@ TEST_F(DeviceRun, ATemporaryFolderThatCannotHoldTheDeviceIsNamedWithTheReason) {
   }
 }
 
+TEST_F(DeviceRun, AnOutputThatCannotBeWrittenEndsTheRunAndSaysWhy) {
+  using Output = DeviceProcess::Options::Output;
+  const struct {
+    Output output;
+    std::string reason;
+  } cases[] = {
+      {Output::Full, "No space left on device"},
+      {Output::Closed, "Bad file descriptor"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    DeviceProcess device({{}, temporary.path(), false, c.output});
+    // The step after the first that shows something does not run: it would fail and say so.
+    device.send("store\ntap \"No Such Row\"\n");
+    device.endInput();
+    EXPECT_EQ(ending(device.wait()), exitedWith(1));
+    EXPECT_EQ(device.output(), "velumo-device: cannot write the output: " + c.reason + "\n");
+    EXPECT_TRUE(leftInTemporary().empty());
+  }
+}
+
 TEST_F(DeviceRun, StepsThatCannotBeReadEndTheRun) {
   {
     DeviceProcess device({{"/proc/self/mem"}, temporary.path()});
