@@ -3,6 +3,7 @@
 // does. Scenario::perform checks a step's arguments against its entry before the function runs, so
 // a new step is a function and one line of the table.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/corefoundation/file_replace.h"
 #include "platform/corefoundation/notification_log.h"
 #include "platform/coregraphics/cpbitmap.h"
 #include "platform/foundation/foundation.h"
@@ -384,49 +386,76 @@ std::string kindOfFile(mode_t mode) {
   if (S_ISFIFO(mode)) return "a pipe (FIFO)";
   if (S_ISSOCK(mode)) return "a socket";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISLNK(mode)) return "a symbolic link";
   return "not a regular file";
 }
 
-// Writes the device file at host path `host` (`path` on the device), making its folders. Only a
-// regular file is written over: a pipe would hold the run until something read it, and a device
-// or socket is nothing a file step puts in place.
-void writeDeviceFile(const std::filesystem::path& host, const std::string& bytes, const std::string& path) {
+// The entry of a file path under the device root (foundation::openDeviceFileEntry): every part on
+// the way resolves inside the device, and the name itself is left for the step to act on without
+// following it. Its folders are made when `make`.
+foundation::DeviceFileEntry deviceEntry(const std::string& path, bool make) {
+  const std::string normalized = foundation::normalizeDevicePath(path, "/");
+  if (normalized.empty() || normalized == "/")
+    fail("\"" + path + "\" is not a file path under the device root");
+  foundation::DeviceFileEntry entry = foundation::openDeviceFileEntry(normalized, make);
+  if (!entry.folder && (make || errno != ENOENT))
+    fail("cannot reach the folder of \"" + path + "\": " + std::strerror(errno));
+  return entry;
+}
+
+// What is at the entry, its link not followed; nothing when nothing is there.
+std::optional<mode_t> entryKind(const foundation::DeviceFileEntry& entry) {
   struct stat info {};
-  if (::stat(host.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-    fail("\"" + path + "\" is " + kindOfFile(info.st_mode) + ", not a file: nothing was written");
-  std::error_code error;
-  std::filesystem::create_directories(host.parent_path(), error);
-  // O_NONBLOCK: a pipe put there since the check must not hold the run; its type is checked again.
-  const int fd = ::open(host.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-  if (fd < 0) fail("cannot write \"" + path + "\": " + std::strerror(errno));
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-    fail("\"" + path + "\" is " + kindOfFile(info.st_mode) + ", not a file: nothing was written");
-  if (::ftruncate(fd, 0) != 0) fail("cannot write \"" + path + "\": " + std::strerror(errno));
-  for (std::size_t written = 0; written < bytes.size();) {
-    const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) fail("cannot write \"" + path + "\": " + std::strerror(errno));
-    written += static_cast<std::size_t>(count);
+  if (!entry.folder || ::fstatat(entry.folder.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+    return std::nullopt;
+  return info.st_mode;
+}
+
+// While it lives, a write past the file-size limit (`ulimit -f`) fails with EFBIG, to be reported
+// as any failed write is, instead of ending the run by SIGXFSZ with the write half done.
+class FileSizeLimitAsError {
+ public:
+  FileSizeLimitAsError() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &before_);
   }
+  ~FileSizeLimitAsError() { ::sigaction(SIGXFSZ, &before_, nullptr); }
+  FileSizeLimitAsError(const FileSizeLimitAsError&) = delete;
+  FileSizeLimitAsError& operator=(const FileSizeLimitAsError&) = delete;
+
+ private:
+  struct sigaction before_ {};
+};
+
+// Replaces the device file at `path` with `bytes`, as the store replaces its file: a temporary file
+// beside it, renamed over it once whole, so a write that fails leaves the old file as it was. A
+// link at `path` is replaced, not followed. Only a file is written over: a folder, a pipe, a
+// socket or a device is nothing a file step puts in place.
+void writeDeviceFile(const std::string& path, const std::string& bytes) {
+  const foundation::DeviceFileEntry entry = deviceEntry(path, true);
+  if (const std::optional<mode_t> kind = entryKind(entry); kind && !S_ISREG(*kind) && !S_ISLNK(*kind))
+    fail("\"" + path + "\" is " + kindOfFile(*kind) + ", not a file: nothing was written");
+  FileSizeLimitAsError limitAsError;
+  if (!corefoundation::replaceFileAtomically(entry.hostPath(), bytes))
+    fail("cannot write \"" + path + "\": " + std::strerror(errno));
+}
+
+// Removes the device file at `path`; a link there is removed itself, wherever it leads.
+void removeDeviceFile(const std::string& path) {
+  const foundation::DeviceFileEntry entry = deviceEntry(path, false);
+  const std::optional<mode_t> kind = entryKind(entry);
+  if (!kind) return;
+  if (S_ISDIR(*kind)) fail("\"" + path + "\" is a folder");
+  if (::unlinkat(entry.folder.get(), entry.name.c_str(), 0) != 0 && errno != ENOENT)
+    fail("cannot remove \"" + path + "\": " + std::strerror(errno));
 }
 
 // Puts a file on the device, or takes one away, as another program on the device would.
 void fileStep(Scenario& scenario, const Arguments& arguments) {
   const std::string& path = arguments.text(0);
   ToolScope tool(scenario);
-  const std::optional<std::filesystem::path> host = foundation::resolveDevicePath(path);
-  if (!host || foundation::normalizeDevicePath(path, "/") == "/")
-    fail("\"" + path + "\" is not a file path under the device root");
-  std::error_code error;
-  if (std::filesystem::is_directory(*host, error)) fail("\"" + path + "\" is a folder");
   if (arguments.size() == 2 && !arguments.quoted(1) && arguments.text(1) == "absent") {
-    std::filesystem::remove(*host, error);
-    if (error) fail("cannot remove \"" + path + "\": " + error.message());
+    removeDeviceFile(path);
     return;
   }
   std::string bytes;
@@ -441,7 +470,7 @@ void fileStep(Scenario& scenario, const Arguments& arguments) {
     if (!encoded) fail("the JSON has no property-list form");
     bytes = std::move(*encoded);
   }
-  writeDeviceFile(*host, bytes, path);
+  writeDeviceFile(path, bytes);
 }
 
 // Puts a lock-screen wallpaper of WIDTH × HEIGHT pixels on the device, as SpringBoard would store
@@ -452,14 +481,11 @@ void wallpaperStep(Scenario& scenario, const Arguments& arguments) {
   if (width < 1 || height < 1 || width > kLargest || height > kLargest)
     fail("a wallpaper is 1 to " + std::to_string(kLargest) + " pixels wide and high: " + arguments.usage());
   ToolScope tool(scenario);
-  const std::optional<std::filesystem::path> host =
-      foundation::resolveDevicePath(store::kLockScreenWallpaperPath);
-  if (!host) fail("the device has no place for a wallpaper");
   const std::vector<std::uint8_t> bitmap =
       coregraphics::encodeCPBitmap(*coregraphics::CGImage::create(int(width), int(height)));
   std::string bytes(bitmap.begin(), bitmap.end());
   if (arguments.size() == 3) bytes.resize(bytes.size() / 2);
-  writeDeviceFile(*host, bytes, store::kLockScreenWallpaperPath);
+  writeDeviceFile(store::kLockScreenWallpaperPath, bytes);
 }
 
 void flipswitchStep(Scenario& scenario, const Arguments& arguments) {

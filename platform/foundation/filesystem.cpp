@@ -1,9 +1,15 @@
 #include "platform/foundation/filesystem.h"
 
+#include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace foundation {
@@ -85,6 +91,114 @@ bool fileExistsAtPath(std::string_view devicePath) {
   auto host = resolveDevicePath(devicePath);
   std::error_code error;
   return host && std::filesystem::exists(*host, error);
+}
+
+FileDescriptor::~FileDescriptor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.release();
+  }
+  return *this;
+}
+
+int FileDescriptor::release() {
+  return std::exchange(fd_, -1);
+}
+
+namespace {
+
+// openat(2) with every part of `relative` resolved beneath `rootFd` (openat2's RESOLVE_IN_ROOT;
+// the C library may have no wrapper for it).
+FileDescriptor openInRoot(int rootFd, const std::string& relative, int flags, mode_t mode) {
+  open_how how{};
+  how.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC);
+  // The kernel refuses a mode that nothing would be created with.
+  if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) how.mode = mode;
+  how.resolve = RESOLVE_IN_ROOT | RESOLVE_NO_MAGICLINKS;
+  constexpr int kAttempts = 16;
+  long fd = -1;
+  // EAGAIN: a rename elsewhere in the device ran during the walk, and the kernel asks to walk again.
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    fd = ::syscall(SYS_openat2, rootFd, relative.c_str(), &how, sizeof how);
+    if (fd >= 0 || (errno != EAGAIN && errno != EINTR)) break;
+  }
+  return FileDescriptor(static_cast<int>(fd));
+}
+
+// The root of the file system in force, opened, and `devicePath` normalised and made relative to
+// it; no root (errno set) when there is no file system or the path is refused.
+struct BeneathRoot {
+  FileDescriptor root;
+  std::string relative;
+};
+BeneathRoot beneathRoot(std::string_view devicePath) {
+  const FileSystem* fileSystem = currentFileSystem();
+  if (!fileSystem) {
+    errno = ENOENT;
+    return {};
+  }
+  const std::string normalized = normalizeDevicePath(devicePath, fileSystem->currentDirectory);
+  if (normalized.empty()) {
+    errno = EINVAL;
+    return {};
+  }
+  FileDescriptor root(::open(fileSystem->root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  return {std::move(root), normalized == "/" ? std::string(".") : normalized.substr(1)};
+}
+
+}  // namespace
+
+FileDescriptor openBeneathRoot(std::string_view devicePath, int flags, mode_t mode) {
+  const BeneathRoot path = beneathRoot(devicePath);
+  if (!path.root) return FileDescriptor();
+  return openInRoot(path.root.get(), path.relative, flags, mode);
+}
+
+FileDescriptor openDeviceFolder(std::string_view devicePath, bool make) {
+  constexpr int kFolder = O_PATH | O_DIRECTORY;
+  const BeneathRoot path = beneathRoot(devicePath);
+  if (!path.root) return FileDescriptor();
+  FileDescriptor folder = openInRoot(path.root.get(), path.relative, kFolder, 0);
+  if (folder || errno != ENOENT || !make) return folder;
+  // Down from the root, each missing folder is made in the one opened before it; the prefix is
+  // then opened from the root again, so a link put in its place leads nowhere outside.
+  folder = openInRoot(path.root.get(), ".", kFolder, 0);
+  for (std::size_t start = 0; folder && start < path.relative.size();) {
+    std::size_t end = path.relative.find('/', start);
+    if (end == std::string::npos) end = path.relative.size();
+    const std::string prefix = path.relative.substr(0, end);
+    FileDescriptor next = openInRoot(path.root.get(), prefix, kFolder, 0);
+    if (!next && errno == ENOENT) {
+      const std::string name = path.relative.substr(start, end - start);
+      if (::mkdirat(folder.get(), name.c_str(), 0777) != 0 && errno != EEXIST) return FileDescriptor();
+      next = openInRoot(path.root.get(), prefix, kFolder, 0);
+    }
+    folder = std::move(next);
+    start = end + 1;
+  }
+  return folder;
+}
+
+std::filesystem::path DeviceFileEntry::hostPath() const {
+  return "/proc/self/fd/" + std::to_string(folder.get()) + "/" + name;
+}
+
+DeviceFileEntry openDeviceFileEntry(std::string_view devicePath, bool makeFolders) {
+  const FileSystem* fileSystem = currentFileSystem();
+  const std::string normalized =
+      normalizeDevicePath(devicePath, fileSystem ? fileSystem->currentDirectory : std::string_view("/"));
+  if (normalized.empty() || normalized == "/") {
+    errno = EINVAL;
+    return {};
+  }
+  const std::size_t slash = normalized.rfind('/');
+  DeviceFileEntry entry{{}, normalized.substr(slash + 1)};
+  entry.folder = openDeviceFolder(normalized.substr(0, slash + 1), makeFolders);
+  return entry;
 }
 
 }  // namespace foundation

@@ -3,6 +3,8 @@
 // current directory. The device installs the file system of the process that runs.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -45,5 +47,46 @@ class FileSystemScope {
 // installed or the path would leave the root.
 std::optional<std::filesystem::path> resolveDevicePath(std::string_view devicePath);
 bool fileExistsAtPath(std::string_view devicePath);
+
+// An open file descriptor, closed with its owner; -1 when nothing is open.
+class FileDescriptor {
+ public:
+  FileDescriptor() = default;
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor();
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.release()) {}
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  int release();
+
+ private:
+  int fd_ = -1;
+};
+
+// Opens a device path of the file system in force (as open(2) with `flags` and `mode`) resolving
+// it beneath the root as the device does: every part, `..` and symbolic link is taken inside the
+// device, a link's absolute target from the device's "/", so neither a link (dangling or not) nor
+// a part swapped for one while the open runs leads out of the root. -1 with errno set on failure;
+// ENOENT when no file system is installed, EINVAL for a path that leaves "/" or holds a NUL.
+FileDescriptor openBeneathRoot(std::string_view devicePath, int flags, mode_t mode = 0);
+
+// The folder at a device path, opened beneath the root as openBeneathRoot does; when `make`, the
+// missing folders on the way are made, each inside the folder opened before it.
+FileDescriptor openDeviceFolder(std::string_view devicePath, bool make);
+
+// A file of the device as a name in its folder, the folder opened beneath the root as
+// openDeviceFolder does: for replacing or removing the file itself, never following a link that
+// stands in its place.
+struct DeviceFileEntry {
+  FileDescriptor folder;  // not open when the folder could not be reached (errno says why)
+  std::string name;
+  // A host path to the file through the open folder ("/proc/self/fd/N/NAME"): it is looked up in
+  // that folder, never walked again from the host's "/".
+  std::filesystem::path hostPath() const;
+};
+// The entry of a device path that names a file; the folder is not open, with errno EINVAL, for
+// "/" or a path that leaves it. Missing folders on the way are made when `makeFolders`.
+DeviceFileEntry openDeviceFileEntry(std::string_view devicePath, bool makeFolders);
 
 }  // namespace foundation

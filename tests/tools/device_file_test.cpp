@@ -1,0 +1,131 @@
+// The `file` and `wallpaper` steps as another program on the device: where links inside the device
+// lead them, and what a write that fails leaves behind.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "store/names.h"
+#include "tests/support/temp_folder.h"
+#include "tools/drivers/device_options.h"
+#include "tools/scenario.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DeviceFileStep : public ::testing::Test {
+ protected:
+  test_support::TempFolder folder{"velumo-device-file"};
+  const fs::path root = folder.path() / "device";
+  const fs::path outside = folder.path() / "outside";
+  device::Device device{drivers::deviceOptions(root)};
+  std::ostringstream out, errors;
+  device_tool::Scenario scenario{device, out};
+
+  void SetUp() override { fs::create_directories(outside); }
+
+  int run(const std::string& steps) {
+    std::istringstream input(steps);
+    return scenario.run(input, errors);
+  }
+  static std::string contentOf(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+  std::vector<fs::path> filesBelow(const fs::path& top) const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(top)) found.push_back(entry.path());
+    return found;
+  }
+};
+
+TEST_F(DeviceFileStep, LinksInsideTheDeviceLeadNowhereOutsideIt) {
+  const fs::path wallpaper = root / fs::path(store::kLockScreenWallpaperPath).relative_path();
+  const struct {
+    std::string link;  // a link made in the device before the step
+    fs::path target;   // what it points to
+    std::string step;
+    fs::path written;  // where the step's file is then, in the device; empty: the step fails
+  } cases[] = {
+      // A dangling link to a file outside: the link is replaced by the file.
+      {"link", outside / "escaped", "file \"/link\" {\"a\": 1}", root / "link"},
+      {fs::path(store::kLockScreenWallpaperPath).relative_path().string(), outside / "wallpaper",
+       "wallpaper 2 2", wallpaper},
+      // A folder on the way is resolved in the device: an absolute target from its "/", ".." stopping there.
+      {"dir", outside, "file \"/dir/x\" {\"a\": 1}", {}},
+      {"dir", outside, "file \"/dir/new/x\"", {}},
+      {"up", "../../..", "file \"/up/y\"", root / "y"},
+      {"abs", "/private/var", "file \"/abs/z\"", root / "private/var/z"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    fs::create_directories((root / c.link).parent_path());
+    fs::create_symlink(c.target, root / c.link);
+    errors.str("");
+    EXPECT_EQ(run(c.step + "\n"), c.written.empty() ? 1 : 0) << errors.str();
+    if (!c.written.empty()) {
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.written)));
+    }
+    EXPECT_EQ(filesBelow(outside), std::vector<fs::path>{});
+    fs::remove(root / c.link);
+  }
+}
+
+TEST_F(DeviceFileStep, AbsentRemovesALinkItselfWhereverItLeads) {
+  std::ofstream(outside / "kept") << "kept";
+  fs::create_symlink(outside / "kept", root / "link");
+  EXPECT_EQ(run("file \"/link\" absent\n"), 0) << errors.str();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(root / "link")));
+  EXPECT_EQ(contentOf(outside / "kept"), "kept");
+}
+
+TEST_F(DeviceFileStep, PartsSwappedForLinksWhileStepsRunLeadNowhereOutside) {
+  ASSERT_EQ(run("file \"/swap/x\"\nfile \"/leaf\"\n"), 0) << errors.str();
+  fs::remove(root / "swap/x");
+  // Another program swaps a folder and a file each with a link to outside, again and again.
+  const std::pair<fs::path, fs::path> swapped[] = {{root / "swap", outside},
+                                                   {root / "leaf", outside / "leaf"}};
+  for (const auto& [path, target] : swapped) fs::create_symlink(target, path.string() + "-link");
+  std::atomic<bool> done{false};
+  std::thread swapper([&] {
+    while (!done)
+      for (const auto& [path, target] : swapped)
+        ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, (path.string() + "-link").c_str(), RENAME_EXCHANGE);
+  });
+  for (int i = 0; i < 200; ++i) run("file \"/swap/x\" {\"a\": 1}\nfile \"/leaf\" {\"a\": 1}\n");
+  done = true;
+  swapper.join();
+  EXPECT_EQ(filesBelow(outside), std::vector<fs::path>{});
+}
+
+TEST_F(DeviceFileStep, AWriteThatFailsLeavesTheOldFileAndNoTemporary) {
+  ASSERT_EQ(run("file \"/Library/x.plist\" {\"old\": 1}\n"), 0) << errors.str();
+  const std::string old = contentOf(root / "Library/x.plist");
+  const std::string big = "file \"/Library/x.plist\" {\"k\": \"" + std::string(9000, 'a') + "\"}\n";
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  rlimit limit = before;
+  limit.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  const int status = run(big);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(errors.str().find("  cannot write \"/Library/x.plist\": File too large\n"), std::string::npos)
+      << errors.str();
+  EXPECT_EQ(contentOf(root / "Library/x.plist"), old);
+  for (const auto& entry : fs::directory_iterator(root / "Library"))
+    EXPECT_EQ(entry.path().filename().string().find("x.plist."), std::string::npos) << entry.path();
+}
+
+}  // namespace
