@@ -1,5 +1,6 @@
 #include "tools/folder_guardian.h"
 
+#include <limits.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -8,20 +9,69 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include "tools/folder_removal.h"
 
 namespace device_tool {
 
 namespace {
 
-// The signals a person or a system sends to end a run; the guardian passes them on.
-constexpr int kPassedOn[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+// The signal the run gets when its guardian dies.
+constexpr int kGuardianGone = SIGTERM;
 
 volatile sig_atomic_t runningChild = 0;
+pid_t guardian = 0;
+char guardedFolder[PATH_MAX];
 
-void passOn(int signal) {
+// Every signal whose default action ends a process and that can be caught: all but those that
+// only stop, continue or tell of something (a child's end, a resize, urgent data), KILL and STOP,
+// and the real-time signals the C library keeps for itself (between SIGSYS and SIGRTMIN).
+sigset_t endingSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (signal > SIGSYS && (signal < SIGRTMIN || signal > SIGRTMAX)) continue;
+    switch (signal) {
+      case SIGKILL:
+      case SIGSTOP:
+      case SIGTSTP:
+      case SIGTTIN:
+      case SIGTTOU:
+      case SIGCONT:
+      case SIGCHLD:
+      case SIGURG:
+      case SIGWINCH:
+        continue;
+    }
+    sigaddset(&signals, signal);
+  }
+  return signals;
+}
+
+// A fault of the guardian's own (not one sent to it) cannot be passed on: returning would fault again.
+bool isOwnFault(int signal, const siginfo_t* info) {
+  const bool fault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL ||
+                     signal == SIGTRAP || signal == SIGSYS;
+  return fault && info->si_code > 0;
+}
+
+void passOn(int signal, siginfo_t* info, void*) {
   const int savedErrno = errno;
-  if (runningChild > 0) ::kill(runningChild, signal);
+  if (isOwnFault(signal, info))
+    ::signal(signal, SIG_DFL);  // the faulting instruction runs again and ends the guardian
+  else if (runningChild > 0)
+    ::kill(runningChild, signal);
   errno = savedErrno;
+}
+
+// In the run: the guardian's death (killed outright, it cleans up nothing) leaves the folder to the
+// run, which removes it and ends by the signal. The same signal passed on by a living guardian only
+// ends the run: the guardian removes the folder.
+void onGuardianGone(int signal) {
+  if (::getppid() != guardian) removeFolderTree(guardedFolder);
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);  // delivered once the handler returns
 }
 
 // Ends this process as `status` (a wait status) says the child ended.
@@ -44,31 +94,37 @@ void passOn(int signal) {
 }  // namespace
 
 bool guardFolderWhileRunning(const std::filesystem::path& folder) {
+  if (folder.native().size() >= sizeof guardedFolder) return false;
+  std::strcpy(guardedFolder, folder.c_str());
   // Held back until the guardian can pass them on, so none ends it with the folder in place.
-  sigset_t passedOn, previous;
-  sigemptyset(&passedOn);
-  for (int signal : kPassedOn) sigaddset(&passedOn, signal);
+  const sigset_t passedOn = endingSignals();
+  sigset_t previous;
   ::sigprocmask(SIG_BLOCK, &passedOn, &previous);
   std::fflush(nullptr);  // nothing buffered is written by both processes
-  const pid_t guardian = ::getpid();
+  guardian = ::getpid();
   const pid_t child = ::fork();
   if (child < 0) {
     ::sigprocmask(SIG_SETMASK, &previous, nullptr);
     return false;
   }
   if (child == 0) {
-    // The run does not outlive its guardian (a guardian killed outright cannot clean up anyway).
-    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (::getppid() != guardian) ::raise(SIGTERM);
+    // The run does not outlive its guardian, and removes the folder when the guardian could not.
+    struct sigaction gone {};
+    gone.sa_handler = onGuardianGone;
+    sigemptyset(&gone.sa_mask);
+    ::sigaction(kGuardianGone, &gone, nullptr);
+    ::prctl(PR_SET_PDEATHSIG, kGuardianGone);
+    if (::getppid() != guardian) ::raise(kGuardianGone);
     ::sigprocmask(SIG_SETMASK, &previous, nullptr);
     return true;
   }
   runningChild = child;
   struct sigaction action {};
-  action.sa_handler = passOn;
+  action.sa_sigaction = passOn;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  for (int signal : kPassedOn) {
+  action.sa_flags = SA_RESTART | SA_SIGINFO;
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (sigismember(&passedOn, signal) != 1) continue;
     // A signal ignored when the run began (as a background job's interrupt is) stays ignored.
     struct sigaction before {};
     ::sigaction(signal, nullptr, &before);
@@ -82,10 +138,9 @@ bool guardFolderWhileRunning(const std::filesystem::path& folder) {
       break;
     }
   }
-  std::error_code error;
-  std::filesystem::remove_all(folder, error);
-  if (error)
-    std::fprintf(stderr, "velumo-device: cannot remove %s: %s\n", folder.c_str(), error.message().c_str());
+  runningChild = 0;  // its number may be another process's now
+  if (const int error = removeFolderTree(folder.c_str()))
+    std::fprintf(stderr, "velumo-device: cannot remove %s: %s\n", folder.c_str(), std::strerror(error));
   endAs(status);
 }
 

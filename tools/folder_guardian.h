@@ -1,8 +1,9 @@
 // A device folder that lives only as long as the run must go however the run ends: at the end, on
-// an interrupt, a hang-up or a termination, on an abort or a crash. Removing a folder tree is no work
-// for a signal handler, so this process becomes the folder's guardian: the run goes on in a child
-// process, and the guardian passes the signals it is sent on to the child, waits for it to end,
-// removes the folder, and ends as the child ended (its exit status, or the same signal).
+// any signal that ends a process, on an abort or a crash. This process becomes the folder's
+// guardian: the run goes on in a child process, and the guardian passes every such signal it is sent
+// on to the child, waits for it to end, removes the folder, and ends as the child ended (its exit
+// status, or the same signal). A guardian killed outright (SIGKILL) leaves the folder to the run,
+// which then gets its parent-death signal and removes the folder before it ends.
 #pragma once
 
 #include <filesystem>

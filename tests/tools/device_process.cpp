@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -29,6 +30,9 @@ void defaultSignals() {
 [[noreturn]] void runDevice(const std::vector<std::string>& arguments,
                             const std::filesystem::path& temporaryFolder) {
   defaultSignals();
+  // A device ended by a signal that dumps core leaves none behind in the test's folder.
+  const rlimit noCore{0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
   if (!temporaryFolder.empty()) ::setenv("TMPDIR", temporaryFolder.c_str(), 1);
   std::vector<char*> argv{const_cast<char*>(VELUMO_DEVICE)};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

@@ -92,7 +92,9 @@ TEST_F(DeviceRun, WhatAStepShowsReachesTheOutputAtOnceAndOutlivesAnAbort) {
 }
 
 TEST_F(DeviceRun, AnInterruptedRunRemovesItsDeviceAndEndsByTheSignal) {
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  // Every signal that ends a process by default, sent by a person, a shell or the system.
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM,
+                     SIGPROF, SIGSEGV, SIGRTMIN + 1}) {
     SCOPED_TRACE(strsignal(signal));
     DeviceProcess device({{}, temporary.path()});
     device.send("open settings\nposts\nstore\n");
@@ -102,6 +104,17 @@ TEST_F(DeviceRun, AnInterruptedRunRemovesItsDeviceAndEndsByTheSignal) {
     EXPECT_EQ(ending(device.wait()), std::string("killed by ") + strsignal(signal));
     EXPECT_TRUE(leftInTemporary().empty()) << leftInTemporary().front();
   }
+}
+
+TEST_F(DeviceRun, AFirstProcessKilledOutrightLeavesTheRunToRemoveItsDevice) {
+  DeviceProcess device({{}, temporary.path()});
+  device.send("open settings\nstore\n");
+  ASSERT_TRUE(device.readUntil("QuickEdit_Defaults = ")) << device.output();
+  ::kill(device.pid(), SIGKILL);
+  EXPECT_EQ(ending(device.wait()), std::string("killed by ") + strsignal(SIGKILL));
+  // The run gets its parent-death signal and removes the folder before it ends.
+  for (int tries = 0; tries < 1000 && !leftInTemporary().empty(); ++tries) ::usleep(10000);
+  EXPECT_TRUE(leftInTemporary().empty()) << leftInTemporary().front();
 }
 
 TEST_F(DeviceRun, AnEndedRunRemovesItsDevice) {
