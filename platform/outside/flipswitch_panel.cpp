@@ -1,6 +1,9 @@
 #include "platform/outside/flipswitch_panel.h"
 
+#include <fcntl.h>
+
 #include "platform/corefoundation/file_replace.h"
+#include "platform/foundation/file_read.h"
 #include "platform/foundation/foundation.h"
 #include "platform/uikit/color.h"
 #include "platform/uikit/graphics.h"
@@ -23,6 +26,11 @@ struct PanelState {
   Ref<FSSwitchPanel> panel;
 };
 
+// Whether a stored entry is a switch: a dictionary with an identifier.
+bool isSwitch(const NSDictionary* item) {
+  return item && dynamic_cast<NSString*>(item->objectForKey(std::string_view(kIdentifierKey)));
+}
+
 // The installed switches as stored: dictionaries with an identifier and a title; anything else in
 // the list is passed over.
 std::vector<Ref<NSDictionary>> installedSwitches() {
@@ -34,8 +42,7 @@ std::vector<Ref<NSDictionary>> installedSwitches() {
   if (!entries) return switches;
   for (const Ref<Object>& entry : *entries) {
     auto* item = dynamic_cast<NSDictionary*>(entry.get());
-    if (item && dynamic_cast<NSString*>(item->objectForKey(std::string_view(kIdentifierKey))))
-      switches.emplace_back(item);
+    if (isSwitch(item)) switches.emplace_back(item);
   }
   return switches;
 }
@@ -49,12 +56,6 @@ Ref<NSDictionary> findSwitch(const NSString* identifier) {
   for (Ref<NSDictionary>& item : installedSwitches())
     if (identifierOf(item) == identifier->utf8()) return item;
   return nullptr;
-}
-
-bool writeHostFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
-  return !error && corefoundation::replaceFileAtomically(path, bytes);
 }
 
 }  // namespace
@@ -116,28 +117,42 @@ objc::ClassDefinition FSSwitchPanel::definition() {
 }
 
 bool installFlipswitch(std::string_view identifier, std::string_view title) {
-  auto listPath = foundation::resolveDevicePath(kFlipswitchListPath);
-  auto libraryPath = foundation::resolveDevicePath(kFlipswitchLibraryPath);
-  if (!listPath || !libraryPath) return false;
-  Ref<NSMutableArray> list = NSMutableArray::make();
+  // Both files are reached through their folders opened beneath the device's root, so no link in
+  // the device leads a write out of it.
+  const foundation::DeviceFileEntry list = foundation::openDeviceFileEntry(kFlipswitchListPath, true);
+  if (!list.folder) return false;
+  // The list as stored, every entry kept, those this installer does not understand too. A list
+  // that cannot be read is never written over; one that is no list is kept aside first, as the
+  // store keeps an unreadable file.
+  foundation::FileContent stored = foundation::readRegularFile(list.hostPath());
+  if (stored.outcome == foundation::ReadOutcome::Failed) return false;
+  Ref<NSArray> entries;
+  if (stored.outcome == foundation::ReadOutcome::Read) {
+    entries = objc::ref_dynamic_cast<NSArray>(foundation::decodePropertyList(stored.bytes));
+    if (!entries && !corefoundation::keepFileAside(list.hostPath())) return false;
+  }
+  if (!entries) entries = NSArray::make();
+  Ref<NSMutableArray> switches = NSMutableArray::make();
   bool replaced = false;
-  for (const Ref<NSDictionary>& item : installedSwitches()) {
-    if (identifierOf(item) != identifier) {
-      list->addObject(item);
+  for (const Ref<Object>& entry : *entries) {
+    auto* item = dynamic_cast<NSDictionary*>(entry.get());
+    if (!isSwitch(item) || identifierOf(item) != identifier) {
+      switches->addObject(entry);
       continue;
     }
     Ref<foundation::NSMutableDictionary> renamed = item->mutableCopy();
     renamed->setObject(NSString::make(title), std::string_view(kTitleKey));
-    list->addObject(renamed);
+    switches->addObject(renamed);
     replaced = true;
   }
   if (!replaced)
-    list->addObject(NSDictionary::make(
+    switches->addObject(NSDictionary::make(
         {{kIdentifierKey, NSString::make(identifier)}, {kTitleKey, NSString::make(title)}}));
-  std::optional<std::string> bytes = foundation::encodeBinaryPropertyList(list);
-  if (!bytes || !writeHostFile(*listPath, *bytes)) return false;
-  std::error_code error;
-  return std::filesystem::exists(*libraryPath, error) || writeHostFile(*libraryPath, "");
+  std::optional<std::string> bytes = foundation::encodeBinaryPropertyList(switches);
+  if (!bytes || !corefoundation::replaceFileAtomically(list.hostPath(), *bytes)) return false;
+  if (foundation::openBeneathRoot(kFlipswitchLibraryPath, O_PATH)) return true;
+  const foundation::DeviceFileEntry library = foundation::openDeviceFileEntry(kFlipswitchLibraryPath, true);
+  return library.folder && corefoundation::replaceFileAtomically(library.hostPath(), "");
 }
 
 device::BundleImage flipswitchLibrary() {

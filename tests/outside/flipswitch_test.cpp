@@ -2,7 +2,10 @@
 // answers the switches installed on the device.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/device/dlopen.h"
 #include "platform/outside/flipswitch_panel.h"
@@ -90,6 +93,59 @@ TEST_F(FlipswitchTest, ABrokenSwitchListReadsAsNoSwitches) {
     device::dlopen(outside::kFlipswitchLibraryPath, device::kRTLDNow);
     EXPECT_EQ(FSSwitchPanel::sharedPanel()->switchIdentifiers()->count(), 0u);
   });
+}
+
+// The list as another program may have written it: entries the installer does not understand.
+TEST_F(FlipswitchTest, InstallingKeepsWhatTheListHoldsBesideSwitches) {
+  const std::filesystem::path list = folder.path() / "Library/Flipswitch/Switches.plist";
+  std::filesystem::create_directories(list.parent_path());
+  std::ofstream(list) << R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><array>
+  <string>note</string>
+  <dict><key>x</key><integer>1</integer></dict>
+  <dict><key>identifier</key><string>com.a.wifi</string><key>title</key><string>Wi-Fi</string>
+        <key>extra</key><true/></dict>
+</array></plist>)";
+  install("com.a.bluetooth", "Bluetooth");
+  install("com.a.wifi", "WLAN");
+  settings->run([&] {
+    Ref<foundation::NSArray> entries =
+        objc::ref_dynamic_cast<foundation::NSArray>(foundation::readPropertyListFile(list));
+    ASSERT_NE(entries, nullptr);
+    ASSERT_EQ(entries->count(), 4u);
+    auto entry = [&](std::size_t i) {
+      return dynamic_cast<foundation::NSDictionary*>(entries->objectAtIndex(i));
+    };
+    auto text = [&](std::size_t i, const char* key) {
+      auto* value = dynamic_cast<NSString*>(entry(i)->objectForKey(std::string_view(key)));
+      return value ? value->utf8() : "(none)";
+    };
+    auto* note = dynamic_cast<NSString*>(entries->objectAtIndex(0));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->utf8(), "note");
+    ASSERT_NE(entry(1), nullptr);
+    EXPECT_NE(entry(1)->objectForKey(std::string_view("x")), nullptr);
+    EXPECT_EQ(text(2, "title"), "WLAN");
+    EXPECT_NE(entry(2)->objectForKey(std::string_view("extra")), nullptr);
+    EXPECT_EQ(text(3, "identifier"), "com.a.bluetooth");
+  });
+}
+
+TEST_F(FlipswitchTest, AListThatCannotBeReadIsKeptAsideBeforeItIsReplaced) {
+  const std::filesystem::path list = folder.path() / "Library/Flipswitch/Switches.plist";
+  for (const std::string content : {"not a property list", "<plist><dict/></plist>"}) {
+    SCOPED_TRACE(content);
+    std::filesystem::remove_all(list.parent_path());
+    std::filesystem::create_directories(list.parent_path());
+    std::ofstream(list) << content;
+    install("com.a.wifi", "Wi-Fi");
+    std::ifstream kept(list.string() + ".unreadable-1");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), content);
+    settings->run([&] {
+      device::dlopen(outside::kFlipswitchLibraryPath, device::kRTLDNow);
+      EXPECT_EQ(FSSwitchPanel::sharedPanel()->switchIdentifiers()->count(), 1u);
+    });
+  }
 }
 
 }  // namespace
