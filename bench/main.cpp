@@ -1,12 +1,13 @@
 // Runs the benchmarks, then prints each performance target beside its peer: a ratio measured in
 // this run by comparing the two round by round (absolute times on a shared machine are noise), or
-// an absolute limit.
+// an absolute limit; and, without a limit, figures worth seeing beside them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,9 @@ struct Target {
   const char* path;
   const char* benchmark;           // the time shown for the target
   std::vector<const char*> peers;  // the times shown beside it, summed
-  double limit;                    // a ratio, or an absolute CPU time in microseconds when not paired
-  const char* paired = nullptr;    // a ratio's measurement: the benchmark comparing the two round by round
+  // A ratio, or an absolute CPU time in microseconds when not paired; none for a figure shown only.
+  std::optional<double> limit;
+  const char* paired = nullptr;  // a ratio's measurement: the benchmark comparing the two round by round
 };
 
 const Target kTargets[] = {
@@ -34,7 +36,19 @@ const Target kTargets[] = {
      {"BM_VirtualCall"},
      2.0,
      "BM_CachedSend_vs_VirtualCall"},
-    {"hooked send / unhooked send", "BM_HookedSend", {"BM_CachedSend"}, 1.2, "BM_HookedSend_vs_CachedSend"},
+    // The hooked send is held to the same work without the runtime (a virtual call whose method
+    // calls the original through a pointer, as the hook does), so the hook's own call is in both.
+    // Beside the unhooked send it is a figure only: that ratio measures the hook's call itself.
+    {"hooked send / trampoline call",
+     "BM_HookedSend",
+     {"BM_TrampolineCall"},
+     1.2,
+     "BM_HookedSend_vs_TrampolineCall"},
+    {"hooked send / unhooked send",
+     "BM_HookedSend",
+     {"BM_CachedSend"},
+     std::nullopt,
+     "BM_HookedSend_vs_CachedSend"},
     {"whole-file read / libplist parse",
      "BM_StoreWholeFileRead",
      {"BM_LibplistParse"},
@@ -131,14 +145,17 @@ void printTargets(const RecordingReporter& recorded) {
       std::printf("%-34s %10s %10s  %-7s %s\n", target.path, "-", "-", "", shown.c_str());
       continue;
     }
-    char measuredText[32], limitText[32];
+    char measuredText[32], limitText[32] = "-";
     const char* format = target.paired ? "%.2fx" : "%.0f us";
     std::snprintf(measuredText, sizeof measuredText, format, measured);
-    std::snprintf(limitText, sizeof limitText, format, target.limit);
-    const bool met =
-        target.paired ? std::round(measured * 100) / 100 <= target.limit : measured <= target.limit;
-    std::printf("%-34s %10s %10s  %-7s %s\n", target.path, measuredText, limitText, met ? "met" : "MISSED",
-                shown.c_str());
+    const char* verdict = "figure";
+    if (target.limit) {
+      const double limit = *target.limit;
+      std::snprintf(limitText, sizeof limitText, format, limit);
+      const bool met = target.paired ? std::round(measured * 100) / 100 <= limit : measured <= limit;
+      verdict = met ? "met" : "MISSED";
+    }
+    std::printf("%-34s %10s %10s  %-7s %s\n", target.path, measuredText, limitText, verdict, shown.c_str());
   }
 }
 

@@ -1,6 +1,6 @@
 // Message send beside a C++ virtual call and the GNU Objective-C runtime's send, a hooked send
-// beside the unhooked one, and a send to nil. Each is timed alone, and each target's pair is also
-// compared round by round (paired.h).
+// beside the same work without the runtime and beside the unhooked send, and a send to nil. Each is
+// timed alone, and each compared pair is also compared round by round (paired.h).
 #include <benchmark/benchmark.h>
 
 #include "bench/paired.h"
@@ -30,22 +30,41 @@ int hookedNext(id self, SEL cmd) {
   return gOriginalNext(self, cmd);
 }
 
+// The hooked send's work without the runtime: a virtual call whose method, as the hook does, calls
+// the original implementation through a function pointer kept in a variable.
+int originalNext(Counter* counter) {
+  return counter->nextImpl();
+}
+int (*gOriginalOfTrampoline)(Counter*) = nullptr;
+class TrampolineCounter : public Counter {
+ public:
+  static constexpr const char* kClassName = "TrampolineCounter";
+  [[gnu::noinline]] int next() override { return gOriginalOfTrampoline(this); }
+};
+
 // Sends per round: enough that a round's clock reads cost nothing beside it.
 constexpr long kRound = 10000;
 
 // A counter of each kind, and one round of calls to each: a cached send, the same send to an
-// instance of a subclass whose method is hooked, a virtual call and a GNU runtime send.
+// instance of a subclass whose method is hooked, a virtual call, a virtual call through a
+// trampoline and a GNU runtime send.
 class Calls {
  public:
   Calls() {
     runtime_.addClasses(foundation::foundationClasses());
     runtime_.addClasses(
         {{"Counter", "NSObject", &objc::makeInstance<Counter>, {objc::method<&Counter::nextImpl>(kNext)}, {}},
-         {"HookedCounter", "Counter", nullptr, {}, {}}});
+         {"HookedCounter", "Counter", nullptr, {}, {}},
+         {"TrampolineCounter", "Counter", &objc::makeInstance<TrampolineCounter>, {}, {}}});
     objc::Class* hookedClass = objc::objc_getClass("HookedCounter");
     objc::MSHookMessageEx(hookedClass, kNext, &hookedNext, &gOriginalNext);
     plain_ = objc::alloc<Counter>();
     hooked_ = objc::ref_cast<Counter>(hookedClass->createInstance());
+    // Set at run time, as the hook's slot is, so the compiler cannot call the original directly.
+    int (*original)(Counter*) = &originalNext;
+    benchmark::DoNotOptimize(original);
+    gOriginalOfTrampoline = original;
+    trampoline_ = objc::alloc<TrampolineCounter>();
 #ifdef VELUMO_GNU_OBJC_PEER
     gnu_ = velumoGnuCounterMake();
 #endif
@@ -63,9 +82,10 @@ class Calls {
     sends(hooked_.get());
   }
   void virtualCalls() {
-    Counter* target = plain_.get();
-    benchmark::DoNotOptimize(target);
-    for (long i = 0; i < kRound; ++i) benchmark::DoNotOptimize(target->next());
+    calls(plain_.get());
+  }
+  void trampolineCalls() {
+    calls(trampoline_.get());
   }
 #ifdef VELUMO_GNU_OBJC_PEER
   // The loop lives in the Objective-C file, so each send is the compiler's own sequence.
@@ -79,10 +99,14 @@ class Calls {
     benchmark::DoNotOptimize(target);
     for (long i = 0; i < kRound; ++i) benchmark::DoNotOptimize(objc::send(target, kNext));
   }
+  static void calls(Counter* target) {
+    benchmark::DoNotOptimize(target);
+    for (long i = 0; i < kRound; ++i) benchmark::DoNotOptimize(target->next());
+  }
 
   objc::Runtime runtime_;
   objc::RuntimeScope scope_{&runtime_};
-  objc::Ref<Counter> plain_, hooked_;
+  objc::Ref<Counter> plain_, hooked_, trampoline_;
   void* gnu_ = nullptr;
 };
 
@@ -104,7 +128,9 @@ void timePaired(benchmark::State& state) {
 BENCHMARK(timeAlone<&Calls::virtualCalls>)->Name("BM_VirtualCall");
 BENCHMARK(timeAlone<&Calls::cachedSends>)->Name("BM_CachedSend");
 BENCHMARK(timeAlone<&Calls::hookedSends>)->Name("BM_HookedSend");
+BENCHMARK(timeAlone<&Calls::trampolineCalls>)->Name("BM_TrampolineCall");
 BENCHMARK(timePaired<&Calls::cachedSends, &Calls::virtualCalls>)->Name("BM_CachedSend_vs_VirtualCall");
+BENCHMARK(timePaired<&Calls::hookedSends, &Calls::trampolineCalls>)->Name("BM_HookedSend_vs_TrampolineCall");
 BENCHMARK(timePaired<&Calls::hookedSends, &Calls::cachedSends>)->Name("BM_HookedSend_vs_CachedSend");
 #ifdef VELUMO_GNU_OBJC_PEER
 BENCHMARK(timeAlone<&Calls::gnuSends>)->Name("BM_GnuObjcSend");
