@@ -29,7 +29,7 @@ Ref<objc::Object> sliderValue(objc::Object* stored) {
   if (!number) return nullptr;
   constexpr float kLargestFloat = std::numeric_limits<float>::max();
   if (std::abs(*number) <= kLargestFloat) return stored;
-  return foundation::NSNumber::numberWithFloat(std::copysign(kLargestFloat, static_cast<float>(*number)));
+  return foundation::NSNumber::numberWithFloat(*number > 0 ? kLargestFloat : -kLargestFloat);
 }
 
 std::optional<ValueKind> kindShownBy(const preferences::PSSpecifier& row) {
