@@ -1,6 +1,7 @@
 // Compact JSON text of property-list values, for the transcripts: keys sorted, booleans as
 // true/false, integers as written, reals always with a fraction (11.0), so the kinds show; a real
-// that is not finite as nan, inf or -inf (not JSON: the one exception).
+// that is not finite as nan, inf or -inf (not JSON: the one exception); strings with their control
+// characters escaped, and a byte that is not UTF-8 as \xNN (drivers::escapedText).
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/corefoundation/preferences.h"
+#include "tools/drivers/escaped_text.h"
 #include "tools/line_reader.h"
 #include "tools/short_quote.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // The line as a message names it: its number and its start.
 std::string lineHeading(int number, const std::string& line) {
-  return "line " + std::to_string(number) + ": " + shortQuote(line);
+  return "line " + std::to_string(number) + ": " + drivers::escapedText(shortQuote(line));
 }
 
 // `message` with every long word or title of `step` in it cut short, as the heading cuts the line.
@@ -72,15 +73,16 @@ bool Scenario::doLine(const std::string& line, int number, std::ostream& errors)
   if (!step) {
     if (error.empty()) return true;
     out_.flush();
-    errors << lineHeading(number, line) << "\n  " << error << std::endl;
+    errors << lineHeading(number, line) << "\n  " << drivers::escapedText(error) << std::endl;
     return false;
   }
-  if (echo_) out_ << "> " << line << "\n";
+  if (echo_) out_ << "> " << drivers::escapedText(line) << "\n";
   try {
     perform(*step);
   } catch (const Failure& failure) {
     out_.flush();
-    errors << lineHeading(number, line) << "\n  " << shortened(failure.message, *step) << std::endl;
+    errors << lineHeading(number, line) << "\n  " << drivers::escapedText(shortened(failure.message, *step))
+           << std::endl;
     return false;
   }
   // What the step set in motion right now (deliveries, immediate blocks) happens before the next.
@@ -101,7 +103,7 @@ bool Scenario::reportFailedStoreWrites(int number, const std::string& line, std:
   out_.flush();
   errors << lineHeading(number, line) << "\n";
   for (const auto& failure : failures)
-    errors << "  not saved: " << failure.file << ": " << failure.reason << "\n";
+    errors << "  not saved: " << drivers::escapedText(failure.file) << ": " << failure.reason << "\n";
   errors.flush();
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/hosts/camera_app.h"
 #include "platform/hosts/phone_app.h"
+#include "tools/drivers/escaped_text.h"
 #include "tools/settings_screen.h"
 #include "tools/springboard_screen.h"
 #include "tools/system_ui_steps.h"
@@ -13,9 +14,9 @@ namespace device_tool {
 namespace {
 
 void printAlert(const hosts::AlertReadout& alert, std::ostream& out) {
-  out << "alert \"" << alert.title << "\"\n";
-  out << "message \"" << alert.message << "\"\n";
-  for (const std::string& action : alert.actions) out << "action \"" << action << "\"\n";
+  out << "alert " << drivers::quotedText(alert.title) << "\n";
+  out << "message " << drivers::quotedText(alert.message) << "\n";
+  for (const std::string& action : alert.actions) out << "action " << drivers::quotedText(action) << "\n";
 }
 
 void printPhone(std::ostream& out) {

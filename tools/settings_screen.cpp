@@ -5,6 +5,7 @@
 #include "platform/outside/color_picker.h"
 #include "platform/uikit/alert_view.h"
 #include "tools/drivers/collection_inspector.h"
+#include "tools/drivers/escaped_text.h"
 #include "tools/drivers/page_inspector.h"
 
 namespace device_tool {
@@ -31,9 +32,9 @@ std::string text(const foundation::NSString* string) {
 
 void printAlert(std::ostream& out, const std::string& title, const std::string& message,
                 const std::vector<std::string>& actions) {
-  out << "alert \"" << title << "\"\n";
-  out << "message \"" << message << "\"\n";
-  for (const std::string& action : actions) out << "action \"" << action << "\"\n";
+  out << "alert " << drivers::quotedText(title) << "\n";
+  out << "message " << drivers::quotedText(message) << "\n";
+  for (const std::string& action : actions) out << "action " << drivers::quotedText(action) << "\n";
 }
 
 }  // namespace
@@ -92,12 +93,13 @@ void printSettingsScreen(std::ostream& out) {
   }
   Ref<preferences::PSListController> page = topSettingsPage();
   if (page) {
-    out << pageTitle(page) << "\n";
+    out << drivers::escapedText(pageTitle(page)) << "\n";
     out << drivers::renderPage(drivers::shownSections(page));
   } else if (Ref<uikit::UICollectionView> grid = topSettingsGrid()) {
     Ref<foundation::NSString> title = hosts::settingsNavigation()->topViewController()->title();
-    out << (title ? title->utf8() : "") << "\n";
-    for (const std::string& item : drivers::shownItemTexts(grid)) out << "tile \"" << item << "\"\n";
+    out << drivers::escapedText(title ? title->utf8() : "") << "\n";
+    for (const std::string& item : drivers::shownItemTexts(grid))
+      out << "tile " << drivers::quotedText(item) << "\n";
   }
   if (Ref<uikit::UIAlertController> alert = shownSettingsAlert()) {
     std::vector<std::string> actions;

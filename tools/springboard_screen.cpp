@@ -7,6 +7,7 @@
 #include "platform/hosts/springboard_app.h"
 #include "platform/uikit/uikit.h"
 #include "tools/drivers/collection_inspector.h"
+#include "tools/drivers/escaped_text.h"
 
 namespace device_tool {
 
@@ -113,7 +114,7 @@ const ShownRow* findRow(const std::vector<std::vector<ShownRow>>& rows, const dr
 
 // One line per row: a switch row as `qe-switch`, a row that opens a page as `link`.
 void printRow(const ShownRow& row, std::ostream& out) {
-  const std::string title = "\"" + row.title + "\"";
+  const std::string title = drivers::quotedText(row.title);
   if (Ref<uikit::UISwitch> toggle = switchOf(row))
     out << "qe-switch " << title << " = " << (toggle->isOn() ? "on" : "off") << "\n";
   else if (row.cell->accessoryType() == uikit::UITableViewCellAccessoryDisclosureIndicator)
@@ -131,20 +132,20 @@ void printWindow(uikit::UIWindow* window, std::ostream& out) {
   Ref<uikit::UIViewController> page = windowPage(window);
   if (!page) return;
   window->layoutIfNeeded();
-  out << "title \"" << text(page->title()) << "\"\n";
+  out << "title " << drivers::quotedText(text(page->title())) << "\n";
   Ref<uikit::UINavigationItem> item = page->navigationItem();
   for (Ref<uikit::UIBarButtonItem> button : {item->leftBarButtonItem(), item->rightBarButtonItem()})
-    if (button) out << "button \"" << text(button->title()) << "\"\n";
+    if (button) out << "button " << drivers::quotedText(text(button->title())) << "\n";
   if (Ref<uikit::UITableView> table = pageTable(window)) {
     const std::vector<uikit::TableSection> sections = table->visibleSections();
     const std::vector<std::vector<ShownRow>> rows = pageRows(table);
     for (std::size_t section = 0; section < rows.size(); ++section) {
-      out << "group \"" << text(sections[section].header) << "\"\n";
+      out << "group " << drivers::quotedText(text(sections[section].header)) << "\n";
       for (const ShownRow& row : rows[section]) printRow(row, out);
     }
   } else if (Ref<uikit::UICollectionView> grid = pageGrid(window)) {
     for (const drivers::ShownItem& tile : drivers::shownItems(grid))
-      out << "tile \"" << tile.text << "\" w=" << number(tile.frame.size.width)
+      out << "tile " << drivers::quotedText(tile.text) << " w=" << number(tile.frame.size.width)
           << " h=" << number(tile.frame.size.height) << (tile.image ? " image" : "") << "\n";
   }
 }
@@ -153,8 +154,9 @@ void printWindow(uikit::UIWindow* window, std::ostream& out) {
 
 void printSpringBoardScreen(std::ostream& out) {
   for (const hosts::IconReadout& icon : hosts::homeScreenReadout()) {
-    out << "icon \"" << icon.name << "\"" << (icon.folder ? " folder" : "") << (icon.dock ? " dock" : "")
-        << (icon.extraBox ? " box" : " nobox") << " label=" << number(icon.labelAlpha) << "\n";
+    out << "icon " << drivers::quotedText(icon.name) << (icon.folder ? " folder" : "")
+        << (icon.dock ? " dock" : "") << (icon.extraBox ? " box" : " nobox")
+        << " label=" << number(icon.labelAlpha) << "\n";
   }
   for (const Ref<uikit::UIWindow>& window : uikit::UIWindow::processWindows()) printWindow(window.get(), out);
 }

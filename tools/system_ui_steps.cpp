@@ -3,6 +3,7 @@
 #include "platform/hosts/uikit_app.h"
 #include "platform/uikit/keyboard.h"
 #include "platform/uikit/taptic_engine.h"
+#include "tools/drivers/escaped_text.h"
 #include "tools/settings_screen.h"
 #include "tools/step_arguments.h"
 
@@ -31,13 +32,13 @@ void statusBarStep(Scenario& scenario, const Arguments&) {
   inFrontApp(scenario, [&](device::Process&) {
     const std::optional<uikit::StatusBarReadout> bar = hosts::statusBarReadout();
     if (!bar) fail("the app in front has no status bar");
-    scenario.out() << "carrier \"" << bar->carrier << "\"\n";
+    scenario.out() << "carrier " << drivers::quotedText(bar->carrier) << "\n";
     scenario.out() << "time style=" << bar->timeStyle << " font=" << (bar->timeBold ? "bold" : "default")
                    << "\n";
     if (bar->breadcrumb.empty())
       scenario.out() << "breadcrumb none\n";
     else
-      scenario.out() << "breadcrumb \"" << bar->breadcrumb << "\"\n";
+      scenario.out() << "breadcrumb " << drivers::quotedText(bar->breadcrumb) << "\n";
   });
 }
 
@@ -90,8 +91,8 @@ void separatorsStep(Scenario& scenario, const Arguments&) {
     for (const uikit::TableSection& section : table->layoutRows())
       for (const Ref<uikit::UITableViewCell>& cell : section.cells) {
         Ref<uikit::UILabel> title = cell->textLabel();
-        scenario.out() << "cell \"" << (title && title->text() ? title->text()->utf8() : "")
-                       << "\" separator=" << (cell->separatorHidden() ? "hidden" : "shown") << "\n";
+        scenario.out() << "cell " << drivers::quotedText(title && title->text() ? title->text()->utf8() : "")
+                       << " separator=" << (cell->separatorHidden() ? "hidden" : "shown") << "\n";
       }
   });
 }

@@ -174,11 +174,12 @@ TEST_F(DeviceRun, StepsThatCannotBeReadEndTheRun) {
     EXPECT_EQ(device.output(), "line 1: cannot be read: Input/output error\n");
   }
   {
-    // One endless line: refused once it passes the bound, quoted short.
+    // One endless line: refused once it passes the bound, quoted short, its NUL bytes written out.
     DeviceProcess device({{"/dev/zero"}, temporary.path()});
     EXPECT_EQ(ending(device.wait()), exitedWith(1));
-    EXPECT_EQ(device.output(),
-              "line 1: " + std::string(80, '\0') + "…\n  a line longer than 1 MiB is refused\n");
+    std::string quoted;
+    for (int i = 0; i < 80; ++i) quoted += "\\u0000";
+    EXPECT_EQ(device.output(), "line 1: " + quoted + "…\n  a line longer than 1 MiB is refused\n");
   }
   EXPECT_TRUE(leftInTemporary().empty());
 }

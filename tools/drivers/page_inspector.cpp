@@ -5,6 +5,7 @@
 
 #include "platform/preferences/segment_cell.h"
 #include "platform/preferences/table_cell.h"
+#include "tools/drivers/escaped_text.h"
 
 namespace drivers {
 
@@ -194,19 +195,36 @@ std::vector<ShownSection> shownSections(PSListController* page) {
   return result;
 }
 
+namespace {
+
+// A footer is text of several paragraphs: shown escaped, but with its line breaks kept.
+std::string quotedFooter(std::string_view footer) {
+  std::string out = "\"";
+  for (std::size_t start = 0;;) {
+    const std::size_t end = footer.find('\n', start);
+    out += escapedText(footer.substr(start, end - start));
+    if (end == std::string_view::npos) break;
+    out += "\n";
+    start = end + 1;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
 std::string renderPage(const std::vector<ShownSection>& sections) {
   std::string out;
   for (const ShownSection& section : sections) {
-    if (section.startsWithGroup) out += "group \"" + section.header + "\"\n";
+    if (section.startsWithGroup) out += "group " + quotedText(section.header) + "\n";
     for (const ShownRow& row : section.rows) {
-      out += row.kind + " \"" + row.title + "\"";
-      if (!row.value.empty()) out += " = " + row.value;
+      out += row.kind + " " + quotedText(row.title);
+      if (!row.value.empty()) out += " = " + escapedText(row.value);
       if (row.checked) out += " (chosen)";
       if (!row.enabled) out += " (disabled)";
-      if (!row.badge.empty()) out += " badge=" + row.badge;
+      if (!row.badge.empty()) out += " badge=" + escapedText(row.badge);
       out += "\n";
     }
-    if (!section.footer.empty()) out += "  footer \"" + section.footer + "\"\n";
+    if (!section.footer.empty()) out += "  footer " + quotedFooter(section.footer) + "\n";
   }
   return out;
 }
