@@ -1,5 +1,6 @@
 // Big-endian unsigned integers of one to eight bytes, as binary property lists hold their counts,
-// offsets and numbers: read from bytes, and written onto them.
+// offsets and numbers: read from bytes, and written onto them; and their sixteen-byte signed
+// integers, read.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,24 @@ inline std::optional<std::uint64_t> readBigEndian(std::string_view bytes, std::u
   for (std::uint64_t i = 0; i < size; ++i)
     value = (value << 8) | static_cast<std::uint8_t>(bytes[offset + i]);
   return value;
+}
+
+// A sixteen-byte integer, which binary property lists hold as a signed (two's complement) value.
+// Only the values from -2^63 to 2^64-1 fit the store's numbers: a negative one is its eight-byte
+// pattern, a non-negative one its low eight bytes. Nothing for any other value, or bytes that do
+// not lie wholly inside `bytes`.
+struct SixteenByteInteger {
+  std::uint64_t low;
+  bool negative;
+};
+inline std::optional<SixteenByteInteger> readSixteenByteInteger(std::string_view bytes,
+                                                                std::uint64_t offset) {
+  const auto high = readBigEndian(bytes, offset, 8);
+  const auto low = offset <= UINT64_MAX - 8 ? readBigEndian(bytes, offset + 8, 8) : std::nullopt;
+  if (!high || !low) return std::nullopt;
+  if (*high == 0) return SixteenByteInteger{*low, false};
+  if (*high == UINT64_MAX && *low > std::uint64_t{INT64_MAX}) return SixteenByteInteger{*low, true};
+  return std::nullopt;
 }
 
 // Appends the low `size` bytes of `value` to `out`, most significant first.

@@ -11,6 +11,7 @@
 #include "platform/foundation/big_endian.h"
 #include "platform/foundation/dictionary.h"
 #include "platform/foundation/number.h"
+#include "platform/foundation/opaque_values.h"
 #include "platform/foundation/storable_text.h"
 #include "platform/foundation/string.h"
 #include "platform/foundation/unicode.h"
@@ -143,11 +144,10 @@ class BinaryPlistReader {
           if (auto value = number(offset + 1, std::uint64_t{1} << (marker & 0x0F), tableStart_))
             made = NSNumber::numberWithInteger(static_cast<long long>(*value));
         } else if ((marker & 0x0F) == 4) {
-          // Sixteen bytes hold an unsigned value past the signed range; as the general reader does,
-          // the low eight bytes are the value.
-          if (offset + 1 <= tableStart_ && tableStart_ - (offset + 1) >= 16)
-            if (auto value = number(offset + 9, 8, tableStart_))
-              made = NSNumber::numberWithUnsignedLongLong(*value);
+          // Sixteen bytes hold a signed value; the store keeps those from -2^63 to 2^64-1.
+          if (auto value = readSixteenByteInteger(bytes_.substr(0, tableStart_), offset + 1))
+            made = value->negative ? NSNumber::numberWithInteger(static_cast<long long>(value->low))
+                                   : NSNumber::numberWithUnsignedLongLong(value->low);
         }
         break;
       case 0x2:  // a 32-bit real is read as a 64-bit one
@@ -166,9 +166,29 @@ class BinaryPlistReader {
           }
         }
         break;
+      case 0x3:  // a date: a 64-bit real of seconds since 2001
+        if (marker == 0x33)
+          if (auto bits = number(offset + 1, 8, tableStart_)) {
+            double seconds;
+            std::memcpy(&seconds, &*bits, sizeof seconds);
+            made = NSDate::dateWithTimeIntervalSinceReferenceDate(seconds);
+          }
+        break;
+      case 0x4: {
+        std::uint64_t position = offset + 1;
+        const auto length = count(marker, position);
+        if (length && position <= tableStart_ && *length <= tableStart_ - position)
+          made = NSData::dataWithBytes(std::string(bytes_.substr(position, *length)));
+        break;
+      }
       case 0x5:
       case 0x6:
         if (const std::string* value = text(index)) made = NSString::make(*value);
+        break;
+      case 0x8:  // a UID of 1, 2 or 4 bytes
+        if (marker == 0x80 || marker == 0x81 || marker == 0x83)
+          if (auto value = number(offset + 1, (marker & 0x0F) + 1, tableStart_))
+            made = CFKeyedArchiverUID::uidWithValue(*value);
         break;
       default:
         break;

@@ -1,8 +1,8 @@
-// The store's own reader of binary property lists: reads the kinds this system writes (booleans,
-// integers, reals, strings, arrays, dictionaries) straight into objects, with no intermediate tree,
-// and makes each distinct leaf object once however often the file refers to it. Anything else (data,
-// dates, UIDs, sets, an odd size or offset, a cycle, nesting past the limit, text that is not
-// storable) it leaves to the general reader (libplist), which decides.
+// The store's own reader of binary property lists: reads booleans, integers, reals, strings, data,
+// dates, UIDs, arrays and dictionaries straight into objects, with no intermediate tree, and makes
+// each object once however often the file refers to it, so an array or dictionary several places
+// share stays one object. Anything else (sets, an odd size or offset, a cycle, nesting past the
+// limit, text that is not storable) it leaves to the general reader (libplist), which decides.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "platform/foundation/binary_plist_writer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -12,6 +13,7 @@
 #include "platform/foundation/big_endian.h"
 #include "platform/foundation/dictionary.h"
 #include "platform/foundation/number.h"
+#include "platform/foundation/opaque_values.h"
 #include "platform/foundation/storable_text.h"
 #include "platform/foundation/string.h"
 #include "platform/foundation/unicode.h"
@@ -23,7 +25,8 @@ namespace {
 class BinaryPlistWriter {
  public:
   std::optional<std::string> write(const Object* root) {
-    if (!collect(root, 0)) return std::nullopt;
+    int height = 0;
+    if (!collect(root, 0, height)) return std::nullopt;
     refSize_ = bytesFor(entries_.size() - 1);
     out_ = "bplist00";
     std::vector<std::uint64_t> offsets;
@@ -45,11 +48,11 @@ class BinaryPlistWriter {
   }
 
  private:
-  enum class Type { Boolean, Integer, UnsignedAboveSigned, Real, Text, Array, Dictionary };
+  enum class Type { Boolean, Integer, UnsignedAboveSigned, Real, Date, Uid, Text, Data, Array, Dictionary };
   struct Entry {
     Type type;
-    std::uint64_t bits = 0;  // a boolean, an integer's pattern, a real's pattern
-    std::string_view text;
+    std::uint64_t bits = 0;  // a boolean, an integer's pattern, a real's or date's pattern, a UID
+    std::string_view text;   // a text, or a data's bytes
     std::vector<std::uint32_t> references;  // an array's items; a dictionary's keys, then its values
   };
 
@@ -82,8 +85,10 @@ class BinaryPlistWriter {
   }
 
   // Gives `object` and everything in it an index, the container before its contents. Nothing for a
-  // kind this writer leaves to the general one or a value a property list cannot hold.
-  std::optional<std::uint32_t> collect(const Object* object, int depth) {
+  // kind this writer leaves to the general one or a value a property list cannot hold. `height` is
+  // how deep the object nests below itself.
+  std::optional<std::uint32_t> collect(const Object* object, int depth, int& height) {
+    height = 0;
     if (!object || depth > kMaxPropertyListDepth) return std::nullopt;
     if (auto* number = dynamic_cast<const NSNumber*>(object)) {
       switch (number->kind()) {
@@ -102,36 +107,65 @@ class BinaryPlistWriter {
       }
     }
     if (auto* string = dynamic_cast<const NSString*>(object)) return text(string->utf8());
+    if (auto* data = dynamic_cast<const NSData*>(object)) return add({Type::Data, 0, data->bytes(), {}});
+    if (auto* date = dynamic_cast<const NSDate*>(object)) {
+      const double seconds = date->timeIntervalSinceReferenceDate();
+      std::uint64_t bits;
+      std::memcpy(&bits, &seconds, sizeof bits);
+      return leaf(Type::Date, bits);
+    }
+    if (auto* uid = dynamic_cast<const CFKeyedArchiverUID*>(object)) {
+      if (uid->value() > UINT32_MAX) return std::nullopt;  // past what a UID object holds
+      return leaf(Type::Uid, uid->value());
+    }
+    if (dynamic_cast<const NSArray*>(object) || dynamic_cast<const NSDictionary*>(object)) {
+      // One array or dictionary met again is the same object in the list, referred to from each
+      // place: written once, however often it repeats, where it still fits within the nesting
+      // limit. One being collected is met again only through a cycle, which the limit ends.
+      if (auto written = containers_.find(object);
+          written != containers_.end() && depth + written->second.height <= kMaxPropertyListDepth) {
+        height = written->second.height;
+        return written->second.index;
+      }
+      const auto index = container(object, depth, height);
+      if (index) containers_.insert_or_assign(object, Written{*index, height});
+      return index;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<std::uint32_t> container(const Object* object, int depth, int& height) {
+    int childHeight = 0;
     if (auto* array = dynamic_cast<const NSArray*>(object)) {
       const std::uint32_t index = add({Type::Array, 0, {}, {}});
       std::vector<std::uint32_t> items;
       items.reserve(array->count());
       for (const Ref<Object>& item : *array) {
-        const auto itemIndex = collect(item.get(), depth + 1);
+        const auto itemIndex = collect(item.get(), depth + 1, childHeight);
         if (!itemIndex) return std::nullopt;
+        height = std::max(height, childHeight + 1);
         items.push_back(*itemIndex);
       }
       entries_[index].references = std::move(items);
       return index;
     }
-    if (auto* dictionary = dynamic_cast<const NSDictionary*>(object)) {
-      const std::uint32_t index = add({Type::Dictionary, 0, {}, {}});
-      const std::size_t count = dictionary->count();
-      std::vector<std::uint32_t> references(count * 2);
-      std::size_t i = 0;
-      for (const auto& [key, value] : dictionary->entries()) {
-        const auto keyIndex = text(key);
-        if (!keyIndex) return std::nullopt;
-        const auto valueIndex = collect(value.get(), depth + 1);
-        if (!valueIndex) return std::nullopt;
-        references[i] = *keyIndex;
-        references[count + i] = *valueIndex;
-        ++i;
-      }
-      entries_[index].references = std::move(references);
-      return index;
+    const auto* dictionary = static_cast<const NSDictionary*>(object);
+    const std::uint32_t index = add({Type::Dictionary, 0, {}, {}});
+    const std::size_t count = dictionary->count();
+    std::vector<std::uint32_t> references(count * 2);
+    std::size_t i = 0;
+    for (const auto& [key, value] : dictionary->entries()) {
+      const auto keyIndex = text(key);
+      if (!keyIndex) return std::nullopt;
+      const auto valueIndex = collect(value.get(), depth + 1, childHeight);
+      if (!valueIndex) return std::nullopt;
+      height = std::max(height, childHeight + 1);
+      references[i] = *keyIndex;
+      references[count + i] = *valueIndex;
+      ++i;
     }
-    return std::nullopt;  // data, dates, UIDs: the general writer's
+    entries_[index].references = std::move(references);
+    return index;
   }
 
   void appendBigEndian(std::uint64_t value, unsigned size) { foundation::appendBigEndian(out_, value, size); }
@@ -194,8 +228,22 @@ class BinaryPlistWriter {
         }
         break;
       }
+      case Type::Date:
+        out_ += '\x33';
+        appendBigEndian(entry.bits, 8);
+        break;
+      case Type::Uid: {
+        const unsigned size = bytesFor(entry.bits);  // 1, 2 or 4 bytes
+        out_ += static_cast<char>(0x80 | (size - 1));
+        appendBigEndian(entry.bits, size);
+        break;
+      }
       case Type::Text:
         appendText(entry.text);
+        break;
+      case Type::Data:
+        appendMarker(0x4, entry.text.size());
+        out_ += entry.text;
         break;
       case Type::Array:
       case Type::Dictionary:
@@ -209,6 +257,11 @@ class BinaryPlistWriter {
   std::vector<Entry> entries_;
   std::map<std::pair<Type, std::uint64_t>, std::uint32_t> numbers_;
   std::unordered_map<std::string_view, std::uint32_t> texts_;
+  struct Written {
+    std::uint32_t index;
+    int height;
+  };
+  std::unordered_map<const Object*, Written> containers_;
   unsigned refSize_ = 1;
   std::string out_;
 };

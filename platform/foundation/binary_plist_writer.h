@@ -1,7 +1,9 @@
-// The store's own writer of binary property lists, for the kinds this system writes (booleans,
-// integers, reals, strings, arrays, dictionaries): objects straight to bytes, each distinct number
-// and string written once. Anything else (data, dates, UIDs), and anything a property list cannot
-// hold, it leaves to the general writer (libplist), which decides.
+// The store's own writer of binary property lists: objects straight to bytes, each distinct number,
+// date and string written once, and each array or dictionary once however many places hold it (the
+// general writer's tree would spell it out at each, so a list that shares a list at every level
+// grows without bound). It writes every kind a list read from a file holds (booleans, integers,
+// reals, strings, data, dates, UIDs, arrays, dictionaries); anything a property list cannot hold it
+// leaves to the general writer (libplist), which decides.
 #pragma once
 
 #include <optional>

@@ -2,12 +2,14 @@
 
 #include <plist/plist.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "platform/foundation/array.h"
 #include "platform/foundation/big_endian.h"
+#include "platform/foundation/binary_plist_check.h"
 #include "platform/foundation/binary_plist_reader.h"
 #include "platform/foundation/binary_plist_writer.h"
 #include "platform/foundation/dictionary.h"
@@ -84,45 +86,6 @@ plist_t sixteenByteIntegerNode(uint64_t value) {
   appendBigEndian(object, 0, 8);
   appendBigEndian(object, value, 8);
   return nodeFromBinaryObject(object);
-}
-
-// libplist 2.2.0 aborts on an assertion when a dictionary key of a binary list holds a NUL. The
-// object table is walked first and binary input with a NUL in any string, or with a table that
-// cannot be walked, is refused before it reaches the parser.
-bool binaryStringsAreNulFree(std::string_view bytes) {
-  constexpr uint64_t kHeader = 8, kTrailer = 32;
-  if (bytes.size() < kHeader + kTrailer) return false;
-  const uint64_t trailer = bytes.size() - kTrailer;
-  const uint64_t offsetSize = static_cast<uint8_t>(bytes[trailer + 6]);
-  const auto objects = readBigEndian(bytes, trailer + 8, 8);
-  const auto table = readBigEndian(bytes, trailer + 24, 8);
-  if (!objects || !table || offsetSize == 0 || offsetSize > 8 || *table > trailer ||
-      *objects > (trailer - *table) / offsetSize)
-    return false;
-  for (uint64_t i = 0; i < *objects; ++i) {
-    const auto offset = readBigEndian(bytes, *table + i * offsetSize, offsetSize);
-    if (!offset || *offset >= bytes.size()) return false;
-    const auto marker = static_cast<uint8_t>(bytes[*offset]);
-    const unsigned type = marker >> 4;
-    if (type != 0x5 && type != 0x6) continue;  // ASCII and UTF-16 strings
-    uint64_t count = marker & 0x0F;
-    uint64_t start = *offset + 1;
-    if (count == 0x0F) {  // the length follows as an integer object
-      const auto lengthMarker = readBigEndian(bytes, start, 1);
-      if (!lengthMarker || (*lengthMarker >> 4) != 0x1 || (*lengthMarker & 0x0F) > 3) return false;
-      const uint64_t width = uint64_t{1} << (*lengthMarker & 0x0F);
-      const auto length = readBigEndian(bytes, start + 1, width);
-      if (!length) return false;
-      count = *length;
-      start += 1 + width;
-    }
-    const uint64_t unit = type == 0x5 ? 1 : 2;
-    if (start > bytes.size() || count > (bytes.size() - start) / unit) return false;
-    const std::string_view text = bytes.substr(start, count * unit);
-    for (uint64_t k = 0; k < text.size(); k += unit)
-      if (text[k] == 0 && (unit == 1 || text[k + 1] == 0)) return false;
-  }
-  return true;
 }
 
 Ref<Object> fromNode(plist_t node, int depth) {
@@ -208,8 +171,12 @@ Ref<Object> fromNode(plist_t node, int depth) {
   }
 }
 
-plist_t toNode(const Object* object, int depth) {
-  if (!object || depth > kMaxPropertyListDepth) return nullptr;
+// libplist's tree gives each node one parent, so an array or dictionary that several places share
+// is built again at each (and the XML form spells it out at each). `values` counts the nodes still
+// allowed: past as many values as a list read from a file may stand for, the object is refused.
+plist_t toNode(const Object* object, int depth, std::uint64_t& values) {
+  if (!object || depth > kMaxPropertyListDepth || values == 0) return nullptr;
+  --values;
   if (auto* number = dynamic_cast<const NSNumber*>(object)) {
     switch (number->kind()) {
       case NSNumber::Kind::Bool:
@@ -232,7 +199,7 @@ plist_t toNode(const Object* object, int depth) {
   if (auto* array = dynamic_cast<const NSArray*>(object)) {
     plist_t node = plist_new_array();
     for (const Ref<Object>& item : *array) {
-      plist_t child = toNode(item.get(), depth + 1);
+      plist_t child = toNode(item.get(), depth + 1, values);
       if (!child) {
         plist_free(node);
         return nullptr;
@@ -244,7 +211,7 @@ plist_t toNode(const Object* object, int depth) {
   if (auto* dictionary = dynamic_cast<const NSDictionary*>(object)) {
     plist_t node = plist_new_dict();
     for (const auto& [key, value] : dictionary->entries()) {
-      plist_t child = isStorableText(key) ? toNode(value.get(), depth + 1) : nullptr;
+      plist_t child = isStorableText(key) ? toNode(value.get(), depth + 1, values) : nullptr;
       if (!child) {
         plist_free(node);
         return nullptr;
@@ -258,7 +225,8 @@ plist_t toNode(const Object* object, int depth) {
 
 template <class Writer>
 std::optional<std::string> encode(const Object* object, Writer writer) {
-  PlistPtr node(toNode(object, 0));
+  std::uint64_t values = kMaxPropertyListValues;
+  PlistPtr node(toNode(object, 0, values));
   if (!node) return std::nullopt;
   char* bytes = nullptr;
   uint32_t length = 0;
@@ -273,8 +241,11 @@ std::optional<std::string> encode(const Object* object, Writer writer) {
 
 Ref<Object> decodePropertyList(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > UINT32_MAX) return nullptr;
-  if (bytes.starts_with("bplist00")) {
-    if (!binaryStringsAreNulFree(bytes)) return nullptr;
+  const bool binary = bytes.starts_with("bplist00");
+  BinaryPlistCheck check;
+  if (binary) {
+    check = checkBinaryPropertyList(bytes);
+    if (!check.passed) return nullptr;
   } else {
     // The XML reader accepts a document cut short; a truncated file must read as unreadable. A NUL
     // is never valid XML, and the reader would cut a key at it.
@@ -283,8 +254,10 @@ Ref<Object> decodePropertyList(std::string_view bytes) {
         bytes.find('\0') != std::string_view::npos)
       return nullptr;
   }
-  if (bytes.starts_with("bplist00"))
+  if (binary)
     if (Ref<Object> read = readCommonBinaryPropertyList(bytes)) return read;
+  // libplist would read a negative sixteen-byte integer as the unsigned one of its low eight bytes.
+  if (check.holdsNegativeSixteenByteInteger) return nullptr;
   return detail::decodeWithLibplist(bytes);
 }
 

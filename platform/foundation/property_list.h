@@ -1,8 +1,11 @@
 // Property lists: the store file, bundle and filter lists, row lists. Reads the binary and XML
-// forms and writes the binary form: the common binary lists with the store's own reader and writer,
-// everything else with libplist. Booleans, integers, reals, strings, arrays and
-// dictionaries map to NSNumber (kind kept), NSString, NSArray and NSDictionary; data, dates and
-// UIDs, which the system never writes, to NSData, NSDate and CFKeyedArchiverUID, kept unchanged.
+// forms and writes the binary form: the common binary lists with the store's own reader, every
+// binary list with its own writer, everything else with libplist. A binary list is checked before
+// either reader builds from it (binary_plist_check.h), so one that stands for more values than any
+// real list, or holds what a read would change, is not a property list. Booleans, integers, reals,
+// strings, arrays and dictionaries map to NSNumber (kind kept), NSString, NSArray and NSDictionary;
+// data, dates and UIDs, which the system never writes, to NSData, NSDate and CFKeyedArchiverUID,
+// kept unchanged.
 #pragma once
 
 #include <filesystem>

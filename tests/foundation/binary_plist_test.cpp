@@ -15,8 +15,12 @@
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/storable_text.h"
 #include "tests/support/foundation_runtime_test.h"
+#include "tests/support/hand_made_plist.h"
 
 using namespace foundation;
+using test_support::handMadeEntry;
+using test_support::handMadePlist;
+using test_support::handMadeSharedLists;
 
 namespace {
 
@@ -58,7 +62,7 @@ Ref<Object> nested(int depth) {
   return value;
 }
 
-// Lists of every kind the system writes, as libplist writes them.
+// Lists of every kind a list holds, as libplist writes them.
 std::vector<Ref<Object>> commonLists() {
   const Ref<NSString> shared = "#ff8800:0.5"_ns;
   NSDictionary::Storage area;
@@ -78,6 +82,9 @@ std::vector<Ref<Object>> commonLists() {
                      NSNumber::numberWithDouble(-1e300), NSNumber::numberWithBool(true)}),
       NSArray::make({}),
       NSDictionary::make({{"empty", NSDictionary::make({})}, {"list", NSArray::make({NSArray::make({})})}}),
+      NSArray::make({NSData::dataWithBytes("\x01\x02"), NSData::dataWithBytes(""),
+                     NSDate::dateWithTimeIntervalSinceReferenceDate(600000000.25),
+                     CFKeyedArchiverUID::uidWithValue(7), CFKeyedArchiverUID::uidWithValue(70000)}),
       nested(kMaxPropertyListDepth),
   };
 }
@@ -116,16 +123,7 @@ TEST_F(BinaryPlistTest, WritesWhatLibplistReadsBackAsItWas) {
   }
 }
 
-TEST_F(BinaryPlistTest, LeavesOtherKindsToLibplistWhichStillReadsThem) {
-  const Ref<NSDictionary> list =
-      NSDictionary::make({{"data", NSData::dataWithBytes("\x01\x02")},
-                          {"date", NSDate::dateWithTimeIntervalSinceReferenceDate(600000000.25)},
-                          {"uid", CFKeyedArchiverUID::uidWithValue(7)}});
-  EXPECT_FALSE(writeCommonBinaryPropertyList(list.get()));
-  const std::string bytes = *encodeBinaryPropertyList(list.get());
-  EXPECT_FALSE(readCommonBinaryPropertyList(bytes));
-  EXPECT_TRUE(sameValue(decodePropertyList(bytes).get(), list.get()));
-  // What no property list holds stays refused by both writers.
+TEST_F(BinaryPlistTest, WhatNoPropertyListHoldsIsRefusedByBothWriters) {
   for (const Ref<Object>& bad : {Ref<Object>(NSArray::make({NSString::make(std::string("a\0b", 3))})),
                                  Ref<Object>(NSDictionary::make({{"\xff", NSNumber::numberWithBool(true)}})),
                                  nested(kMaxPropertyListDepth + 1)}) {
@@ -150,37 +148,18 @@ TEST_F(BinaryPlistTest, DatesComeBackToTheSameNumberHoweverOftenTheyAreWritten) 
   }
 }
 
-// A binary list laid out by hand: objects in order, one-byte offsets and references.
-std::string handMade(const std::vector<std::string>& objects, std::uint8_t root = 0) {
-  std::string bytes = "bplist00";
-  std::string table;
-  for (const std::string& object : objects) {
-    table += static_cast<char>(bytes.size());
-    bytes += object;
-  }
-  const auto tableStart = static_cast<std::uint8_t>(bytes.size());
-  bytes += table;
-  std::string trailer(32, '\0');
-  trailer[6] = 1;  // offset size
-  trailer[7] = 1;  // reference size
-  trailer[15] = static_cast<char>(objects.size());
-  trailer[23] = static_cast<char>(root);
-  trailer[31] = static_cast<char>(tableStart);
-  return bytes + trailer;
-}
-
 TEST_F(BinaryPlistTest, SharedContainersCyclesAndStrayReferences) {
   // One inner array referred to twice: read once, the same value in both places.
-  const Ref<Object> shared = readCommonBinaryPropertyList(handMade({"\xA2\x01\x01", "\xA1\x02", "\x09"}));
+  const Ref<Object> shared =
+      readCommonBinaryPropertyList(handMadePlist({"\xA2\x01\x01", "\xA1\x02", "\x09"}));
   ASSERT_TRUE(shared);
   EXPECT_TRUE(sameValue(shared.get(), NSArray::make({NSArray::make({NSNumber::numberWithBool(true)}),
                                                      NSArray::make({NSNumber::numberWithBool(true)})})
                                           .get()));
-  // An array inside itself, a reference past the table, a dictionary key that is a number, a lone
-  // UTF-16 surrogate: left to the general reader, whose answer stands.
-  for (const std::string& bytes : {handMade({"\xA1\x00"}), handMade({"\xA1\x05"}),
-                                   handMade({std::string("\xD1\x01\x02", 3), "\x10\x01", "\x09"}),
-                                   handMade({std::string("\x61\xD8\x00", 3)})}) {
+  // An array inside itself, a reference past the table, a dictionary key that is a number: left to
+  // the general reader, whose answer stands.
+  for (const std::string& bytes : {handMadePlist({"\xA1\x00"}), handMadePlist({"\xA1\x05"}),
+                                   handMadePlist({std::string("\xD1\x01\x02", 3), "\x10\x01", "\x09"})}) {
     EXPECT_FALSE(readCommonBinaryPropertyList(bytes));
     EXPECT_TRUE(sameValue(decodePropertyList(bytes).get(), detail::decodeWithLibplist(bytes).get()));
   }
@@ -197,7 +176,7 @@ TEST_F(BinaryPlistTest, NestingPastTheLimitIsRefusedWhereverASharedValueSits) {
   for (int levels : {kMaxPropertyListDepth, kMaxPropertyListDepth + 1}) {
     std::vector<std::string> objects{"\x09"};
     appendChain(objects, levels, 0);
-    const std::string bytes = handMade(objects, 1);
+    const std::string bytes = handMadePlist(objects, 1);
     EXPECT_EQ(bool(readCommonBinaryPropertyList(bytes)), levels == kMaxPropertyListDepth);
     EXPECT_EQ(bool(decodePropertyList(bytes)), levels == kMaxPropertyListDepth);
   }
@@ -206,9 +185,92 @@ TEST_F(BinaryPlistTest, NestingPastTheLimitIsRefusedWhereverASharedValueSits) {
   objects[0][1] = 2;
   appendChain(objects, 60, 1);
   appendChain(objects, 10, 2);
-  const std::string bytes = handMade(objects);
+  const std::string bytes = handMadePlist(objects);
   EXPECT_FALSE(readCommonBinaryPropertyList(bytes));
   EXPECT_FALSE(decodePropertyList(bytes));
+}
+
+// `levels` arrays, each holding the next twice, down to `leaf`: one object of each in memory.
+Ref<Object> sharedLists(int levels, Ref<Object> leaf) {
+  Ref<Object> value = std::move(leaf);
+  for (int i = 0; i < levels; ++i) value = NSArray::make({value, value});
+  return value;
+}
+
+TEST_F(BinaryPlistTest, AListHeldInSeveralPlacesIsWrittenOnceAndReadBackShared) {
+  const Ref<Object> leaves[] = {NSNumber::numberWithBool(true), NSData::dataWithBytes("\x01"),
+                                NSDate::dateWithTimeIntervalSinceReferenceDate(1.5),
+                                CFKeyedArchiverUID::uidWithValue(3)};
+  for (const Ref<Object>& leaf : leaves) {
+    SCOPED_TRACE(describe(leaf.get()));
+    // Spelt out at each place it would be 2^20 objects, megabytes.
+    const std::optional<std::string> bytes = encodeBinaryPropertyList(sharedLists(20, leaf).get());
+    ASSERT_TRUE(bytes);
+    EXPECT_LT(bytes->size(), 300u);
+    const Ref<Object> read = decodePropertyList(*encodeBinaryPropertyList(sharedLists(12, leaf).get()));
+    ASSERT_TRUE(read);
+    const auto* top = static_cast<const NSArray*>(read.get());
+    EXPECT_EQ(top->objectAtIndex(0), top->objectAtIndex(1)) << "one object in both places";
+    EXPECT_TRUE(sameValue(decodePropertyList(*encodeBinaryPropertyList(sharedLists(3, leaf).get())).get(),
+                          sharedLists(3, leaf).get()));
+  }
+  // The XML form has no references: it is refused past as many values as a read list may hold.
+  EXPECT_FALSE(encodeXmlPropertyList(sharedLists(20, leaves[0]).get()));
+  EXPECT_TRUE(encodeXmlPropertyList(sharedLists(10, leaves[0]).get()));
+}
+
+TEST_F(BinaryPlistTest, SixteenByteIntegersReadAsTheSignedValueTheyHold) {
+  const auto sixteen = [](std::uint64_t high, std::uint64_t low) {
+    std::string object = "\x14";
+    for (int i = 56; i >= 0; i -= 8) object += static_cast<char>(high >> i);
+    for (int i = 56; i >= 0; i -= 8) object += static_cast<char>(low >> i);
+    return object;
+  };
+  const struct {
+    std::string object;
+    Ref<NSNumber> expected;
+  } cases[] = {
+      {sixteen(~0ULL, ~0ULL), NSNumber::numberWithInteger(-1)},
+      {sixteen(~0ULL, 1ULL << 63), NSNumber::numberWithInteger(INT64_MIN)},
+      {sixteen(0, 5), NSNumber::numberWithInteger(5)},
+      {sixteen(0, ~0ULL), NSNumber::numberWithUnsignedLongLong(UINT64_MAX)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(describe(c.expected.get()));
+    const Ref<Object> read = decodePropertyList(handMadeEntry(c.object));
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(sameValue(static_cast<const NSDictionary*>(read.get())->objectForKey("a"), c.expected.get()));
+  }
+}
+
+TEST_F(BinaryPlistTest, ListsThatAReadWouldChangeOrThatStandForTooManyValuesAreNoPropertyList) {
+  const std::string uid3 = std::string("\x82\x00\x00\x05", 4);  // a UID only libplist reads
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"lists shared at every level", handMadeSharedLists(16)},
+      {"shared lists of data", handMadeSharedLists(16, "\x41\x01")},
+      {"shared lists of a UID only libplist reads", handMadeSharedLists(16, uid3)},
+      {"2^64", handMadeEntry(std::string("\x14\x00\x00\x00\x00\x00\x00\x00\x01", 9) + std::string(8, '\0'))},
+      {"-2^63-1", handMadeEntry("\x14" + std::string(8, '\xff') + "\x7f" + std::string(7, '\xff'))},
+      {"-1 beside a UID only libplist reads", handMadePlist({"\xD2\x01\x02\x03\x04",
+                                                             "\x51"
+                                                             "a",
+                                                             "\x51"
+                                                             "b",
+                                                             "\x14" + std::string(16, '\xff'), uid3})},
+      {"two keys of lone surrogates", handMadePlist({"\xD2\x01\x02\x03\x03", std::string("\x61\xD8\x00", 3),
+                                                     std::string("\x61\xDC\x00", 3), "\x09"})},
+      {"a value ending in a high surrogate", handMadeEntry(std::string("\x62\x00\x41\xDB\xFF", 5))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(decodePropertyList(c.bytes));
+  }
+  // Just within the bound: 2^16 + 1 values.
+  EXPECT_TRUE(decodePropertyList(handMadeSharedLists(15)));
+  EXPECT_TRUE(decodePropertyList(handMadeSharedLists(15, uid3)));
 }
 
 TEST_F(BinaryPlistTest, MutatedListsReadAsLibplistReadsThemOrAreLeftToIt) {
