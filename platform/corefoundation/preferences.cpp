@@ -1,6 +1,7 @@
 #include "platform/corefoundation/preferences.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -118,6 +119,18 @@ std::optional<std::string> takeLock(const std::filesystem::path& hostFile, std::
   return std::nullopt;
 }
 
+// Says on the standard error, once for each file set aside, that the domain's file was unreadable
+// and where its content is kept: otherwise every value would seem reset without a word. The paths
+// are the device's, as a scenario's steps and the store's failures name files (a run without a root
+// folder removes the host's folder at its end).
+void reportKeptAside(std::string_view domain, const std::filesystem::path& kept) {
+  const std::string devicePath = *preferencesFilePath(domain);
+  const std::string keptPath = std::filesystem::path(devicePath).replace_filename(kept.filename()).string();
+  std::fprintf(stderr, "preferences: %s cannot be read; its content is kept in %s\n", devicePath.c_str(),
+               keptPath.c_str());
+  std::fflush(stderr);
+}
+
 // Merges `changes` into the file under its lock and replaces the file. Nothing, or why it failed.
 std::optional<std::string> writeChanges(std::string_view domain, const std::filesystem::path& hostFile,
                                         const DomainChanges& changes) {
@@ -131,12 +144,15 @@ std::optional<std::string> writeChanges(std::string_view domain, const std::file
   if (content.outcome == foundation::ReadOutcome::Failed)
     return foundation::failureReason(content);  // never overwrite what could not be read
   Ref<NSMutableDictionary> merged;
-  if (content.outcome == foundation::ReadOutcome::Read) {
-    if (Ref<NSDictionary> topLevel = readTopLevel(std::move(content.bytes))) {
-      merged = topLevel->mutableCopy();
-    } else if (!keepFileAside(hostFile)) {
+  Ref<NSDictionary> topLevel;
+  if (content.outcome == foundation::ReadOutcome::Read) topLevel = readTopLevel(std::move(content.bytes));
+  if (topLevel) {
+    merged = topLevel->mutableCopy();
+  } else if (content.outcome != foundation::ReadOutcome::Missing) {  // not a property list, or too large
+    const std::optional<std::filesystem::path> kept = keepFileAside(hostFile);
+    if (!kept)
       return "cannot keep its unreadable content aside: " + reasonOf(errno);  // replaced only once kept
-    }
+    reportKeptAside(domain, *kept);
   }
   if (!merged) merged = NSMutableDictionary::make();
 

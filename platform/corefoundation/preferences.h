@@ -45,8 +45,9 @@ void CFPreferencesSetAppValue(std::string_view key, Object* value, std::string_v
 // or the file now holds them; false when the file could not be written, or a change was refused
 // since the last synchronise. A change that could not be written is dropped (the old file stays
 // intact): this process reads the file again, and a later synchronise never writes the change over
-// keys another writer stored meanwhile. An unreadable file is renamed aside
-// ("<domain>.plist.unreadable-N") before the new one takes its place.
+// keys another writer stored meanwhile. An unreadable file (not a property list, or far larger than
+// any) is kept aside ("<domain>.plist.unreadable-N") before the new one takes its place, and the
+// standard error says so once, naming both by their device paths.
 bool CFPreferencesAppSynchronize(const NSString* applicationID);
 bool CFPreferencesAppSynchronize(std::string_view applicationID);
 

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace foundation {
@@ -22,13 +24,16 @@ FileContent readRegularFile(const std::filesystem::path& hostPath, std::string r
   struct stat info {};
   if (::fstat(fd, &info) != 0) return {ReadOutcome::Failed, {}, errno};
   if (!S_ISREG(info.st_mode)) return {ReadOutcome::Failed, {}, S_ISDIR(info.st_mode) ? EISDIR : 0};
-  // Read straight into the result, sized for the file, until its end.
+  if (static_cast<std::uint64_t>(info.st_size) > kMaxReadFileSize) return {ReadOutcome::TooLarge, {}, EFBIG};
+  // Read straight into the result, sized for the file, until its end: no further than one byte past
+  // the cap should the file grow meanwhile.
   std::string bytes = std::move(room);
   std::size_t filled = 0;
   const auto size = static_cast<std::size_t>(info.st_size);
   bytes.resize(size + 1);
   for (;;) {
-    if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+    if (filled > kMaxReadFileSize) return {ReadOutcome::TooLarge, {}, EFBIG};
+    if (filled == bytes.size()) bytes.resize(std::min<std::size_t>(bytes.size() * 2, kMaxReadFileSize + 1));
     const std::size_t wanted = bytes.size() - filled;
     const ssize_t count = ::read(fd, bytes.data() + filled, wanted);
     if (count < 0) {

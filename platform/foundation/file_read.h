@@ -1,22 +1,32 @@
 // The one way the stand-ins read a whole file of the device (the store, property lists, strings
 // tables, row lists): regular files only, and never waiting. A folder, FIFO, socket or device node
-// where a file belongs reads as unreadable, so a bad file cannot stop or hang a process.
+// where a file belongs reads as unreadable, so a bad file cannot stop or hang a process, and so does
+// a file far larger than any such file, which is never read.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 namespace foundation {
 
-enum class ReadOutcome { Read, Missing, Failed };
+// The store and the lists the system reads are some kilobytes; a file past 64 MiB, thousands of
+// times the largest of them, is not one of them, and reading it whole could exhaust the memory.
+inline constexpr std::uint64_t kMaxReadFileSize = std::uint64_t{64} << 20;
+
+// TooLarge: a regular file past kMaxReadFileSize; its content is not read (a file kept as
+// unreadable, as one that is not a property list is).
+enum class ReadOutcome { Read, Missing, Failed, TooLarge };
 
 struct FileContent {
   ReadOutcome outcome;
   std::string bytes;  // when Read
-  int error = 0;      // when Failed: the errno that says why; 0 for a FIFO, socket or device node
+  int error = 0;      // when Failed: the errno that says why; 0 for a FIFO, socket or device node;
+                      // EFBIG when TooLarge
 };
 
-// The whole file; Missing when nothing is there, Failed for anything but a readable regular file.
+// The whole file; Missing when nothing is there, TooLarge for a regular file past the cap, Failed for
+// anything but a readable regular file.
 // `room` is a string whose storage the bytes may take (a reader that reads again and again hands
 // back the last content's bytes, and no new room is asked for).
 FileContent readRegularFile(const std::filesystem::path& hostPath, std::string room = {});

@@ -15,6 +15,9 @@
 #include <thread>
 
 #include "platform/corefoundation/preferences_domain.h"
+#include "platform/foundation/file_read.h"
+#include "tests/support/address_space_limit.h"
+#include "tests/support/hand_made_plist.h"
 #include "tests/support/temporary_device.h"
 
 using namespace corefoundation;
@@ -258,6 +261,12 @@ TEST_F(PreferencesTest, UnreadableFileReadsAsEmptyAndIsKeptAsideBeforeTheFirstWr
       {"empty file", ""},
       {"array at the top", binary(foundation::NSArray::make({integer(1)}))},
       {"string at the top", *foundation::encodeXmlPropertyList("text"_ns)},
+      // Files another program may write that a read would expand without bound or change.
+      {"lists shared at every level", test_support::handMadeSharedLists(24)},
+      {"2^64", test_support::handMadeEntry("\x14" + std::string(7, '\0') + '\x01' + std::string(8, '\0'))},
+      {"keys of lone surrogates",
+       test_support::handMadePlist(
+           {"\xD2\x01\x02\x03\x03", std::string("\x61\xD8\x00", 3), std::string("\x61\xDC\x00", 3), "\x09"})},
   };
   const std::filesystem::path kept1 = storeFile.string() + ".unreadable-1";
   const std::filesystem::path kept2 = storeFile.string() + ".unreadable-2";
@@ -268,7 +277,11 @@ TEST_F(PreferencesTest, UnreadableFileReadsAsEmptyAndIsKeptAsideBeforeTheFirstWr
     EXPECT_EQ(CFPreferencesCopyAppValue("a", kDomain), nullptr);
 
     CFPreferencesSetAppValue("new", integer(1), kDomain);
+    testing::internal::CaptureStderr();
     ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("preferences: ") + kDevicePath +
+                                                          " cannot be read; its content is kept in " +
+                                                          kDevicePath + ".unreadable-1\n");
     EXPECT_EQ(readBytes(kept1), c.bytes);
     EXPECT_TRUE(foundation::isEqual(decodeFile(storeFile), dictionary({{"new", integer(1)}})));
 
@@ -280,6 +293,28 @@ TEST_F(PreferencesTest, UnreadableFileReadsAsEmptyAndIsKeptAsideBeforeTheFirstWr
     EXPECT_EQ(readBytes(kept2), c.bytes);
     EXPECT_TRUE(foundation::isEqual(decodeFile(storeFile), dictionary({{"new", integer(2)}})));
   }
+}
+
+TEST_F(PreferencesTest, AFileFarLargerThanAnyStoreIsNeverReadAndIsKeptAsideWhole) {
+  constexpr std::uintmax_t kSize = std::uintmax_t{3} << 30;  // sparse: no room on the disk
+  static_assert(kSize > foundation::kMaxReadFileSize);
+  std::filesystem::create_directories(storeFile.parent_path());
+  std::ofstream(storeFile).put('x');
+  std::filesystem::resize_file(storeFile, kSize);
+  bool saved;
+  std::string message;
+  {
+    const test_support::AddressSpaceLimit limit(rlim_t{2} << 30);  // less than the file: a whole read fails
+    EXPECT_EQ(CFPreferencesCopyAppValue("a", kDomain), nullptr);
+    CFPreferencesSetAppValue("new", integer(1), kDomain);
+    testing::internal::CaptureStderr();
+    saved = CFPreferencesAppSynchronize(kDomain);
+    message = testing::internal::GetCapturedStderr();
+  }
+  EXPECT_TRUE(saved);
+  EXPECT_NE(message.find(std::string(kDevicePath) + ".unreadable-1"), std::string::npos) << message;
+  EXPECT_EQ(std::filesystem::file_size(storeFile.string() + ".unreadable-1"), kSize);
+  EXPECT_TRUE(foundation::isEqual(decodeFile(storeFile), dictionary({{"new", integer(1)}})));
 }
 
 TEST_F(PreferencesTest, AValueAPropertyListCannotHoldIsReportedAsNotSaved) {
