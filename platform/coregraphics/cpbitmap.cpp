@@ -1,11 +1,13 @@
 #include "platform/coregraphics/cpbitmap.h"
 
 #include <cairo.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <limits>
-#include <system_error>
 
 namespace coregraphics {
 
@@ -22,13 +24,27 @@ void appendWord(std::vector<std::uint8_t>& out, std::uint32_t word) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(word >> shift));
 }
 
+// Exactly `size` bytes at `offset`; false at the file's end or on an error.
+bool readAt(int fd, std::uint8_t* into, std::size_t size, std::uint64_t offset) {
+  std::size_t filled = 0;
+  while (filled < size) {
+    const ssize_t count = ::pread(fd, into + filled, size - filled, static_cast<off_t>(offset + filled));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    filled += static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
 struct Trailer {
   std::uint32_t bytesPerRow, width, height;
 };
 
-// Whether the trailer describes exactly `pixelBytes` bytes of rows that hold their pixels.
+// Whether the trailer describes exactly `pixelBytes` bytes of rows that hold their pixels, a bitmap
+// no larger than a wallpaper.
 bool consistent(const Trailer& t, std::uint64_t pixelBytes) {
   if (t.width == 0 || t.height == 0 || t.bytesPerRow % 4 != 0) return false;
+  if (t.width > kMaxCPBitmapSide || t.height > kMaxCPBitmapSide) return false;
   if (std::uint64_t{t.width} * 4 > t.bytesPerRow) return false;
   // Both factors are below 2^32, so the product fits in 64 bits.
   return std::uint64_t{t.bytesPerRow} * t.height == pixelBytes;
@@ -40,9 +56,7 @@ CGImageRef decodeCPBitmap(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < kCPBitmapTrailerSize) return nullptr;
   const std::uint8_t* trailer = bytes.data() + bytes.size() - kCPBitmapTrailerSize;
   const Trailer t{readWord(trailer), readWord(trailer + 4), readWord(trailer + 8)};
-  if (!consistent(t, bytes.size() - kCPBitmapTrailerSize)) return nullptr;
-  if (t.width > static_cast<std::uint32_t>(std::numeric_limits<int>::max()) ||
-      t.height > static_cast<std::uint32_t>(std::numeric_limits<int>::max()))
+  if (bytes.size() > kMaxCPBitmapFileSize || !consistent(t, bytes.size() - kCPBitmapTrailerSize))
     return nullptr;
   CGImageRef image = CGImage::create(static_cast<int>(t.width), static_cast<int>(t.height));
   if (!image) return nullptr;  // larger than any bitmap the platform keeps
@@ -60,23 +74,25 @@ CGImageRef decodeCPBitmap(std::span<const std::uint8_t> bytes) {
 }
 
 CGImageRef readCPBitmapFile(const std::filesystem::path& hostPath) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(hostPath, error)) return nullptr;
-  const std::uintmax_t size = std::filesystem::file_size(hostPath, error);
-  if (error || size < kCPBitmapTrailerSize) return nullptr;
-  std::ifstream file(hostPath, std::ios::binary);
-  if (!file) return nullptr;
-  // The trailer first, so a file whose sizes disagree is refused before its pixels are read.
+  // One descriptor for the type, size and bytes: what is checked is what is read. O_NONBLOCK: a
+  // FIFO without a writer would otherwise hold the open.
+  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  if (size < kCPBitmapTrailerSize || size > kMaxCPBitmapFileSize) return nullptr;
+  // The trailer first, so a file whose sizes disagree is refused before room is taken for its pixels.
   std::uint8_t trailer[kCPBitmapTrailerSize];
-  file.seekg(static_cast<std::streamoff>(size - kCPBitmapTrailerSize));
-  if (!file.read(reinterpret_cast<char*>(trailer), sizeof trailer)) return nullptr;
+  if (!readAt(fd, trailer, sizeof trailer, size - kCPBitmapTrailerSize)) return nullptr;
   const Trailer t{readWord(trailer), readWord(trailer + 4), readWord(trailer + 8)};
   if (!consistent(t, size - kCPBitmapTrailerSize)) return nullptr;
-  if (size > std::numeric_limits<std::size_t>::max()) return nullptr;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  file.seekg(0);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-    return nullptr;
+  if (!readAt(fd, bytes.data(), bytes.size(), 0)) return nullptr;
   return decodeCPBitmap(bytes);
 }
 

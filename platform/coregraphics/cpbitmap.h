@@ -5,9 +5,10 @@
 //     A pixel is a little-endian 32-bit word 0xAARRGGBB with premultiplied colour.
 //   a 12-byte trailer of little-endian 32-bit words: bytesPerRow, width, height.
 //
-// The reader trusts nothing in the file: a missing, short or non-regular file, or a trailer whose
-// sizes disagree with the file's length (checked without overflow), gives no bitmap, and nothing
-// is read past the file's end.
+// The reader trusts nothing in the file: a missing, short or non-regular file, a trailer whose
+// sizes disagree with the file's length (checked without overflow), or a file or bitmap larger than
+// any wallpaper gives no bitmap; nothing is read past the file's end, and the size is checked
+// before any room is taken for the pixels.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,11 @@
 namespace coregraphics {
 
 inline constexpr std::size_t kCPBitmapTrailerSize = 12;
+// The largest screen of these devices is 2732 pixels long; a wallpaper may be somewhat larger than
+// its screen, and this device writes them up to 4096 pixels a side. Nothing larger is a wallpaper.
+inline constexpr std::uint32_t kMaxCPBitmapSide = 4096;
+inline constexpr std::uint64_t kMaxCPBitmapFileSize =
+    std::uint64_t{kMaxCPBitmapSide} * kMaxCPBitmapSide * 4 + kCPBitmapTrailerSize;
 
 // The bitmap held in a whole file's bytes; null when they are not a well-formed bitmap.
 CGImageRef decodeCPBitmap(std::span<const std::uint8_t> bytes);

@@ -1,11 +1,13 @@
 // The lock-screen wallpaper's raw bitmap: what the device writes reads back pixel for pixel, and
-// anything else (missing, empty, cut short, a trailer that lies) gives no image.
+// anything else (missing, empty, cut short, a trailer that lies, larger than any wallpaper) gives no
+// image.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "platform/coregraphics/cpbitmap.h"
+#include "tests/support/address_space_limit.h"
 #include "tests/uikit/uikit_fixture.h"
 
 namespace uikit_test {
@@ -93,6 +95,28 @@ TEST_F(CPBitmapTest, AnythingButAWellFormedFileGivesNoImage) {
   EXPECT_FALSE(load()) << "missing file";
   std::filesystem::create_directories(hostPath());
   EXPECT_FALSE(load()) << "a folder in its place";
+}
+
+TEST_F(CPBitmapTest, ABitmapLargerThanAnyWallpaperIsNeverRead) {
+  // One pixel wider than any wallpaper, whole and well formed.
+  writeBytes(
+      coregraphics::encodeCPBitmap(*coregraphics::CGImage::create(coregraphics::kMaxCPBitmapSide + 1, 1)));
+  EXPECT_FALSE(load());
+  // A trailer that claims 4 GiB of rows, 65536 of 65536 bytes, in a (sparse) file of that size: it
+  // is refused before room is taken for its pixels, which the room left would not hold.
+  constexpr std::uint64_t kRowBytes = 65536, kRows = 65536;
+  std::filesystem::resize_file(hostPath(), kRowBytes * kRows);
+  {
+    std::ofstream file(hostPath(), std::ios::binary | std::ios::app);
+    for (std::uint32_t word : {std::uint32_t{kRowBytes}, std::uint32_t{kRowBytes / 4}, std::uint32_t{kRows}})
+      for (int i = 0; i < 4; ++i) file.put(static_cast<char>(word >> (8 * i)));
+  }
+  Ref<UIImage> image;
+  {
+    const test_support::AddressSpaceLimit limit(rlim_t{2} << 30);
+    EXPECT_NO_THROW(image = load());
+  }
+  EXPECT_FALSE(image);
 }
 
 }  // namespace
