@@ -99,7 +99,10 @@ int runDevice(int argc, char** argv) {
                                                          .homeScreenComponent = options.preferenceManager}));
     device_tool::Scenario scenario(device, std::cout);
     scenario.setEcho(options.echo);
-    if (file.is_open()) {
+    if (!device.installFailure().empty()) {
+      std::cerr << "velumo-device: cannot install " << device.installFailure() << "\n";
+      status = 1;
+    } else if (file.is_open()) {
       status = scenario.run(file, std::cerr);
     } else if (atTerminal) {
       std::istringstream tour(kTour);

@@ -72,7 +72,7 @@ std::filesystem::path folderOf(const std::filesystem::path& target) {
 
 }  // namespace
 
-bool replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+bool replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes, Flush flush) {
   // A rewrite keeps the mode the file has; a new file gets the one the umask leaves, as any file
   // the process makes. The temporary is made with that mode before anything is written to it.
   struct stat existing {};
@@ -82,13 +82,14 @@ bool replaceFileAtomically(const std::filesystem::path& target, std::string_view
   if (fd.get() < 0) return false;
   const std::filesystem::path temporary(name);
   const bool moded = !replacing || ::fchmod(fd.get(), existing.st_mode & 0777) == 0;
-  const bool written = moded && writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+  const bool written = moded && writeAll(fd.get(), bytes) && (flush == Flush::No || ::fsync(fd.get()) == 0);
   if (!fd.close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
     const int error = errno;
     ::unlink(temporary.c_str());
     errno = error;
     return false;
   }
+  if (flush == Flush::No) return true;
   // The rename is durable only once the folder is flushed. The new file is already in place, so a
   // failure here is not reported as a failed write.
   FileDescriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -1,5 +1,7 @@
 #include "platform/device/device.h"
 
+#include "platform/device/file_installer.h"
+
 namespace device {
 
 Device::Device(DeviceOptions options)
@@ -14,13 +16,12 @@ Device::Device(DeviceOptions options)
   std::error_code error;
   std::filesystem::create_directories(root_, error);
   linkVarToPrivateVar(root_);
-  for (LibraryImage& image : options.libraries) loader_.install(root_, std::move(image));
+  FileInstaller installer(root_);
+  for (LibraryImage& image : options.libraries) loader_.install(installer, std::move(image));
   // Bundle and system files are installed where they are missing; a file changed on the device is kept.
-  {
-    foundation::FileSystemScope scope(root_);
-    for (const BundleImage& image : options.bundles) foundation::installEmbeddedFiles(image.files);
-    for (const auto& files : options.files) foundation::installEmbeddedFiles(files);
-  }
+  for (const BundleImage& image : options.bundles) installer.installWhereMissing(image.files);
+  for (const auto& files : options.files) installer.installWhereMissing(files);
+  installFailure_ = installer.failure();
   for (BundleImage& image : options.bundles) loader_.addBundle(std::move(image));
 }
 

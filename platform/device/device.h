@@ -63,6 +63,9 @@ class Device {
   static Device* current();
 
   const std::filesystem::path& root() const { return root_; }
+  // "DEVICE-PATH: REASON" for the first of its files that could not be installed at boot (the
+  // files after it were not tried); empty when all are in place. Such a device must not be run.
+  const std::string& installFailure() const { return installFailure_; }
   Idiom idiom() const { return idiom_; }
   const Screen& screen() const { return screen_; }
   const std::string& language() const { return language_; }
@@ -111,6 +114,7 @@ class Device {
 
  private:
   std::filesystem::path root_;
+  std::string installFailure_;
   Idiom idiom_;
   Screen screen_;
   std::string language_;

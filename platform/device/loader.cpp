@@ -1,7 +1,6 @@
 #include "platform/device/loader.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/device/process.h"
 #include "platform/foundation/foundation.h"
@@ -43,24 +42,6 @@ std::string filterListXml(const LibraryImage& image) {
   return xml;
 }
 
-// Host path of a device path under `root`, refusing one that leads out of it (through "..",
-// or a link planted in the device folder).
-std::optional<std::filesystem::path> hostPathUnder(const std::filesystem::path& root,
-                                                   std::string_view devicePath) {
-  foundation::FileSystemScope scope(root);
-  return foundation::resolveDevicePath(devicePath);
-}
-
-bool writeFile(const std::filesystem::path& root, const std::string& devicePath, const std::string& content) {
-  auto host = hostPathUnder(root, devicePath);
-  if (!host) return false;
-  std::error_code error;
-  std::filesystem::remove(*host, error);  // a link in its place is replaced, never followed
-  std::ofstream out(*host, std::ios::binary | std::ios::trunc);
-  out << content;
-  return static_cast<bool>(out);
-}
-
 std::string libraryPath(const std::string& name, const char* extension) {
   return std::string(kDynamicLibrariesFolder) + "/" + name + extension;
 }
@@ -75,19 +56,12 @@ bool isSafeFileName(std::string_view name) {
   });
 }
 
-void Loader::install(const std::filesystem::path& root, LibraryImage image) {
+void Loader::install(FileInstaller& installer, LibraryImage image) {
   if (!isSafeFileName(image.name))
     objc::runtimeFailure("loader: library name \"" + image.name + "\" is not a file name");
   if (!image.constructor) objc::runtimeFailure("loader: library " + image.name + " has no constructor");
-  if (auto folder = hostPathUnder(root, kDynamicLibrariesFolder)) {
-    std::error_code error;
-    std::filesystem::create_directories(*folder, error);
-    // Written again after the folder exists, so a link planted on the way is caught.
-    if (hostPathUnder(root, kDynamicLibrariesFolder)) {
-      writeFile(root, libraryPath(image.name, ".dylib"), "built-in library " + image.name + "\n");
-      writeFile(root, libraryPath(image.name, ".plist"), filterListXml(image));
-    }
-  }
+  installer.installExactly(libraryPath(image.name, ".dylib"), "built-in library " + image.name + "\n");
+  installer.installExactly(libraryPath(image.name, ".plist"), filterListXml(image));
   auto same = std::find_if(libraries_.begin(), libraries_.end(),
                            [&](const LibraryImage& l) { return l.name == image.name; });
   if (same != libraries_.end()) libraries_.erase(same);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/device/file_installer.h"
 #include "platform/device/library_image.h"
 
 namespace objc {
@@ -26,9 +27,10 @@ bool isSafeFileName(std::string_view name);
 
 class Loader {
  public:
-  // Writes the marker and the filter list of `image` under `root` (the device's "/"). An image
-  // whose name is not a safe file name is a programming error and stops.
-  void install(const std::filesystem::path& root, LibraryImage image);
+  // Installs the marker and the filter list of `image` through `installer`, each rewritten when it
+  // differs from the image's. An image whose name is not a safe file name is a programming error
+  // and stops.
+  void install(FileInstaller& installer, LibraryImage image);
   void addBundle(BundleImage image);
 
   // Loads into `process` each installed library (in name order) whose marker is present and whose

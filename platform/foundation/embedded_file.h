@@ -1,9 +1,8 @@
 // Files compiled into the program (a bundle's resources, system placeholders), installed into a
-// device folder when a device boots on it.
+// device folder when a device boots on it (where they are missing).
 #pragma once
 
 #include <cstddef>
-#include <span>
 
 namespace foundation {
 
@@ -12,9 +11,5 @@ struct EmbeddedFile {
   const unsigned char* bytes;
   std::size_t size;
 };
-
-// Writes each file under the current device root where it is not there yet (a file the user
-// changed is kept). Answers false if a file could not be written.
-bool installEmbeddedFiles(std::span<const EmbeddedFile> files);
 
 }  // namespace foundation

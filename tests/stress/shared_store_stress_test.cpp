@@ -6,6 +6,7 @@
 // also reads the file whole between its writes, as a hook library does, and must never find it torn.
 // Once all have finished, the hook libraries reload one last time and must hold what the file says.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,15 +120,32 @@ std::string readAll(int fd) {
   return text;
 }
 
+// Ignores a signal for the object's lifetime.
+class IgnoredSignal {
+ public:
+  explicit IgnoredSignal(int signal) : signal_(signal), previous_(::signal(signal, SIG_IGN)) {}
+  ~IgnoredSignal() { ::signal(signal_, previous_); }
+  IgnoredSignal(const IgnoredSignal&) = delete;
+  IgnoredSignal& operator=(const IgnoredSignal&) = delete;
+
+ private:
+  int signal_;
+  sighandler_t previous_;
+};
+
 bool timeLeft(std::chrono::steady_clock::time_point deadline) {
   return std::chrono::steady_clock::now() < deadline;
 }
 
-// Whether a running library's flags equal `file[dictionary][key]` (absent: off, as on a fresh
-// device), naming every flag that does not.
+// Whether the library is loaded in the process and its flags equal `file[dictionary][key]` (absent:
+// off, as on a fresh device), naming every flag that does not.
 template <class State>
 bool flagsFollowTheFile(device::Process& process, const char* library,
                         const std::vector<std::pair<store::StoreKey, bool State::*>>& flags) {
+  if (!process.hasLoadedLibrary(library)) {
+    std::fprintf(stderr, "%s: not loaded in %s\n", library, process.bundleIdentifier().c_str());
+    return false;
+  }
   return process.run([&] {
     const Ref<foundation::NSMutableDictionary> file = store::readStoreFile();
     if (!file) {
@@ -328,6 +346,8 @@ class SharedStoreStressTest : public ::testing::Test {
 };
 
 TEST_F(SharedStoreStressTest, FourProcessesKeepEveryLastWriteAndTheLibrariesFollowTheFile) {
+  // Installed once before the writers boot on the folder, as a device already in use is.
+  ASSERT_EQ(device::Device(deviceOptions()).installFailure(), "");
   std::vector<Writer> writers = {settingsApp(1), springBoardQuickEdit(2), outsideWriter("outsideA", 3),
                                  outsideWriter("outsideB", 4)};
   const char* const names[] = {"Settings", "SpringBoard", "outside writer A", "outside writer B"};
@@ -339,10 +359,14 @@ TEST_F(SharedStoreStressTest, FourProcessesKeepEveryLastWriteAndTheLibrariesFoll
     EXPECT_EQ(report.tornReads, 0) << names[i] << " found the store file torn";
     expected.insert(report.last.begin(), report.last.end());
   }
-  for (const Writer& writer : writers) {
-    const char word = 1;
-    EXPECT_EQ(::write(writer.go, &word, 1), 1);
-    ::close(writer.go);
+  {
+    // A writer that has died already is reported by its status below, not by a SIGPIPE here.
+    const IgnoredSignal noPipeSignal(SIGPIPE);
+    for (const Writer& writer : writers) {
+      const char word = 1;
+      [[maybe_unused]] const ssize_t sent = ::write(writer.go, &word, 1);
+      ::close(writer.go);
+    }
   }
   for (std::size_t i = 0; i < writers.size(); ++i) {
     int status = 0;
@@ -351,7 +375,8 @@ TEST_F(SharedStoreStressTest, FourProcessesKeepEveryLastWriteAndTheLibrariesFoll
         << names[i] << ": "
         << (WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
                                 : "exit status " + std::to_string(WEXITSTATUS(status)))
-        << " (1: a library's flags differ from the file; 6: a switch could not be flipped; 7: a write was "
+        << " (1: a library is not loaded or its flags differ from the file; 6: a switch could not be "
+           "flipped; 7: a write was "
            "not saved)";
   }
 

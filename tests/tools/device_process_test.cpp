@@ -167,6 +167,22 @@ TEST_F(DeviceRun, AnOutputThatCannotBeWrittenEndsTheRunAndSaysWhy) {
   }
 }
 
+TEST_F(DeviceRun, AFileThatCannotBeInstalledEndsTheRunBeforeAnyStep) {
+  // A folder with a file in it where a library's marker belongs: not removed, and not written over.
+  const std::filesystem::path root = temporary.path() / "root";
+  const std::filesystem::path marker = root / "Library/MobileSubstrate/DynamicLibraries/Velumo_Phone.dylib";
+  std::filesystem::create_directories(marker);
+  { std::ofstream(marker / "kept") << "kept"; }
+  DeviceProcess device({{"--root", root.string()}, temporary.path()});
+  device.send("store\n");
+  device.endInput();
+  EXPECT_EQ(ending(device.wait()), exitedWith(1));
+  EXPECT_EQ(device.output(),
+            "velumo-device: cannot install /Library/MobileSubstrate/DynamicLibraries/Velumo_Phone.dylib: Is "
+            "a directory\n");
+  EXPECT_TRUE(std::filesystem::exists(marker / "kept"));
+}
+
 TEST_F(DeviceRun, StepsThatCannotBeReadEndTheRun) {
   {
     DeviceProcess device({{"/proc/self/mem"}, temporary.path()});

@@ -1,0 +1,122 @@
+// What a boot installs into the device folder: files already right are left alone (another device
+// on the folder may be reading them), library files that differ are redone, bundle files changed
+// on the device are kept, and a file that cannot be written is reported, never left half written.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "platform/device/device.h"
+#include "tests/support/temp_folder.h"
+#include "tools/drivers/device_options.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// Each regular file under `folder` by its path, with its inode and its last change.
+std::map<fs::path, std::pair<ino_t, long>> identities(const fs::path& folder) {
+  std::map<fs::path, std::pair<ino_t, long>> found;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    struct stat info {};
+    if (::lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode))
+      found[entry.path()] = {info.st_ino, info.st_mtim.tv_nsec + info.st_mtim.tv_sec * 1'000'000'000L};
+  }
+  return found;
+}
+
+class InstallTest : public ::testing::Test {
+ protected:
+  std::string boot() { return device::Device(drivers::deviceOptions(folder.path())).installFailure(); }
+  fs::path hostPath(const std::string& devicePath) const { return folder.path() / devicePath.substr(1); }
+
+  test_support::TempFolder folder{"velumo-install-test"};
+  test_support::TempFolder outside{"velumo-install-outside"};
+};
+
+TEST_F(InstallTest, ABootLeavesRightFilesAloneRedoesLibraryFilesAndKeepsChangedBundleFiles) {
+  ASSERT_EQ(boot(), "");
+  const std::string marker = "/Library/MobileSubstrate/DynamicLibraries/Velumo_Phone.dylib";
+  const std::string filterList = "/Library/MobileSubstrate/DynamicLibraries/Velumo_Camera.plist";
+  const std::string linked = "/Library/MobileSubstrate/DynamicLibraries/Velumo_UIKit.plist";
+  const std::string bundleFile = "/Library/PreferenceBundles/Velumo.bundle/Info.plist";
+  const std::map<std::string, std::string> installed = {
+      {marker, contentOf(hostPath(marker))},
+      {filterList, contentOf(hostPath(filterList))},
+      {linked, contentOf(hostPath(linked))},
+  };
+  const auto before = identities(folder.path());
+  ASSERT_GT(before.size(), 100u);
+
+  ASSERT_EQ(boot(), "");
+  EXPECT_EQ(identities(folder.path()), before) << "a file already right is rewritten";
+
+  // Changed on the device: a library's files are put right, a bundle's file is kept as it is.
+  std::ofstream(hostPath(marker), std::ios::trunc) << "";
+  std::ofstream(hostPath(filterList), std::ios::trunc) << "<plist><dict/></plist>";
+  const fs::path elsewhere = outside.path() / "elsewhere.plist";
+  std::ofstream(elsewhere) << "not the device's";
+  fs::remove(hostPath(linked));
+  fs::create_symlink(elsewhere, hostPath(linked));
+  std::ofstream(hostPath(bundleFile), std::ios::trunc) << "changed on the device";
+  ASSERT_EQ(boot(), "");
+  for (const auto& [devicePath, content] : installed) {
+    EXPECT_FALSE(fs::is_symlink(hostPath(devicePath))) << devicePath;
+    EXPECT_EQ(contentOf(hostPath(devicePath)), content) << devicePath;
+  }
+  EXPECT_EQ(contentOf(elsewhere), "not the device's") << "a link in a library file's place is followed";
+  EXPECT_EQ(contentOf(hostPath(bundleFile)), "changed on the device");
+}
+
+// Under a file-size limit (with SIGXFSZ ignored, so a write fails with EFBIG) for its lifetime.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t previousHandler_;
+};
+
+TEST_F(InstallTest, AFileThatCannotBeWrittenIsNamedWithItsReasonAndNeverLeftHalfWritten) {
+  std::string failure;
+  {
+    FileSizeLimit limit(1024);
+    failure = boot();
+  }
+  const std::string reason = ": File too large";
+  ASSERT_TRUE(failure.ends_with(reason)) << failure;
+  const std::string devicePath = failure.substr(0, failure.size() - reason.size());
+  EXPECT_FALSE(fs::exists(hostPath(devicePath))) << devicePath << " left half written";
+  for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+
+  // Once the cause is gone, the next boot installs it.
+  ASSERT_EQ(boot(), "");
+  EXPECT_GT(fs::file_size(hostPath(devicePath)), 1024u) << devicePath;
+}
+
+}  // namespace
