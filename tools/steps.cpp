@@ -3,7 +3,6 @@
 // does. Scenario::perform checks a step's arguments against its entry before the function runs, so
 // a new step is a function and one line of the table.
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <iostream>
 
 #include "platform/corefoundation/file_replace.h"
+#include "platform/corefoundation/file_size_limit.h"
 #include "platform/corefoundation/notification_log.h"
 #include "platform/coregraphics/cpbitmap.h"
 #include "platform/foundation/foundation.h"
@@ -410,23 +410,6 @@ std::optional<mode_t> entryKind(const foundation::DeviceFileEntry& entry) {
   return info.st_mode;
 }
 
-// While it lives, a write past the file-size limit (`ulimit -f`) fails with EFBIG, to be reported
-// as any failed write is, instead of ending the run by SIGXFSZ with the write half done.
-class FileSizeLimitAsError {
- public:
-  FileSizeLimitAsError() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigaction(SIGXFSZ, &ignore, &before_);
-  }
-  ~FileSizeLimitAsError() { ::sigaction(SIGXFSZ, &before_, nullptr); }
-  FileSizeLimitAsError(const FileSizeLimitAsError&) = delete;
-  FileSizeLimitAsError& operator=(const FileSizeLimitAsError&) = delete;
-
- private:
-  struct sigaction before_ {};
-};
-
 // Replaces the device file at `path` with `bytes`, as the store replaces its file: a temporary file
 // beside it, renamed over it once whole, so a write that fails leaves the old file as it was. A
 // link at `path` is replaced, not followed. Only a file is written over: a folder, a pipe, a
@@ -435,7 +418,7 @@ void writeDeviceFile(const std::string& path, const std::string& bytes) {
   const foundation::DeviceFileEntry entry = deviceEntry(path, true);
   if (const std::optional<mode_t> kind = entryKind(entry); kind && !S_ISREG(*kind) && !S_ISLNK(*kind))
     fail("\"" + path + "\" is " + kindOfFile(*kind) + ", not a file: nothing was written");
-  FileSizeLimitAsError limitAsError;
+  corefoundation::FileSizeLimitAsError limitAsError;
   if (!corefoundation::replaceFileAtomically(entry.hostPath(), bytes))
     fail("cannot write \"" + path + "\": " + std::strerror(errno));
 }

@@ -1,12 +1,13 @@
 #include "platform/device/file_installer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 
 #include "platform/corefoundation/file_replace.h"
+#include "platform/corefoundation/file_size_limit.h"
 #include "platform/foundation/file_read.h"
 #include "platform/foundation/filesystem.h"
 
@@ -14,14 +15,19 @@ namespace device {
 
 namespace {
 
-// Whether a regular file (not a link) stands at `host` holding exactly `content`.
-bool holdsExactly(const std::filesystem::path& host, std::string_view content) {
+// Whether a regular file (not a link) stands at the entry holding exactly `content`.
+bool holdsExactly(const foundation::DeviceFileEntry& entry, std::string_view content) {
   struct stat info {};
-  if (::lstat(host.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-      static_cast<std::size_t>(info.st_size) != content.size())
+  if (::fstatat(entry.folder.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) != content.size())
     return false;
-  const foundation::FileContent present = foundation::readRegularFile(host);
+  const foundation::FileContent present = foundation::readRegularFile(entry.hostPath());
   return present.outcome == foundation::ReadOutcome::Read && present.bytes == content;
+}
+
+// Whether anything stands at the device path, a link followed inside the device.
+bool present(std::string_view devicePath) {
+  return static_cast<bool>(foundation::openBeneathRoot(devicePath, O_PATH | O_CLOEXEC));
 }
 
 }  // namespace
@@ -39,36 +45,22 @@ void FileInstaller::installExactly(std::string_view devicePath, std::string_view
   install(devicePath, content, WhenPresent::Compare);
 }
 
-std::optional<std::filesystem::path> FileInstaller::hostPath(std::string_view devicePath) const {
+void FileInstaller::install(std::string_view devicePath, std::string_view content, WhenPresent whenPresent) {
+  if (!failure_.empty()) return;
   foundation::FileSystemScope scope(root_);
-  return foundation::resolveDevicePath(devicePath);
+  if (whenPresent == WhenPresent::Keep && present(devicePath)) return;
+  // The folder is opened beneath the root, made where missing; the file is a name in it, so a link
+  // in its place is replaced by the rename, never followed.
+  const foundation::DeviceFileEntry entry = foundation::openDeviceFileEntry(devicePath, true);
+  if (!entry.folder) return fail(devicePath, std::strerror(errno));
+  if (whenPresent == WhenPresent::Compare && holdsExactly(entry, content)) return;
+  const corefoundation::FileSizeLimitAsError limitAsError;
+  if (!corefoundation::replaceFileAtomically(entry.hostPath(), content, corefoundation::Flush::No))
+    fail(devicePath, std::strerror(errno));
 }
 
 void FileInstaller::fail(std::string_view devicePath, const std::string& reason) {
   failure_ = std::string(devicePath) + ": " + reason;
-}
-
-void FileInstaller::install(std::string_view devicePath, std::string_view content, WhenPresent whenPresent) {
-  if (!failure_.empty()) return;
-  // The folder is resolved beneath the root; the file's own name is never followed, as the rename
-  // below replaces whatever stands there, a link included.
-  const std::size_t slash = devicePath.rfind('/');
-  const std::string_view folderPath = slash == 0 ? "/" : devicePath.substr(0, slash);
-  const std::string name(devicePath.substr(slash + 1));
-  constexpr const char* kOutside = "leads out of the device";
-  std::optional<std::filesystem::path> folder = hostPath(folderPath);
-  if (!folder) return fail(devicePath, kOutside);
-  const std::filesystem::path host = *folder / name;
-  std::error_code error;
-  if (whenPresent == WhenPresent::Keep ? std::filesystem::exists(host, error) : holdsExactly(host, content))
-    return;
-  std::filesystem::create_directories(*folder, error);
-  if (error) return fail(devicePath, error.message());
-  // Resolved again once the folders exist, so a link planted on the way is caught.
-  folder = hostPath(folderPath);
-  if (!folder) return fail(devicePath, kOutside);
-  if (!corefoundation::replaceFileAtomically(*folder / name, content, corefoundation::Flush::No))
-    fail(devicePath, std::strerror(errno));
 }
 
 }  // namespace device

@@ -1,4 +1,5 @@
-// How a booting device puts the files compiled into the program into its folder. Each file is
+// How a booting device puts the files compiled into the program into its folder. Paths resolve
+// inside the folder as the device resolves its own (no link leads out of it). Each file is
 // written beside its place and renamed into it, so a reader (another device on the same folder
 // too) finds the old file or the new one, never a missing or partial one, and a file that already
 // holds what it should is not touched at all. The first file that cannot be installed is kept
@@ -6,7 +7,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,8 +33,6 @@ class FileInstaller {
  private:
   enum class WhenPresent { Keep, Compare };
   void install(std::string_view devicePath, std::string_view content, WhenPresent whenPresent);
-  // The host path of `devicePath` beneath the root, or nothing when it leads out of it.
-  std::optional<std::filesystem::path> hostPath(std::string_view devicePath) const;
   void fail(std::string_view devicePath, const std::string& reason);
 
   std::filesystem::path root_;

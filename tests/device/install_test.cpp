@@ -2,7 +2,6 @@
 // on the folder may be reading them), library files that differ are redone, bundle files changed
 // on the device are kept, and a file that cannot be written is reported, never left half written.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -81,24 +80,19 @@ TEST_F(InstallTest, ABootLeavesRightFilesAloneRedoesLibraryFilesAndKeepsChangedB
   EXPECT_EQ(contentOf(hostPath(bundleFile)), "changed on the device");
 }
 
-// Under a file-size limit (with SIGXFSZ ignored, so a write fails with EFBIG) for its lifetime.
+// Under a file-size limit (`ulimit -f`) for its lifetime.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
     ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
     rlimit limit = saved_;
     limit.rlim_cur = bytes;
     ::setrlimit(RLIMIT_FSIZE, &limit);
   }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    ::signal(SIGXFSZ, previousHandler_);
-  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
 
  private:
   rlimit saved_{};
-  sighandler_t previousHandler_;
 };
 
 TEST_F(InstallTest, AFileThatCannotBeWrittenIsNamedWithItsReasonAndNeverLeftHalfWritten) {
