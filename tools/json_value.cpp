@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/foundation/foundation.h"
 
@@ -121,6 +122,10 @@ class JsonReader {
       while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
       return at_ > from;
     };
+    // JSON writes no zero before another digit: 01 is no number of it.
+    if (text_.substr(at_, 1) == "0" && at_ + 1 < text_.size() && text_[at_ + 1] >= '0' &&
+        text_[at_ + 1] <= '9')
+      return fail("a number does not start with 0 and another digit");
     if (!digits()) return fail("a digit is expected");
     bool real = false;
     if (at_ < text_.size() && text_[at_] == '.') {
@@ -142,11 +147,16 @@ class JsonReader {
       // Past the signed range up to 2^64 - 1: the store holds it unsigned, as other programs write it.
       errno = 0;
       const unsigned long long large = std::strtoull(written.c_str(), nullptr, 10);
-      if (written[0] == '-' || errno == ERANGE) return fail("the integer " + written + " is too large");
-      return NSNumber::numberWithUnsignedLongLong(large);
+      if (written[0] != '-' && errno != ERANGE) return NSNumber::numberWithUnsignedLongLong(large);
+      return fail("the integer " + written + " is out of range (the store holds " +
+                  std::to_string(std::numeric_limits<long long>::min()) + " to " +
+                  std::to_string(std::numeric_limits<unsigned long long>::max()) + ")");
     }
     const double number = std::strtod(written.c_str(), nullptr);
-    if (errno == ERANGE) return fail("the number " + written + " is out of range");
+    // Past a double's range either way; below it (ERANGE too) a number is kept as the nearest
+    // double, as store prints the smallest (5e-324), unless that nearest is 0.
+    if (errno == ERANGE && (std::isinf(number) || number == 0))
+      return fail("the number " + written + " is out of range");
     return NSNumber::numberWithDouble(number);
   }
 

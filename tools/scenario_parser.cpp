@@ -1,5 +1,7 @@
 #include "tools/scenario_parser.h"
 
+#include <charconv>
+
 namespace device_tool {
 
 std::optional<Step> parseStep(std::string_view line, int number, std::string* error) {
@@ -27,18 +29,23 @@ std::optional<Step> parseStep(std::string_view line, int number, std::string* er
       }
       Token title{std::string(line.substr(i + 1, end - i - 1)), true};
       i = end + 1;
-      // "TITLE"#N: a row number, written right after the closing quote.
-      if (i + 1 < line.size() && line[i] == '#' && line[i + 1] >= '0' && line[i + 1] <= '9') {
-        std::size_t digits = i + 1;
+      // "TITLE"#N: a row number, written right after the closing quote (a comment needs a blank
+      // before its '#'); anything but a whole number from 1 there is refused, not read as a comment.
+      if (i < line.size() && line[i] == '#') {
+        std::size_t end = i + 1;
+        while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r' &&
+               line[end] != '"')
+          ++end;
+        const std::string_view written = line.substr(i + 1, end - i - 1);
         int number = 0;
-        for (; digits < line.size() && line[digits] >= '0' && line[digits] <= '9'; ++digits)
-          number = number > 100000 ? number : number * 10 + (line[digits] - '0');
-        if (number == 0) {
-          *error = "a row number after a title counts from 1";
+        const auto [stop, failure] = std::from_chars(written.data(), written.data() + written.size(), number);
+        if (written.empty() || written[0] < '0' || written[0] > '9' || failure != std::errc() ||
+            stop != written.data() + written.size() || number < 1) {
+          *error = "not a row number: #" + std::string(written) + " (after a title, #N counts from 1)";
           return std::nullopt;
         }
         title.occurrence = number;
-        i = digits;
+        i = end;
       }
       step.tokens.push_back(std::move(title));
     } else {

@@ -14,6 +14,11 @@ void fail(std::string message) {
   throw Scenario::Failure{std::move(message)};
 }
 
+std::string rowName(const drivers::RowTitle& row) {
+  const std::string quoted = "\"" + row.title + "\"";
+  return row.occurrence > 1 ? quoted + "#" + std::to_string(row.occurrence) : quoted;
+}
+
 std::string usageOf(const char* name, const std::vector<ArgumentSpec>& arguments) {
   std::string usage = name;
   for (const ArgumentSpec& argument : arguments) {

@@ -103,6 +103,9 @@ class Arguments {
   std::string rest_;
 };
 
+// A row argument as a message names it: "TITLE", or "TITLE"#N when it names a later row than the first.
+std::string rowName(const drivers::RowTitle& row);
+
 // Stops the step that is running with `message`.
 [[noreturn]] void fail(std::string message);
 

@@ -133,14 +133,14 @@ void tap(Scenario& scenario, const Arguments& arguments) {
   const drivers::RowTitle row = arguments.row(0);
   const std::string& title = row.title;
   if (onFrontWindow(scenario, [&](uikit::UIWindow* window) {
-        if (!tapInWindow(window, row)) fail("no row or tile \"" + title + "\" in the window");
+        if (!tapInWindow(window, row)) fail("no row or tile " + rowName(row) + " in the window");
       }))
     return;
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
     const bool listPage = objc::object_isKindOfClass(page, objc::objc_getClass("PSListItemsController"));
     const std::size_t pagesBefore = hosts::settingsNavigation()->viewControllers()->count();
     const bool done = listPage ? drivers::chooseListItem(page, row) : drivers::tapRow(page, row);
-    if (!done) fail("no row \"" + title + "\" that can be tapped on this page");
+    if (!done) fail("no row " + rowName(row) + " that can be tapped on this page");
     if (!listPage && isEnabledLink(page, title) &&
         hosts::settingsNavigation()->viewControllers()->count() == pagesBefore)
       fail("the link \"" + title + "\" opens no page: the \"" + title + "\" page does not exist");
@@ -182,11 +182,11 @@ void toggle(Scenario& scenario, const Arguments& arguments) {
   const drivers::RowTitle row = arguments.row(0);
   const bool on = arguments.text(1) == "on";
   if (onFrontWindow(scenario, [&](uikit::UIWindow* window) {
-        if (!setWindowSwitch(window, row, on)) fail("no switch \"" + row.title + "\" in the window");
+        if (!setWindowSwitch(window, row, on)) fail("no switch " + rowName(row) + " in the window");
       }))
     return;
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!drivers::setSwitch(page, row, on)) fail("no switch \"" + row.title + "\" that can be changed");
+    if (!drivers::setSwitch(page, row, on)) fail("no switch " + rowName(row) + " that can be changed");
   });
 }
 
@@ -194,7 +194,7 @@ void typeText(Scenario& scenario, const Arguments& arguments) {
   const drivers::RowTitle row = arguments.row(0);
   const std::string& text = arguments.text(1);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!drivers::typeIntoRow(page, row, text)) fail("no text row \"" + row.title + "\"");
+    if (!drivers::typeIntoRow(page, row, text)) fail("no text row " + rowName(row));
   });
 }
 
@@ -202,7 +202,7 @@ void slide(Scenario& scenario, const Arguments& arguments) {
   const drivers::RowTitle row = arguments.row(0);
   const double value = arguments.number(1);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!drivers::dragSlider(page, row, static_cast<float>(value))) fail("no slider \"" + row.title + "\"");
+    if (!drivers::dragSlider(page, row, static_cast<float>(value))) fail("no slider " + rowName(row));
   });
 }
 
@@ -211,11 +211,10 @@ void enter(Scenario& scenario, const Arguments& arguments) {
   const drivers::RowTitle row = arguments.row(0);
   const std::string& typed = arguments.text(1);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!drivers::tapSliderButton(page, row))
-      fail("no slider \"" + row.title + "\" that takes a typed value");
+    if (!drivers::tapSliderButton(page, row)) fail("no slider " + rowName(row) + " that takes a typed value");
     Ref<uikit::UIAlertView> box = uikit::UIAlertView::topShownAlert();
     Ref<uikit::UITextField> field = box ? box->textFieldAtIndex(0) : nullptr;
-    if (!field) fail("the slider \"" + row.title + "\" opened no entry box");
+    if (!field) fail("the slider " + rowName(row) + " opened no entry box");
     field->simulateTyping(foundation::NSString::make(typed));
     if (!box->pressButtonTitled("Enter")) fail("the entry box has no button \"Enter\"");
   });
@@ -225,7 +224,7 @@ void stepStepper(Scenario& scenario, const Arguments& arguments) {
   const drivers::RowTitle row = arguments.row(0);
   const bool up = arguments.text(1) == "up";
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!drivers::pressStepper(page, row, up)) fail("no stepper \"" + row.title + "\" that can be pressed");
+    if (!drivers::pressStepper(page, row, up)) fail("no stepper " + rowName(row) + " that can be pressed");
   });
 }
 
@@ -236,13 +235,13 @@ void choose(Scenario& scenario, const Arguments& arguments) {
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
     if (drivers::chooseSegment(page, row, option)) return;
     if (!drivers::openListRow(page, row))
-      fail("no list or segment row \"" + row.title + "\" with \"" + option + "\"");
+      fail("no list or segment row " + rowName(row) + " with \"" + option + "\"");
     Ref<uikit::UINavigationController> navigation = hosts::settingsNavigation();
     Ref<preferences::PSListController> list = topSettingsPage();
     const bool opened = list && list.get() != page;
     const bool chosen = opened && drivers::chooseListItem(list, option);
     if (opened) navigation->popViewControllerAnimated(true);
-    if (!chosen) fail("the list \"" + row.title + "\" has no option \"" + option + "\"");
+    if (!chosen) fail("the list " + rowName(row) + " has no option \"" + option + "\"");
   });
 }
 
@@ -254,9 +253,9 @@ void color(Scenario& scenario, const Arguments& arguments) {
   if (!chosen || !text.starts_with('#'))
     fail("not a colour (\"#rrggbb\" or \"#rrggbb:a\"): " + arguments.usage());
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!drivers::tapColorRow(page, row)) fail("no colour row \"" + row.title + "\"");
+    if (!drivers::tapColorRow(page, row)) fail("no colour row " + rowName(row));
     Ref<outside::PFColorAlert> alert = outside::PFColorAlert::shownAlert();
-    if (!alert) fail("the colour row \"" + row.title + "\" opened no colour alert");
+    if (!alert) fail("the colour row " + rowName(row) + " opened no colour alert");
     alert->choose(
         uikit::UIColor::colorWithRedGreenBlueAlpha(chosen->red, chosen->green, chosen->blue, chosen->alpha));
   });
@@ -554,8 +553,8 @@ const std::vector<StepDefinition>& stepDefinitions() {
       {"wait", {number("SECONDS")}, &wait},
       {"posts", {}, &posts},
       {"store", {}, &storeStep},
-      {"preset", {any("DICT.KEY"), word("="), rest("JSON")}, &preset, StartsDevice::No},
-      {"unset", {any("DICT.KEY")}, &unset, StartsDevice::No},
+      {"preset", {any("[DICT.]KEY"), word("="), rest("JSON")}, &preset, StartsDevice::No},
+      {"unset", {any("[DICT.]KEY")}, &unset, StartsDevice::No},
       {"file", {title("PATH"), optional(any("{JSON}|absent"))}, &fileStep},
       {"flipswitch", {title("ID"), title()}, &flipswitchStep},
       {"wallpaper", {integer("WIDTH"), integer("HEIGHT"), optional(word("truncated"))}, &wallpaperStep},

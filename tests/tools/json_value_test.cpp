@@ -26,6 +26,9 @@ TEST_F(JsonValueTest, ValuesKeepTheirKinds) {
       // The whole unsigned range and the whole signed one.
       {"[18446744073709551615, 9223372036854775808, -9223372036854775808]",
        "[18446744073709551615,9223372036854775808,-9223372036854775808]"},
+      // Reals to the ends of a double's range, as the transcripts print them; zero as written.
+      {"[5e-324, -5e-324, 1.7976931348623157e308, 0, -0, 0.0, 0e-400]",
+       "[5e-324,-5e-324,1.7976931348623157e+308,0,0,0.0,0.0]"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -46,11 +49,23 @@ TEST_F(JsonValueTest, BadInputIsRefusedWithWhereItWentWrong) {
       {"[1, 2", "',' or ']' is expected at character 6"},
       {"{\"a\": \"open", "a string is not closed at character 12"},
       {"{} extra", "unexpected text after the value at character 4"},
-      {"[01.]", "a digit is expected after '.' at character 5"},
+      {"[1.]", "a digit is expected after '.' at character 4"},
+      {"[01]", "a number does not start with 0 and another digit at character 2"},
+      {"[-00.5]", "a number does not start with 0 and another digit at character 3"},
       {"[\"\\ud800\"]", "an unpaired surrogate at character 9"},
-      {"[99999999999999999999]", "the integer 99999999999999999999 is too large at character 22"},
-      {"[18446744073709551616]", "the integer 18446744073709551616 is too large at character 22"},
-      {"[-9223372036854775809]", "the integer -9223372036854775809 is too large at character 22"},
+      // Integers past the store's range, either way.
+      {"[99999999999999999999]",
+       "the integer 99999999999999999999 is out of range (the store holds "
+       "-9223372036854775808 to 18446744073709551615) at character 22"},
+      {"[18446744073709551616]",
+       "the integer 18446744073709551616 is out of range (the store holds "
+       "-9223372036854775808 to 18446744073709551615) at character 22"},
+      {"[-9223372036854775809]",
+       "the integer -9223372036854775809 is out of range (the store holds "
+       "-9223372036854775808 to 18446744073709551615) at character 22"},
+      // Reals past a double's range, or so small that they would be stored as 0.
+      {"[1e309]", "the number 1e309 is out of range at character 7"},
+      {"[-1e-400]", "the number -1e-400 is out of range at character 9"},
       {"", "a value is missing at character 1"},
   };
   for (const auto& c : cases) {

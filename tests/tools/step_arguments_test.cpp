@@ -98,9 +98,9 @@ TEST(StepArguments, EveryStepRefusesTextThatIsNotUtf8) {
        "argument 1 is not UTF-8 text (or holds a NUL byte): flipswitch \"ID\" \"TITLE\""},
       {"enter \"Speed\" 1\xff", "argument 2 is not UTF-8 text (or holds a NUL byte): enter \"TITLE\" TEXT"},
       {"preset Phone_Defaults.name = \"\xff\"",
-       "argument 3 is not UTF-8 text (or holds a NUL byte): preset DICT.KEY = JSON"},
+       "argument 3 is not UTF-8 text (or holds a NUL byte): preset [DICT.]KEY = JSON"},
       {"preset Phone_Defaults.list = [\"a\", \"\xff\"]",
-       "argument 3 is not UTF-8 text (or holds a NUL byte): preset DICT.KEY = JSON"},
+       "argument 3 is not UTF-8 text (or holds a NUL byte): preset [DICT.]KEY = JSON"},
       {"file \"/a\" {\"\xff\": 1}",
        "argument 2 is not UTF-8 text (or holds a NUL byte): file \"PATH\" [{JSON}|absent]"},
       {"choose \"Style\" \"\xe2\x82\"",
@@ -119,6 +119,35 @@ TEST(StepArguments, EveryStepRefusesTextThatIsNotUtf8) {
       message = failure.message;
     }
     EXPECT_EQ(message, c.message) << c.line;
+  }
+}
+
+// `"TITLE"#N` takes a whole number from 1 right after the title; anything else there is refused by
+// name, never read as a comment (which needs a blank before its '#').
+TEST(StepArguments, ARowNumberIsAWholeNumberFromOne) {
+  const struct {
+    const char* line;
+    int occurrence;  // 0: refused
+  } cases[] = {
+      {"tap \"Status Bar\"#2", 2},   {"tap \"Status Bar\"#12 # a comment", 12},
+      {"tap \"Status Bar\" #-1", 1}, {"tap \"Status Bar\"#-1", 0},
+      {"tap \"Status Bar\"#0", 0},   {"tap \"Status Bar\"#+2", 0},
+      {"tap \"Status Bar\"#1.5", 0}, {"tap \"Status Bar\"#2x", 0},
+      {"tap \"Status Bar\"#", 0},    {"tap \"Status Bar\"#99999999999", 0},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const std::optional<Step> step = parseStep(c.line, 1, &error);
+    if (c.occurrence == 0) {
+      EXPECT_FALSE(step) << c.line;
+      const std::string written = std::string(c.line).substr(std::string(c.line).find('#'));
+      EXPECT_EQ(error, "not a row number: " + written + " (after a title, #N counts from 1)") << c.line;
+      continue;
+    }
+    ASSERT_TRUE(step) << c.line << ": " << error;
+    const std::vector<ArgumentSpec> specs{row()};
+    EXPECT_EQ(Arguments::check(*step, specs, usageOf("tap", specs)).row(0).occurrence, c.occurrence)
+        << c.line;
   }
 }
 
