@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/foundation/big_endian.h"
+#include "platform/foundation/binary_plist_layout.h"
 #include "platform/foundation/storable_text.h"
 
 namespace foundation {
@@ -40,26 +41,15 @@ class BinaryPlistChecker {
   }
 
  private:
-  static constexpr std::uint64_t kHeaderSize = 8;  // "bplist00"
-  static constexpr std::uint64_t kTrailerSize = 32;
-
   bool readTrailer() {
-    if (bytes_.size() < kHeaderSize + kTrailerSize) return false;
-    const std::uint64_t trailer = bytes_.size() - kTrailerSize;
-    offsetSize_ = static_cast<std::uint8_t>(bytes_[trailer + 6]);
-    referenceSize_ = static_cast<std::uint8_t>(bytes_[trailer + 7]);
-    const auto count = readBigEndian(bytes_, trailer + 8, 8);
-    const auto root = readBigEndian(bytes_, trailer + 16, 8);
-    const auto table = readBigEndian(bytes_, trailer + 24, 8);
-    if (!count || !root || !table || offsetSize_ == 0 || offsetSize_ > 8 || referenceSize_ == 0 ||
-        referenceSize_ > 8 || *table > trailer || *count > (trailer - *table) / offsetSize_ ||
-        *root >= *count)
-      return false;
+    const auto trailer = readBinaryPlistTrailer(bytes_);
     // Every object of a written list is a value of it, so a table of more objects is past the bound.
-    if (*count > kMaxPropertyListValues) return false;
-    objectCount_ = *count;
-    root_ = *root;
-    tableStart_ = *table;
+    if (!trailer || trailer->objectCount > kMaxPropertyListValues) return false;
+    offsetSize_ = trailer->offsetSize;
+    referenceSize_ = trailer->referenceSize;
+    objectCount_ = trailer->objectCount;
+    root_ = trailer->root;
+    tableStart_ = trailer->tableStart;
     return true;
   }
 
@@ -67,18 +57,6 @@ class BinaryPlistChecker {
     const auto offset = readBigEndian(bytes_, tableStart_ + index * offsetSize_, offsetSize_);
     if (!offset || *offset >= bytes_.size()) return std::nullopt;
     return offset;
-  }
-
-  // An object's element count: the marker's low nibble, or the integer object that follows it.
-  // `position` moves past the count.
-  std::optional<std::uint64_t> count(std::uint8_t marker, std::uint64_t& position) const {
-    if ((marker & 0x0F) != 0x0F) return marker & 0x0F;
-    const auto intMarker = readBigEndian(bytes_, position, 1);
-    if (!intMarker || (*intMarker >> 4) != 0x1 || (*intMarker & 0x0F) > 3) return std::nullopt;
-    const std::uint64_t width = std::uint64_t{1} << (*intMarker & 0x0F);
-    const auto value = readBigEndian(bytes_, position + 1, width);
-    position += 1 + width;
-    return value;
   }
 
   // A leaf at `offset`: a string's text, and a sixteen-byte integer's value.
@@ -92,7 +70,7 @@ class BinaryPlistChecker {
     const unsigned type = marker >> 4;
     if (type != 0x5 && type != 0x6) return true;  // ASCII and UTF-16 strings
     std::uint64_t start = offset + 1;
-    const auto length = count(marker, start);
+    const auto length = readElementCount(bytes_, marker, start);
     const std::uint64_t unit = type == 0x5 ? 1 : 2;
     if (!length || start > bytes_.size() || *length > (bytes_.size() - start) / unit) return false;
     const std::string_view text = bytes_.substr(start, *length * unit);
@@ -126,7 +104,7 @@ class BinaryPlistChecker {
       return state.values;
     }
     std::uint64_t position = *offset + 1;
-    const auto elements = count(marker, position);
+    const auto elements = readElementCount(bytes_, marker, position);
     if (!elements || *elements > kMaxPropertyListValues) return std::nullopt;
     const std::uint64_t references = type == 0xD ? *elements * 2 : *elements;
     if (position > bytes_.size() || references > (bytes_.size() - position) / referenceSize_)

@@ -9,6 +9,7 @@
 
 #include "platform/foundation/array.h"
 #include "platform/foundation/big_endian.h"
+#include "platform/foundation/binary_plist_layout.h"
 #include "platform/foundation/dictionary.h"
 #include "platform/foundation/number.h"
 #include "platform/foundation/opaque_values.h"
@@ -19,9 +20,6 @@
 namespace foundation {
 
 namespace {
-
-constexpr std::string_view kMagic = "bplist00";
-constexpr std::uint64_t kTrailerSize = 32;
 
 class BinaryPlistReader {
  public:
@@ -53,41 +51,26 @@ class BinaryPlistReader {
   }
 
   bool readTrailer() {
-    if (bytes_.size() < kMagic.size() + kTrailerSize || !bytes_.starts_with(kMagic)) return false;
-    const std::uint64_t trailer = bytes_.size() - kTrailerSize;
-    offsetSize_ = static_cast<std::uint8_t>(bytes_[trailer + 6]);
-    refSize_ = static_cast<std::uint8_t>(bytes_[trailer + 7]);
-    const auto count = number(trailer + 8, 8, bytes_.size());
-    const auto root = number(trailer + 16, 8, bytes_.size());
-    const auto table = number(trailer + 24, 8, bytes_.size());
-    if (!count || !root || !table || offsetSize_ == 0 || offsetSize_ > 8 || refSize_ == 0 || refSize_ > 8)
-      return false;
-    if (*count == 0 || *root >= *count || *table < kMagic.size() || *table > trailer ||
-        *count > (trailer - *table) / offsetSize_)
-      return false;
-    objectCount_ = *count;
-    root_ = *root;
-    tableStart_ = *table;
+    const auto trailer = readBinaryPlistTrailer(bytes_);
+    if (!trailer) return false;
+    offsetSize_ = trailer->offsetSize;
+    refSize_ = trailer->referenceSize;
+    objectCount_ = trailer->objectCount;
+    root_ = trailer->root;
+    tableStart_ = trailer->tableStart;
     return true;
   }
 
   // Where object `index` starts; nothing unless it lies in the object area.
   std::optional<std::uint64_t> offsetOf(std::uint64_t index) const {
     const auto offset = number(tableStart_ + index * offsetSize_, offsetSize_, bytes_.size());
-    if (!offset || *offset < kMagic.size() || *offset >= tableStart_) return std::nullopt;
+    if (!offset || *offset < kBinaryPlistMagic.size() || *offset >= tableStart_) return std::nullopt;
     return offset;
   }
 
-  // An object's element count: the marker's low nibble, or the integer object that follows it.
-  // `position` moves past the count.
+  // An object's element count, within the object area. `position` moves past the count.
   std::optional<std::uint64_t> count(std::uint8_t marker, std::uint64_t& position) const {
-    if ((marker & 0x0F) != 0x0F) return marker & 0x0F;
-    const auto intMarker = number(position, 1, tableStart_);
-    if (!intMarker || (*intMarker >> 4) != 0x1 || (*intMarker & 0x0F) > 3) return std::nullopt;
-    const std::uint64_t width = std::uint64_t{1} << (*intMarker & 0x0F);
-    const auto value = number(position + 1, width, tableStart_);
-    position += 1 + width;
-    return value;
+    return readElementCount(bytes_.substr(0, tableStart_), marker, position);
   }
 
   // The `count` references of `size` bytes each at `position`, all inside the object area.
