@@ -60,14 +60,16 @@ class Calls {
     objc::MSHookMessageEx(hookedClass, kNext, &hookedNext, &gOriginalNext);
     plain_ = objc::alloc<Counter>();
     hooked_ = objc::ref_cast<Counter>(hookedClass->createInstance());
+    // The GNU runtime's counter is made before the trampoline's, so it lies where it did before
+    // that peer existed: the GNU send gains or loses a cycle with where its object lies.
+#ifdef VELUMO_GNU_OBJC_PEER
+    gnu_ = velumoGnuCounterMake();
+#endif
     // Set at run time, as the hook's slot is, so the compiler cannot call the original directly.
     int (*original)(Counter*) = &originalNext;
     benchmark::DoNotOptimize(original);
     gOriginalOfTrampoline = original;
     trampoline_ = objc::alloc<TrampolineCounter>();
-#ifdef VELUMO_GNU_OBJC_PEER
-    gnu_ = velumoGnuCounterMake();
-#endif
   }
   ~Calls() {
 #ifdef VELUMO_GNU_OBJC_PEER
