@@ -94,7 +94,7 @@ TEST_F(DeviceRun, WhatAStepShowsReachesTheOutputAtOnceAndOutlivesAnAbort) {
 TEST_F(DeviceRun, AnInterruptedRunRemovesItsDeviceAndEndsByTheSignal) {
   // Every signal that ends a process by default, sent by a person, a shell or the system.
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM,
-                     SIGPROF, SIGSEGV, SIGRTMIN + 1}) {
+                     SIGPROF, SIGTRAP, SIGRTMIN + 1}) {
     SCOPED_TRACE(strsignal(signal));
     DeviceProcess device({{}, temporary.path()});
     device.send("open settings\nposts\nstore\n");
