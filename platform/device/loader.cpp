@@ -95,9 +95,8 @@ void Loader::loadLibraries(Process& process) const {
   for (const LibraryImage& image : libraries_) {
     if (process.hasLoadedLibrary(image.name)) continue;
     if (!foundation::fileExistsAtPath(libraryPath(image.name, ".dylib"))) continue;
-    auto filterPath = foundation::resolveDevicePath(libraryPath(image.name, ".plist"));
-    if (!filterPath) continue;
-    objc::Ref<objc::Object> filterList = foundation::readPropertyListFile(*filterPath);
+    objc::Ref<objc::Object> filterList =
+        foundation::readDevicePropertyListFile(libraryPath(image.name, ".plist"));
     if (!filterSelects(filterList, process.bundleIdentifier(), process.linksUIKit())) continue;
     process.markLibraryLoaded(image.name);
     image.constructor();

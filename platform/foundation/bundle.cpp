@@ -20,9 +20,7 @@ ProcessBundles& bundles() {
 }
 
 std::optional<std::string> readFile(const std::string& devicePath) {
-  auto host = resolveDevicePath(devicePath);
-  if (!host) return std::nullopt;
-  FileContent content = readRegularFile(*host);
+  FileContent content = readDeviceFile(devicePath);
   if (content.outcome != ReadOutcome::Read) return std::nullopt;
   return std::move(content.bytes);
 }
@@ -51,9 +49,7 @@ Ref<NSBundle> NSBundle::bundleWithPath(const NSString* path) {
   const std::string key = withoutTrailingSlash(path->utf8());
   ProcessBundles& state = bundles();
   if (auto it = state.byPath.find(key); it != state.byPath.end()) return it->second;
-  auto host = resolveDevicePath(key);
-  std::error_code error;
-  if (!host || !std::filesystem::is_directory(*host, error)) return nullptr;
+  if (!openDeviceFolder(key, false)) return nullptr;
   Ref<NSBundle> bundle = objc::alloc<NSBundle>();
   bundle->path_ = key;
   if (auto bytes = readFile(key + "/Info.plist"))

@@ -1,6 +1,5 @@
 #include "platform/foundation/dictionary.h"
 
-#include "platform/foundation/filesystem.h"
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/string.h"
 
@@ -71,9 +70,7 @@ Ref<NSMutableDictionary> NSMutableDictionary::make(Storage entries) {
 
 Ref<NSMutableDictionary> NSMutableDictionary::initWithContentsOfFile(const NSString* path) {
   if (!path) return nullptr;
-  auto hostPath = resolveDevicePath(path->utf8());
-  if (!hostPath) return nullptr;
-  Ref<NSDictionary> read = objc::ref_dynamic_cast<NSDictionary>(readPropertyListFile(*hostPath));
+  Ref<NSDictionary> read = objc::ref_dynamic_cast<NSDictionary>(readDevicePropertyListFile(path->utf8()));
   return mutableFrom(std::move(read));
 }
 

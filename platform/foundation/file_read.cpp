@@ -9,18 +9,21 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/foundation/filesystem.h"
+
 namespace foundation {
 
-FileContent readRegularFile(const std::filesystem::path& hostPath, std::string room) {
-  // O_NONBLOCK: opening a FIFO with no writer would otherwise wait forever; the type is checked
-  // before any read.
-  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0)
+namespace {
+
+// O_NONBLOCK: opening a FIFO with no writer would otherwise wait forever; the type is checked
+// before any read.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// The whole of an opened file, or why not; a file not open is an open that failed, errno saying why.
+FileContent readOpenFile(const FileDescriptor& file, std::string room) {
+  if (!file)
     return {errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed, {}, errno};
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
+  const int fd = file.get();
   struct stat info {};
   if (::fstat(fd, &info) != 0) return {ReadOutcome::Failed, {}, errno};
   if (!S_ISREG(info.st_mode)) return {ReadOutcome::Failed, {}, S_ISDIR(info.st_mode) ? EISDIR : 0};
@@ -47,6 +50,16 @@ FileContent readRegularFile(const std::filesystem::path& hostPath, std::string r
   }
   bytes.resize(filled);
   return {ReadOutcome::Read, std::move(bytes)};
+}
+
+}  // namespace
+
+FileContent readRegularFile(const std::filesystem::path& hostPath, std::string room) {
+  return readOpenFile(FileDescriptor(::open(hostPath.c_str(), kReadFlags)), std::move(room));
+}
+
+FileContent readDeviceFile(std::string_view devicePath, std::string room) {
+  return readOpenFile(openBeneathRoot(devicePath, kReadFlags), std::move(room));
 }
 
 std::string failureReason(const FileContent& content) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace foundation {
 
@@ -30,6 +31,10 @@ struct FileContent {
 // `room` is a string whose storage the bytes may take (a reader that reads again and again hands
 // back the last content's bytes, and no new room is asked for).
 FileContent readRegularFile(const std::filesystem::path& hostPath, std::string room = {});
+// The same for a device path of the file system in force, opened beneath the device's root
+// (openBeneathRoot): a link on the way resolves as on the device, never to a file outside it.
+// Missing when no file system is installed; Failed (EINVAL) for a path that leaves "/".
+FileContent readDeviceFile(std::string_view devicePath, std::string room = {});
 
 // Why a read failed, for messages: "Is a directory", "Permission denied", "not a regular file".
 std::string failureReason(const FileContent& content);

@@ -1,5 +1,6 @@
 #include "platform/foundation/filesystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -85,12 +87,6 @@ std::optional<std::filesystem::path> resolveDevicePath(std::string_view devicePa
   auto [rootEnd, unused] = std::mismatch(root.begin(), root.end(), resolved.begin(), resolved.end());
   if (rootEnd != root.end()) return std::nullopt;
   return host;
-}
-
-bool fileExistsAtPath(std::string_view devicePath) {
-  auto host = resolveDevicePath(devicePath);
-  std::error_code error;
-  return host && std::filesystem::exists(*host, error);
 }
 
 FileDescriptor::~FileDescriptor() {
@@ -183,8 +179,30 @@ FileDescriptor openDeviceFolder(std::string_view devicePath, bool make) {
   return folder;
 }
 
+bool fileExistsAtPath(std::string_view devicePath) {
+  return static_cast<bool>(openBeneathRoot(devicePath, O_PATH));
+}
+
+std::filesystem::path hostPathOfOpenFile(const FileDescriptor& file) {
+  return "/proc/self/fd/" + std::to_string(file.get());
+}
+
+std::vector<std::string> listDeviceFolder(std::string_view devicePath) {
+  std::vector<std::string> names;
+  FileDescriptor folder = openBeneathRoot(devicePath, O_RDONLY | O_DIRECTORY);
+  if (!folder) return names;
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(folder.get()), &::closedir);
+  if (!listing) return names;
+  folder.release();  // closed with the listing
+  while (const dirent* entry = ::readdir(listing.get())) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  return names;
+}
+
 std::filesystem::path DeviceFileEntry::hostPath() const {
-  return "/proc/self/fd/" + std::to_string(folder.get()) + "/" + name;
+  return hostPathOfOpenFile(folder) / name;
 }
 
 DeviceFileEntry openDeviceFileEntry(std::string_view devicePath, bool makeFolders) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scoped_current.h"
 
@@ -46,7 +47,6 @@ class FileSystemScope {
 // The host path for a device path, after normalising "." and ".."; nothing when no file system is
 // installed or the path would leave the root.
 std::optional<std::filesystem::path> resolveDevicePath(std::string_view devicePath);
-bool fileExistsAtPath(std::string_view devicePath);
 
 // An open file descriptor, closed with its owner; -1 when nothing is open.
 class FileDescriptor {
@@ -71,9 +71,20 @@ class FileDescriptor {
 // ENOENT when no file system is installed, EINVAL for a path that leaves "/" or holds a NUL.
 FileDescriptor openBeneathRoot(std::string_view devicePath, int flags, mode_t mode = 0);
 
+// Whether anything is at a device path, a link on the way and at its end followed beneath the root.
+bool fileExistsAtPath(std::string_view devicePath);
+
+// A host path naming the very file an open descriptor refers to ("/proc/self/fd/N"): opening it
+// opens that file again without walking any path, for a library that opens files only by name.
+std::filesystem::path hostPathOfOpenFile(const FileDescriptor& file);
+
 // The folder at a device path, opened beneath the root as openBeneathRoot does; when `make`, the
 // missing folders on the way are made, each inside the folder opened before it.
 FileDescriptor openDeviceFolder(std::string_view devicePath, bool make);
+
+// The names in the folder at a device path, opened beneath the root, in no order and without "."
+// and ".."; none when it cannot be opened.
+std::vector<std::string> listDeviceFolder(std::string_view devicePath);
 
 // A file of the device as a name in its folder, the folder opened beneath the root as
 // openDeviceFolder does: for replacing or removing the file itself, never following a link that

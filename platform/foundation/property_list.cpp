@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "platform/foundation/array.h"
 #include "platform/foundation/big_endian.h"
@@ -281,16 +282,28 @@ std::optional<std::string> encodeXmlPropertyList(const Object* object) {
 }
 
 namespace {
+
 constexpr std::size_t kKeptRoom = 1 << 20;
+
+// The property list a read file holds; `read` reads it into the room it is given. The bytes are done
+// with once decoded: their room is kept for the thread's next read.
+template <typename Read>
+Ref<Object> readPropertyList(Read read) {
+  thread_local std::string room;
+  FileContent content = read(std::move(room));
+  Ref<Object> list = content.outcome == ReadOutcome::Read ? decodePropertyList(content.bytes) : nullptr;
+  if (content.bytes.capacity() <= kKeptRoom) room = std::move(content.bytes);
+  return list;
+}
+
 }  // namespace
 
 Ref<Object> readPropertyListFile(const std::filesystem::path& hostPath) {
-  // The bytes are done with once decoded: their room is kept for the thread's next read.
-  thread_local std::string room;
-  FileContent content = readRegularFile(hostPath, std::move(room));
-  Ref<Object> read = content.outcome == ReadOutcome::Read ? decodePropertyList(content.bytes) : nullptr;
-  if (content.bytes.capacity() <= kKeptRoom) room = std::move(content.bytes);
-  return read;
+  return readPropertyList([&](std::string room) { return readRegularFile(hostPath, std::move(room)); });
+}
+
+Ref<Object> readDevicePropertyListFile(std::string_view devicePath) {
+  return readPropertyList([&](std::string room) { return readDeviceFile(devicePath, std::move(room)); });
 }
 
 }  // namespace foundation

@@ -33,5 +33,7 @@ std::optional<std::string> encodeWithLibplist(const Object* object);
 
 // Null when the file is missing, not a regular file, unreadable, or not a property list.
 Ref<Object> readPropertyListFile(const std::filesystem::path& hostPath);
+// The same for a device path, opened beneath the device's root as readDeviceFile does.
+Ref<Object> readDevicePropertyListFile(std::string_view devicePath);
 
 }  // namespace foundation

@@ -6,6 +6,7 @@
 #include "platform/device/process.h"
 #include "platform/dispatch/dispatch.h"
 #include "platform/foundation/bundle.h"
+#include "platform/foundation/filesystem.h"
 #include "platform/foundation/property_list.h"
 #include "platform/hosts/settings_classes.h"
 
@@ -37,15 +38,13 @@ struct Entry {
 // lives under /Library/PreferenceBundles.
 std::vector<Entry> installedEntries() {
   std::vector<Entry> entries;
-  auto folder = foundation::resolveDevicePath(kPreferenceEntriesFolder);
-  std::error_code error;
-  if (!folder || !std::filesystem::is_directory(*folder, error)) return entries;
-  std::vector<std::filesystem::path> files;
-  for (const auto& file : std::filesystem::directory_iterator(*folder, error))
-    if (file.path().extension() == ".plist") files.push_back(file.path());
+  std::vector<std::string> files;
+  for (const std::string& name : foundation::listDeviceFolder(kPreferenceEntriesFolder))
+    if (std::filesystem::path(name).extension() == ".plist") files.push_back(name);
   std::sort(files.begin(), files.end());
-  for (const auto& file : files) {
-    Ref<objc::Object> contents = foundation::readPropertyListFile(file);
+  for (const std::string& file : files) {
+    Ref<objc::Object> contents =
+        foundation::readDevicePropertyListFile(std::string(kPreferenceEntriesFolder) + "/" + file);
     auto* plist = dynamic_cast<NSDictionary*>(contents.get());
     auto* entry = plist ? dynamic_cast<NSDictionary*>(plist->objectForKey("entry")) : nullptr;
     auto* bundle = entry ? dynamic_cast<NSString*>(entry->objectForKey("bundle")) : nullptr;

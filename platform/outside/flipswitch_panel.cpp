@@ -35,9 +35,7 @@ bool isSwitch(const NSDictionary* item) {
 // the list is passed over.
 std::vector<Ref<NSDictionary>> installedSwitches() {
   std::vector<Ref<NSDictionary>> switches;
-  auto hostPath = foundation::resolveDevicePath(kFlipswitchListPath);
-  if (!hostPath) return switches;
-  Ref<Object> list = foundation::readPropertyListFile(*hostPath);
+  Ref<Object> list = foundation::readDevicePropertyListFile(kFlipswitchListPath);
   auto* entries = dynamic_cast<NSArray*>(list.get());
   if (!entries) return switches;
   for (const Ref<Object>& entry : *entries) {
@@ -124,7 +122,7 @@ bool installFlipswitch(std::string_view identifier, std::string_view title) {
   // The list as stored, every entry kept, those this installer does not understand too. A list
   // that cannot be read is never written over; one that is no list is kept aside first, as the
   // store keeps an unreadable file.
-  foundation::FileContent stored = foundation::readRegularFile(list.hostPath());
+  foundation::FileContent stored = foundation::readDeviceFile(kFlipswitchListPath);
   if (stored.outcome == foundation::ReadOutcome::Failed) return false;
   Ref<NSArray> entries;
   if (stored.outcome == foundation::ReadOutcome::Read) {

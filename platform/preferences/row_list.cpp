@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/foundation/bundle.h"
+#include "platform/foundation/property_list.h"
 
 namespace preferences {
 
@@ -99,8 +100,7 @@ RowList rowsFromRowList(const Object* plist, Object* target) {
 RowList loadRowList(const std::string& bundlePath, const NSString* name, Object* target) {
   Ref<foundation::NSBundle> bundle = foundation::NSBundle::bundleWithPath(NSString::make(bundlePath));
   Ref<NSString> path = bundle ? bundle->pathForResource(name, "plist"_ns) : nullptr;
-  auto hostPath = path ? foundation::resolveDevicePath(path->utf8()) : std::nullopt;
-  return rowsFromRowList(hostPath ? foundation::readPropertyListFile(*hostPath).get() : nullptr, target);
+  return rowsFromRowList(path ? foundation::readDevicePropertyListFile(path->utf8()).get() : nullptr, target);
 }
 
 }  // namespace preferences

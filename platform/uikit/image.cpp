@@ -1,6 +1,7 @@
 #include "platform/uikit/image.h"
 
 #include <cairo.h>
+#include <fcntl.h>
 
 #include <cstdio>
 #include <map>
@@ -65,9 +66,11 @@ Ref<UIImage> UIImage::imageWithCGImage(coregraphics::CGImageRef bitmap, CGFloat 
 bool UIImage::loadFile(const NSString* path) {
   if (!path || path->utf8().empty()) return false;
   for (const Candidate& candidate : candidatesFor(path->utf8(), deviceTraits().screenScale)) {
-    const std::optional<std::filesystem::path> hostPath = foundation::resolveDevicePath(candidate.path);
-    if (!hostPath) continue;
-    if (coregraphics::CGImageRef bitmap = coregraphics::CGImage::fromPNGFile(*hostPath)) {
+    // Opened beneath the device's root; the decoder opens that file again through the descriptor.
+    const foundation::FileDescriptor file = foundation::openBeneathRoot(candidate.path, O_PATH);
+    if (!file) continue;
+    if (coregraphics::CGImageRef bitmap =
+            coregraphics::CGImage::fromPNGFile(foundation::hostPathOfOpenFile(file))) {
       bitmap_ = std::move(bitmap);
       scale_ = candidate.scale;
       path_ = candidate.path;
@@ -92,11 +95,11 @@ Ref<UIImage> UIImage::allocInitWithContentsOfFile(const NSString* path) {
 
 Ref<UIImage> UIImage::imageWithContentsOfCPBitmapFile(const NSString* path, NSInteger) {
   if (!path) return nullptr;
-  const std::optional<std::filesystem::path> hostPath = foundation::resolveDevicePath(path->utf8());
-  if (!hostPath) return nullptr;
+  const foundation::FileDescriptor file = foundation::openBeneathRoot(path->utf8(), O_PATH);
+  if (!file) return nullptr;
   // The wallpaper holds one pixel per screen pixel.
-  Ref<UIImage> image =
-      imageWithCGImage(coregraphics::readCPBitmapFile(*hostPath), deviceTraits().screenScale);
+  Ref<UIImage> image = imageWithCGImage(coregraphics::readCPBitmapFile(foundation::hostPathOfOpenFile(file)),
+                                        deviceTraits().screenScale);
   if (image) image->path_ = path->utf8();
   return image;
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "platform/foundation/foundation.h"
 #include "platform/foundation/text_conversions.h"
@@ -157,21 +160,44 @@ TEST_F(FoundationTest, PropertyListsRoundTripWithKindsKept) {
     EXPECT_EQ(decodePropertyList(junk), nullptr) << junk;
 }
 
-TEST_F(FoundationTest, DevicePathsStayUnderTheRoot) {
+TEST_F(FoundationTest, DeviceFilesAreReadBeneathTheRootWithLinksResolvedAsOnTheDevice) {
   test_support::TempFolder folder{"velumo-paths-test"};
-  const auto root = folder.path();
-  std::filesystem::create_directories(root / "var");
+  const auto root = folder.path() / "device", outside = folder.path() / "outside";
+  std::filesystem::create_directories(root / "var/data");
+  std::filesystem::create_directories(outside);
+  auto put = [](const std::filesystem::path& file, const char* where) {
+    const std::string bytes = *encodeBinaryPropertyList(NSDictionary::make({{"at", NSString::make(where)}}));
+    std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+  };
+  put(root / "var/data/x.plist", "inside");
+  put(outside / "x.plist", "outside");
+  std::filesystem::create_directory_symlink("/var", root / "abs");         // from the device's "/"
+  std::filesystem::create_directory_symlink("../../..", root / "var/up");  // ".." stops at "/"
+  std::filesystem::create_symlink("/var/data/x.plist", root / "var/file-link");
+  std::filesystem::create_directory_symlink(outside, root / "var/out");  // no such folder in the device
+  std::filesystem::create_symlink(outside / "x.plist", root / "var/out-link");
   FileSystem fileSystem{root, "/var"};
-  setCurrentFileSystem(&fileSystem);
-  EXPECT_EQ(resolveDevicePath("/a/./b/../c.plist"), root / "a" / "c.plist");
-  EXPECT_EQ(resolveDevicePath("Library/x"), root / "var" / "Library" / "x");
-  EXPECT_EQ(resolveDevicePath("/../etc/passwd"), std::nullopt);
-  EXPECT_EQ(resolveDevicePath("../../etc"), std::nullopt);
-  std::filesystem::remove(root / "var" / "out");
-  std::filesystem::create_directory_symlink("/etc", root / "var" / "out");
-  EXPECT_EQ(resolveDevicePath("/var/out/passwd"), std::nullopt);  // a link may not lead out either
-  EXPECT_EQ(NSMutableDictionary::initWithContentsOfFile("/var/missing.plist"_ns), nullptr);
-  setCurrentFileSystem(nullptr);
+  CurrentFileSystemScope installed(&fileSystem);
+  const struct {
+    const char* path;
+    bool inside;  // reads the device's file; else nothing at all
+  } cases[] = {
+      {"/var/data/./b/../x.plist", true},
+      {"data/x.plist", true},
+      {"/abs/data/x.plist", true},
+      {"/var/up/var/data/x.plist", true},
+      {"file-link", true},
+      {"/var/out/x.plist", false},
+      {"out-link", false},
+      {"../../x.plist", false},
+      {"/var/data/missing.plist", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(fileExistsAtPath(c.path), c.inside);
+    Ref<NSMutableDictionary> read = NSMutableDictionary::initWithContentsOfFile(NSString::make(c.path));
+    EXPECT_TRUE(isEqual(read ? read->objectForKey("at") : nullptr, c.inside ? "inside"_ns : nullptr));
+  }
 }
 
 }  // namespace
