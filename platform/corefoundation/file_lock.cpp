@@ -8,9 +8,9 @@
 
 namespace corefoundation {
 
-FileLock::FileLock(const std::filesystem::path& lockFile) {
+FileLock::FileLock(int folderFd, const std::string& name) {
   // Made with the mode the umask leaves, as the store beside it.
-  fd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  fd_ = ::openat(folderFd, name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd_ < 0) {
     error_ = errno;
     return;

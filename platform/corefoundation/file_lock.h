@@ -3,14 +3,15 @@
 // processes do; the kernel drops the lock when its holder dies.
 #pragma once
 
-#include <filesystem>
+#include <string>
 
 namespace corefoundation {
 
 class FileLock {
  public:
-  // Creates the lock file when missing (never through a symbolic link) and waits for the lock.
-  explicit FileLock(const std::filesystem::path& lockFile);
+  // Creates the lock file `name` in the open folder when missing (never through a symbolic link)
+  // and waits for the lock.
+  FileLock(int folderFd, const std::string& name);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;

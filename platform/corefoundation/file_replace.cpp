@@ -74,9 +74,10 @@ std::filesystem::path folderOf(const std::filesystem::path& target) {
 
 bool replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes, Flush flush) {
   // A rewrite keeps the mode the file has; a new file gets the one the umask leaves, as any file
-  // the process makes. The temporary is made with that mode before anything is written to it.
+  // the process makes (a link in the target's place too: it is replaced, never followed). The
+  // temporary is made with that mode before anything is written to it.
   struct stat existing {};
-  const bool replacing = ::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+  const bool replacing = ::lstat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
   std::string name;
   FileDescriptor fd(createTemporary(target, name));
   if (fd.get() < 0) return false;

@@ -39,13 +39,14 @@ PendingChanges* pendingChanges() {
   return runtime ? &runtime->local<PendingChanges>() : nullptr;
 }
 
-// A domain whose lock this thread holds through a PreferencesDomainLock: its file, found when the
-// lock was taken, and the file's content as last read or written under the lock. Nobody else
-// writes the file while the lock is held, so the reads and the synchronise made under it take these
-// instead of walking the path and reading the file again. Nor do they lock it again: a second
-// FileLock on a held file would wait for itself, since each lock opens its own file description.
+// A domain whose lock this thread holds through a PreferencesDomainLock: its file as a name in its
+// folder, opened beneath the device's root when the lock was taken, and the file's content as last
+// read or written under the lock. Nobody else writes the file while the lock is held, so the reads
+// and the synchronise made under it take these instead of opening the folder and reading the file
+// again. Nor do they lock it again: a second FileLock on a held file would wait for itself, since
+// each lock opens its own file description.
 struct HeldDomain {
-  std::filesystem::path hostFile;
+  foundation::DeviceFileEntry file;
   std::optional<foundation::FileContent> content;
 };
 std::map<std::string, HeldDomain, std::less<>>& heldDomains() {
@@ -57,19 +58,12 @@ HeldDomain* heldDomain(std::string_view domain) {
   return held == heldDomains().end() ? nullptr : &held->second;
 }
 
-// The domain's file on the host, when the domain is accepted and a device is installed.
-std::optional<std::filesystem::path> hostFileOf(std::string_view domain) {
-  if (const HeldDomain* held = heldDomain(domain)) return held->hostFile;
-  auto devicePath = preferencesFilePath(domain);
-  if (!devicePath) return std::nullopt;
-  return foundation::resolveDevicePath(*devicePath);
-}
-
-// The domain's file content: as last read or written under this thread's lock on it, else read now.
-foundation::FileContent currentContent(std::string_view domain, const std::filesystem::path& hostFile) {
+// The content of an accepted domain's file: as last read or written under this thread's lock on it,
+// else read now, beneath the device's root.
+foundation::FileContent currentContent(std::string_view domain) {
   HeldDomain* held = heldDomain(domain);
   if (held && held->content) return *held->content;
-  foundation::FileContent content = foundation::readRegularFile(hostFile);
+  foundation::FileContent content = foundation::readDeviceFile(*preferencesFilePath(domain));
   if (held) held->content = content;
   return content;
 }
@@ -102,19 +96,15 @@ std::string reasonOf(int error) {
   return std::strerror(error);
 }
 
-// The lock file beside the domain's file.
-std::filesystem::path lockFileOf(const std::filesystem::path& hostFile) {
-  std::filesystem::path lockFile = hostFile;
-  lockFile += ".lock";
-  return lockFile;
-}
-
-// Takes the lock on the domain's file, after making their folder when missing. Nothing, or why not.
-std::optional<std::string> takeLock(const std::filesystem::path& hostFile, std::optional<FileLock>& lock) {
-  std::error_code folderError;
-  std::filesystem::create_directories(hostFile.parent_path(), folderError);
-  if (folderError) return "cannot make its folder: " + folderError.message();
-  lock.emplace(lockFileOf(hostFile));
+// Opens the folder of an accepted domain's file beneath the device's root, made where missing, and
+// takes the lock on the file there (a lock file beside it). Lock, temporary, rename and the copy
+// kept aside are then made in that open folder: a link put in place of a folder on the way while
+// the lock is held cannot lead them out of the device. Nothing, or why not.
+std::optional<std::string> takeLock(std::string_view domain, foundation::DeviceFileEntry& file,
+                                    std::optional<FileLock>& lock) {
+  file = foundation::openDeviceFileEntry(*preferencesFilePath(domain), true);
+  if (!file.folder) return "cannot make its folder: " + reasonOf(errno);
+  lock.emplace(file.folder.get(), file.name + ".lock");
   if (!lock->held()) return "cannot lock it: " + reasonOf(lock->error());
   return std::nullopt;
 }
@@ -132,15 +122,19 @@ void reportKeptAside(std::string_view domain, const std::filesystem::path& kept)
 }
 
 // Merges `changes` into the file under its lock and replaces the file. Nothing, or why it failed.
-std::optional<std::string> writeChanges(std::string_view domain, const std::filesystem::path& hostFile,
-                                        const DomainChanges& changes) {
+std::optional<std::string> writeChanges(std::string_view domain, const DomainChanges& changes) {
   std::optional<FileLock> lock;
-  if (!heldDomain(domain))
-    if (auto failure = takeLock(hostFile, lock)) return failure;
+  foundation::DeviceFileEntry locked;
+  HeldDomain* held = heldDomain(domain);
+  if (!held)
+    if (auto failure = takeLock(domain, locked, lock)) return failure;
+  // The file as a name in its open folder ("/proc/self/fd/N/NAME"): the name itself is replaced or
+  // kept aside, never followed.
+  const std::filesystem::path hostFile = (held ? held->file : locked).hostPath();
   removeStaleTemporaries(hostFile);
 
   // Re-read under the lock: whatever another writer stored meanwhile is the base.
-  foundation::FileContent content = currentContent(domain, hostFile);
+  foundation::FileContent content = currentContent(domain);
   if (content.outcome == foundation::ReadOutcome::Failed)
     return foundation::failureReason(content);  // never overwrite what could not be read
   Ref<NSMutableDictionary> merged;
@@ -164,7 +158,6 @@ std::optional<std::string> writeChanges(std::string_view domain, const std::file
   }
   auto bytes = foundation::encodeBinaryPropertyList(merged.get());
   if (!bytes) return "its content is not a property list";
-  HeldDomain* held = heldDomain(domain);
   if (held) held->content.reset();  // read again should the replacement fail
   if (!replaceFileAtomically(hostFile, *bytes)) return reasonOf(errno);
   if (held) held->content = foundation::FileContent{foundation::ReadOutcome::Read, std::move(*bytes)};
@@ -191,9 +184,7 @@ Ref<Object> CFPreferencesCopyAppValue(std::string_view key, std::string_view app
   if (!pending || !isValidPreferenceDomain(applicationID)) return nullptr;
   if (auto domain = pending->byDomain.find(applicationID); domain != pending->byDomain.end())
     if (auto change = domain->second.find(key); change != domain->second.end()) return change->second;
-  auto hostFile = hostFileOf(applicationID);
-  if (!hostFile) return nullptr;
-  foundation::FileContent content = currentContent(applicationID, *hostFile);
+  foundation::FileContent content = currentContent(applicationID);
   if (content.outcome != foundation::ReadOutcome::Read) return nullptr;
   Ref<NSDictionary> topLevel = readTopLevel(std::move(content.bytes));
   return topLevel ? Ref<Object>(topLevel->objectForKey(key)) : nullptr;
@@ -243,9 +234,7 @@ bool CFPreferencesAppSynchronize(std::string_view applicationID) {
   if (domain == pending->byDomain.end() || domain->second.empty()) return saved;
 
   const std::string devicePath = *preferencesFilePath(applicationID);
-  auto hostFile = hostFileOf(applicationID);
-  std::optional<std::string> failure =
-      hostFile ? writeChanges(applicationID, *hostFile, domain->second) : "the file is outside the device";
+  std::optional<std::string> failure = writeChanges(applicationID, domain->second);
   // Written or not, the changes are done with: one that failed is reported and dropped, never
   // written later over keys another writer stored since.
   pending->byDomain.erase(domain);
@@ -270,14 +259,14 @@ PreferencesDomainLock::PreferencesDomainLock(std::string_view applicationID) {
     held_ = true;
     return;
   }
-  auto hostFile = hostFileOf(applicationID);
-  if (!hostFile) return;
-  if (takeLock(*hostFile, lock_)) {
+  if (!isValidPreferenceDomain(applicationID)) return;
+  foundation::DeviceFileEntry file;
+  if (takeLock(applicationID, file, lock_)) {
     lock_.reset();
     return;
   }
   domain_ = applicationID;
-  heldDomains().insert_or_assign(domain_, HeldDomain{*hostFile, std::nullopt});
+  heldDomains().insert_or_assign(domain_, HeldDomain{std::move(file), std::nullopt});
   held_ = true;
 }
 

@@ -6,7 +6,6 @@
 #include <sys/types.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,10 +42,6 @@ class FileSystemScope {
   FileSystem fileSystem_;
   CurrentFileSystemScope installed_{&fileSystem_};
 };
-
-// The host path for a device path, after normalising "." and ".."; nothing when no file system is
-// installed or the path would leave the root.
-std::optional<std::filesystem::path> resolveDevicePath(std::string_view devicePath);
 
 // An open file descriptor, closed with its owner; -1 when nothing is open.
 class FileDescriptor {

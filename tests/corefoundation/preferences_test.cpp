@@ -1,15 +1,19 @@
 #include "platform/corefoundation/preferences.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <thread>
@@ -18,6 +22,7 @@
 #include "platform/foundation/file_read.h"
 #include "tests/support/address_space_limit.h"
 #include "tests/support/hand_made_plist.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/temporary_device.h"
 
 using namespace corefoundation;
@@ -369,6 +374,74 @@ TEST_F(PreferencesTest, FailedWriteLeavesTheOldFileAndDropsTheChange) {
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_EQ(failures[0].reason, "cannot make its folder: Not a directory");
   EXPECT_TRUE(takePreferencesWriteFailures().empty()) << "each failure is reported once";
+}
+
+// The files in a folder outside the device and their content, to show that nothing there changed.
+std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    files[entry.path().filename().string()] = readBytes(entry.path());
+  return files;
+}
+
+TEST_F(PreferencesTest, ALinkInPlaceOfTheStoresFolderResolvesInTheDeviceNeverOutsideIt) {
+  test_support::TempFolder outside{"velumo-outside"};
+  writeBytes(outside.path() / storeFile.filename(), binary(dictionary({{"a", "outside"_ns}})));
+  const std::map<std::string, std::string> outsideBefore = filesIn(outside.path());
+  const std::filesystem::path linked = device.host("/private/var/data/com.example.prefs.plist");
+  const struct {
+    const char* name;
+    std::filesystem::path target;
+    bool inDevice;  // the store is then kept at `linked`; else it cannot be reached at all
+  } cases[] = {
+      // An absolute target is taken from the device's "/", and ".." stops there.
+      {"absolute", "/private/var/data", true},
+      {"past the root", "../../../../../../private/var/data", true},
+      // A host folder: the device holds no such folder.
+      {"host folder", outside.path(), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(device.root());
+    std::filesystem::create_directories(linked.parent_path());
+    std::filesystem::create_directories(storeFile.parent_path().parent_path());
+    std::filesystem::create_directory_symlink(c.target, storeFile.parent_path());
+    EXPECT_EQ(CFPreferencesCopyAppValue("a", kDomain), nullptr);
+    CFPreferencesSetAppValue("b", integer(1), kDomain);
+    EXPECT_EQ(CFPreferencesAppSynchronize(kDomain), c.inDevice);
+    EXPECT_EQ(takePreferencesWriteFailures().size(), c.inDevice ? 0u : 1u);
+    if (c.inDevice) {
+      EXPECT_TRUE(foundation::isEqual(decodeFile(linked), dictionary({{"b", integer(1)}})));
+      EXPECT_TRUE(foundation::isEqual(CFPreferencesCopyAppValue("b", kDomain), integer(1)));
+    }
+    EXPECT_EQ(filesIn(outside.path()), outsideBefore);
+  }
+}
+
+TEST_F(PreferencesTest, AFolderSwappedWithALinkToOutsideWhileTheStoreRunsLeadsNothingOutside) {
+  test_support::TempFolder outside{"velumo-outside"};
+  writeBytes(outside.path() / storeFile.filename(), binary(dictionary({{"a", "outside"_ns}})));
+  const std::map<std::string, std::string> outsideBefore = filesIn(outside.path());
+  writeBytes(storeFile, binary(dictionary({{"a", "inside"_ns}})));
+  const std::filesystem::path folder = storeFile.parent_path(), link = folder.string() + "-link";
+  std::filesystem::create_directory_symlink(outside.path(), link);
+  // Another program exchanges the store's folder and the link, again and again.
+  std::atomic<bool> done{false};
+  std::thread swapper([&] {
+    while (!done) ::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE);
+  });
+  int outsideReads = 0;
+  for (int i = 0; i < 2000; ++i) {
+    if (foundation::isEqual(CFPreferencesCopyAppValue("a", kDomain), "outside"_ns)) ++outsideReads;
+    if (i % 10 != 0) continue;
+    CFPreferencesSetAppValue("b", integer(i), kDomain);
+    CFPreferencesAppSynchronize(kDomain);
+    takePreferencesWriteFailures();
+  }
+  done = true;
+  swapper.join();
+  EXPECT_EQ(outsideReads, 0);
+  EXPECT_EQ(filesIn(outside.path()), outsideBefore);
 }
 
 TEST_F(PreferencesTest, SomethingOtherThanAFileInTheStoresPlaceReadsAsUnreadableAndIsNeverWritten) {
