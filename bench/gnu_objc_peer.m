@@ -25,8 +25,10 @@ void velumoGnuCounterFree(void* counter) {
   object_dispose((id)counter);
 }
 
-/* The loop lives here so each send is the compiler's own sequence, with no call into it per send. */
-int velumoGnuSendNext(void* counter, long count) {
+/* The loop lives here so each send is the compiler's own sequence, with no call into it per send.
+ * Aligned to a cache line, as the runtime benchmarks' loops are, so its time does not move with
+ * where the linker puts it. */
+__attribute__((aligned(64))) int velumoGnuSendNext(void* counter, long count) {
   id target = (id)counter;
   int last = 0;
   long i;

@@ -60,16 +60,14 @@ class Calls {
     objc::MSHookMessageEx(hookedClass, kNext, &hookedNext, &gOriginalNext);
     plain_ = objc::alloc<Counter>();
     hooked_ = objc::ref_cast<Counter>(hookedClass->createInstance());
-    // The GNU runtime's counter is made before the trampoline's, so it lies where it did before
-    // that peer existed: the GNU send gains or loses a cycle with where its object lies.
-#ifdef VELUMO_GNU_OBJC_PEER
-    gnu_ = velumoGnuCounterMake();
-#endif
     // Set at run time, as the hook's slot is, so the compiler cannot call the original directly.
     int (*original)(Counter*) = &originalNext;
     benchmark::DoNotOptimize(original);
     gOriginalOfTrampoline = original;
     trampoline_ = objc::alloc<TrampolineCounter>();
+#ifdef VELUMO_GNU_OBJC_PEER
+    gnu_ = velumoGnuCounterMake();
+#endif
   }
   ~Calls() {
 #ifdef VELUMO_GNU_OBJC_PEER
@@ -97,11 +95,15 @@ class Calls {
 #endif
 
  private:
-  static void sends(Counter* target) {
+  // A round's loop, out of line in a function aligned to a cache line, as the GNU send's loop is, so
+  // it lies at the same place in its line whatever code surrounds it: a loop of a few instructions
+  // runs up to a cycle slower where it straddles two lines, and inlined copies that the linker
+  // placed anew moved the ratios by a tenth from one build to the next.
+  [[gnu::noinline, gnu::aligned(64)]] static void sends(Counter* target) {
     benchmark::DoNotOptimize(target);
     for (long i = 0; i < kRound; ++i) benchmark::DoNotOptimize(objc::send(target, kNext));
   }
-  static void calls(Counter* target) {
+  [[gnu::noinline, gnu::aligned(64)]] static void calls(Counter* target) {
     benchmark::DoNotOptimize(target);
     for (long i = 0; i < kRound; ++i) benchmark::DoNotOptimize(target->next());
   }
