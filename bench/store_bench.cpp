@@ -31,6 +31,7 @@ class StoreFixture {
   explicit StoreFixture(const std::filesystem::path& base = std::filesystem::temp_directory_path())
       : root_(base / ("velumo-store-bench-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_);  // the device's "/", as a device makes it
     runtime_.addClasses(foundation::foundationClasses());
     fill();
   }
