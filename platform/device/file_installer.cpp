@@ -15,13 +15,16 @@ namespace device {
 
 namespace {
 
-// Whether a regular file (not a link) stands at the entry holding exactly `content`.
-bool holdsExactly(const foundation::DeviceFileEntry& entry, std::string_view content) {
+// Whether a regular file (not a link) stands at the device path's entry holding exactly `content`.
+// The content is read beneath the root, so a link put in the file's place meanwhile leads nowhere
+// outside the device.
+bool holdsExactly(const foundation::DeviceFileEntry& entry, std::string_view devicePath,
+                  std::string_view content) {
   struct stat info {};
   if (::fstatat(entry.folder.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
       !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) != content.size())
     return false;
-  const foundation::FileContent present = foundation::readRegularFile(entry.hostPath());
+  const foundation::FileContent present = foundation::readDeviceFile(devicePath);
   return present.outcome == foundation::ReadOutcome::Read && present.bytes == content;
 }
 
@@ -53,7 +56,7 @@ void FileInstaller::install(std::string_view devicePath, std::string_view conten
   // in its place is replaced by the rename, never followed.
   const foundation::DeviceFileEntry entry = foundation::openDeviceFileEntry(devicePath, true);
   if (!entry.folder) return fail(devicePath, std::strerror(errno));
-  if (whenPresent == WhenPresent::Compare && holdsExactly(entry, content)) return;
+  if (whenPresent == WhenPresent::Compare && holdsExactly(entry, devicePath, content)) return;
   const corefoundation::FileSizeLimitAsError limitAsError;
   if (!corefoundation::replaceFileAtomically(entry.hostPath(), content, corefoundation::Flush::No))
     fail(devicePath, std::strerror(errno));
