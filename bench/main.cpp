@@ -81,6 +81,7 @@ class RecordingReporter : public benchmark::ConsoleReporter {
     std::vector<Run> shown;
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1) shown.push_back(run);
+      if (run.error_occurred) errors_.emplace(run.benchmark_name(), run.error_message);
       if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
       times_[run.benchmark_name()].push_back(run.cpu_accumulated_time * 1e9 /
                                              static_cast<double>(run.iterations));
@@ -94,6 +95,11 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   // negative value when the benchmark did not run.
   double nanoseconds(const std::string& name) const { return medianOf(times_, name); }
   double ratio(const std::string& name) const { return medianOf(ratios_, name); }
+  // Why the benchmark stopped with an error, if it did.
+  const std::string* error(const std::string& name) const {
+    auto it = errors_.find(name);
+    return it == errors_.end() ? nullptr : &it->second;
+  }
 
  private:
   using Figures = std::map<std::string, std::vector<double>>;
@@ -103,6 +109,7 @@ class RecordingReporter : public benchmark::ConsoleReporter {
   }
 
   Figures times_, ratios_;
+  std::map<std::string, std::string> errors_;
 };
 
 std::string timeText(double nanoseconds) {
@@ -129,13 +136,35 @@ std::string timesText(const RecordingReporter& recorded, const std::vector<const
   return text + " " + timeText(sum);
 }
 
+// The first error among the benchmarks a target is measured by, if any.
+const std::string* targetError(const RecordingReporter& recorded, const Target& target, std::string& name) {
+  std::vector<const char*> names = target.peers;
+  names.insert(names.begin(), target.benchmark);
+  if (target.paired) names.push_back(target.paired);
+  for (const char* candidate : names)
+    if (const std::string* error = recorded.error(candidate)) {
+      name = candidate;
+      return error;
+    }
+  return nullptr;
+}
+
 // Each target's figure against its limit. A ratio is compared as printed, to two decimals: the
 // paired rounds resolve it to about a thousandth, and whole cycle counts (five against ten, six
-// against five) can sit on a limit exactly.
-void printTargets(const RecordingReporter& recorded) {
+// against five) can sit on a limit exactly. A target whose benchmarks stopped with an error is shown
+// as failed, with the error, never left out as if filtered; false then.
+bool printTargets(const RecordingReporter& recorded) {
   std::printf("\nTargets (paired ratios and median CPU times of this run)\n%-34s %10s %10s  %-7s %s\n",
               "target", "measured", "limit", "", "beside");
+  bool allRan = true;
   for (const Target& target : kTargets) {
+    std::string failedName;
+    if (const std::string* error = targetError(recorded, target, failedName)) {
+      std::printf("%-34s %10s %10s  %-7s %s: %s\n", target.path, "-", "-", "FAILED", failedName.c_str(),
+                  error->c_str());
+      allRan = false;
+      continue;
+    }
     if (recorded.nanoseconds(target.benchmark) < 0) continue;  // filtered out
     const std::string shown =
         timesText(recorded, {target.benchmark}) + " beside " + timesText(recorded, target.peers);
@@ -157,6 +186,7 @@ void printTargets(const RecordingReporter& recorded) {
     }
     std::printf("%-34s %10s %10s  %-7s %s\n", target.path, measuredText, limitText, verdict, shown.c_str());
   }
+  return allRan;
 }
 
 // Unless the command line says otherwise, each benchmark runs in several repetitions, interleaved
@@ -187,6 +217,5 @@ int main(int argc, char** argv) {
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  printTargets(reporter);
-  return 0;
+  return printTargets(reporter) ? 0 : 1;
 }
