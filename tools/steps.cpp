@@ -513,14 +513,32 @@ void box(Scenario& scenario, const Arguments& arguments) {
   });
 }
 
-// A Camera step: the app performs the step as written (its name and its arguments).
-template <const char* Name>
-void cameraStep(Scenario& scenario, const Arguments& arguments) {
-  std::string action = Name;
-  for (std::size_t i = 0; i < arguments.size(); ++i) action += " " + arguments.text(i);
+// A Camera step: `action` does it in the app, and answers false when the app could not.
+template <class F>
+void cameraStep(Scenario& scenario, const Arguments& arguments, F&& action) {
   inCamera(scenario, [&] {
-    if (!hosts::performCameraAction(action)) fail("could not do: " + arguments.usage());
+    if (!action()) fail("could not do: " + arguments.usage());
   });
+}
+
+void cameraFlash(Scenario& scenario, const Arguments& arguments) {
+  cameraStep(scenario, arguments, [&] { return hosts::cameraSetFlash(arguments.text(0) == "on"); });
+}
+
+void cameraMode(Scenario& scenario, const Arguments& arguments) {
+  cameraStep(scenario, arguments, [&] { return hosts::cameraSelectMode(arguments.integer(0)); });
+}
+
+void cameraHDR(Scenario& scenario, const Arguments& arguments) {
+  cameraStep(scenario, arguments, [&] { return hosts::cameraChooseHDRMode(arguments.integer(0)); });
+}
+
+void cameraCapture(Scenario& scenario, const Arguments& arguments) {
+  cameraStep(scenario, arguments, &hosts::cameraCapture);
+}
+
+void cameraDoubleTap(Scenario& scenario, const Arguments& arguments) {
+  cameraStep(scenario, arguments, &hosts::cameraDoubleTap);
 }
 
 // Every step's usage, one a line, as the step table makes it.
@@ -531,8 +549,6 @@ void help(Scenario& scenario, const Arguments&) {
 }  // namespace
 
 const std::vector<StepDefinition>& stepDefinitions() {
-  static constexpr char kFlash[] = "flash", kMode[] = "mode", kHdr[] = "hdr", kCapture[] = "capture",
-                        kDoubleTap[] = "double-tap";
   static const std::vector<StepDefinition> steps = {
       {"open", {word("settings")}, &openSettings},
       {"launch", {word("phone|camera|settings|springboard")}, &launchApp},
@@ -563,11 +579,11 @@ const std::vector<StepDefinition>& stepDefinitions() {
       {"move", {title("APP"), word("to"), word("dock")}, &moveToDock},
       {"tap-box", {title("APP")}, &tapBox},
       {"box", {title("APP")}, &box},
-      {kFlash, {word("on|off")}, &cameraStep<kFlash>},
-      {kMode, {integer("N")}, &cameraStep<kMode>},
-      {kHdr, {integer("N")}, &cameraStep<kHdr>},
-      {kCapture, {}, &cameraStep<kCapture>},
-      {kDoubleTap, {}, &cameraStep<kDoubleTap>},
+      {"flash", {word("on|off")}, &cameraFlash},
+      {"mode", {integer("N")}, &cameraMode},
+      {"hdr", {integer("N")}, &cameraHDR},
+      {"capture", {}, &cameraCapture},
+      {"double-tap", {}, &cameraDoubleTap},
       {"service", {title("TEXT")}, &serviceStep},
       {"statusbar", {}, &statusBarStep},
       {"breadcrumb", {title("APP")}, &breadcrumbStep},

@@ -1,7 +1,5 @@
 #include "platform/hosts/camera_app.h"
 
-#include <charconv>
-
 #include "platform/objc/runtime.h"
 #include "platform/uikit/alert_controller.h"
 
@@ -23,14 +21,6 @@ Ref<uikit::UIAlertController> shownAlert(CAMViewfinderViewController& viewfinder
 
 std::string text(const foundation::NSString* string) {
   return string ? string->utf8() : std::string();
-}
-
-// The whole of `digits` as an integer, or nothing.
-std::optional<NSInteger> integer(std::string_view digits) {
-  NSInteger value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) return std::nullopt;
-  return value;
 }
 
 // Runs `action` on the viewfinder, if the app has one.
@@ -104,24 +94,6 @@ bool cameraPressAlertAction(std::string_view title) {
   });
 }
 
-bool performCameraAction(std::string_view action) {
-  auto argument = [&](std::string_view verb) -> std::optional<std::string_view> {
-    if (action.size() <= verb.size() || !action.starts_with(verb) || action[verb.size()] != ' ')
-      return std::nullopt;
-    return action.substr(verb.size() + 1);
-  };
-  if (action == "flash on") return cameraSetFlash(true);
-  if (action == "flash off") return cameraSetFlash(false);
-  if (action == "capture") return cameraCapture();
-  if (action == "double-tap") return cameraDoubleTap();
-  if (auto title = argument("alert")) return cameraPressAlertAction(*title);
-  if (auto digits = argument("mode"))
-    if (auto mode = integer(*digits)) return cameraSelectMode(*mode);
-  if (auto digits = argument("hdr"))
-    if (auto mode = integer(*digits)) return cameraChooseHDRMode(*mode);
-  return false;
-}
-
 CameraReadout cameraReadout() {
   CameraReadout readout;
   const Ref<CAMViewfinderViewController> viewfinder = cameraViewfinder();
@@ -142,20 +114,6 @@ CameraReadout cameraReadout() {
     readout.alert = std::move(shown);
   }
   return readout;
-}
-
-std::string describe(const CameraReadout& readout) {
-  std::string out = "hdr " + std::to_string(readout.hdrMode) + " (automatic " +
-                    (readout.allowsAutomaticHDR ? "yes" : "no") + ", viewfinder " +
-                    std::to_string(readout.viewfinderHDRMode) + ")\n";
-  out += std::string("flash ") + (readout.flash ? "on" : "off") + "\n";
-  out += "mode " + std::to_string(readout.mode) + "\n";
-  out += std::string("facing ") + (readout.facing == CameraFacing::Back ? "back" : "front") + "\n";
-  out += "pictures " + std::to_string(readout.pictures) + "\n";
-  if (!readout.alert) return out + "alert none\n";
-  out += "alert \"" + readout.alert->title + "\" \"" + readout.alert->message + "\"";
-  for (const std::string& action : readout.alert->actions) out += " [" + action + "]";
-  return out + "\n";
 }
 
 }  // namespace hosts

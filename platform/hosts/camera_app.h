@@ -34,9 +34,6 @@ bool cameraCapture();
 bool cameraDoubleTap();
 // Presses the action with that title on the alert shown on the viewfinder.
 bool cameraPressAlertAction(std::string_view title);
-// The same, from a scenario's words: "flash on", "flash off", "mode N", "hdr N", "capture",
-// "double-tap", "alert TITLE". False for anything else.
-bool performCameraAction(std::string_view action);
 
 struct AlertReadout {
   std::string title;
@@ -55,8 +52,5 @@ struct CameraReadout {
   std::optional<AlertReadout> alert;  // the alert shown on the viewfinder, if any
 };
 CameraReadout cameraReadout();
-// One fact per line: "hdr 1 (automatic yes, viewfinder 1)", "flash off", "mode 0", "facing back",
-// "pictures 0", then "alert "TITLE" "MESSAGE" [A] [B]" or "alert none".
-std::string describe(const CameraReadout& readout);
 
 }  // namespace hosts

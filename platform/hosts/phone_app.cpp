@@ -48,13 +48,6 @@ void buildRecents(PhoneApp& phone) {
     if (listsKind(*phone.application, kind)) phone.recents.push_back(kind);
 }
 
-template <class T>
-std::string joined(const std::vector<T>& items, const char* (*name)(T)) {
-  std::string text;
-  for (const T& item : items) text += (text.empty() ? "" : ", ") + std::string(name(item));
-  return text;
-}
-
 }  // namespace
 
 const char* callKindName(CallKind kind) {
@@ -92,11 +85,6 @@ void phoneDidBecomeActive(device::Process&) {
 PhoneReadout phoneReadout() {
   const PhoneApp& phone = phoneApp();
   return {phone.tabBar ? phone.tabBar->tabs() : std::vector<PhoneTab>{}, phone.recents};
-}
-
-std::string describe(const PhoneReadout& readout) {
-  return "tabs: " + joined(readout.tabs, &phoneTabName) +
-         "\nrecents: " + joined(readout.recents, &callKindName) + "\n";
 }
 
 }  // namespace hosts

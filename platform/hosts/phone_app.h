@@ -4,7 +4,6 @@
 // (the kinds of calls the application says to show), asking the application every time.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/hosts/phone_classes.h"
@@ -32,7 +31,5 @@ struct PhoneReadout {
   std::vector<CallKind> recents;  // kinds of calls listed in Recents
 };
 PhoneReadout phoneReadout();
-// "tabs: Favorites, Recents, Contacts, Keypad, Voicemail" and "recents: Cellular, ...", one per line.
-std::string describe(const PhoneReadout& readout);
 
 }  // namespace hosts

@@ -6,6 +6,13 @@
 namespace hook_test {
 namespace {
 
+// The HDR button shows `mode` and whether it allows automatic HDR; the viewfinder shows `mode` too.
+void expectHDRShown(const hosts::CameraReadout& shown, foundation::NSInteger mode, bool automatic) {
+  EXPECT_EQ(shown.hdrMode, mode);
+  EXPECT_EQ(shown.allowsAutomaticHDR, automatic);
+  EXPECT_EQ(shown.viewfinderHDRMode, mode);
+}
+
 class CameraLibraryTest : public HookLibraryTest {
  protected:
   void launchWith(const std::map<std::string, bool>& keys, std::optional<bool> master = true) {
@@ -16,12 +23,12 @@ class CameraLibraryTest : public HookLibraryTest {
 
 TEST_F(CameraLibraryTest, FlashWarningAsksAndLetsExactlyOnePictureThrough) {
   launchWith({{"userWantsFlashWarning", true}});
-  inCamera("capture");
+  inCamera(hosts::cameraCapture);
   EXPECT_EQ(cameraShows().pictures, 1) << "no flash: the capture passes unchanged";
   EXPECT_FALSE(cameraShows().alert);
 
-  inCamera("flash on");
-  inCamera("capture");
+  inCamera([] { return hosts::cameraSetFlash(true); });
+  inCamera(hosts::cameraCapture);
   hosts::CameraReadout shown = cameraShows();
   EXPECT_EQ(shown.pictures, 1);
   ASSERT_TRUE(shown.alert);
@@ -37,26 +44,26 @@ TEST_F(CameraLibraryTest, FlashWarningAsksAndLetsExactlyOnePictureThrough) {
     EXPECT_EQ(alert->actions()[1]->style(), uikit::UIAlertActionStyleDefault);
   });
 
-  inCamera("alert Dismiss");
+  inCamera([] { return hosts::cameraPressAlertAction("Dismiss"); });
   EXPECT_EQ(cameraShows().pictures, 1);
   EXPECT_FALSE(cameraShows().alert);
   EXPECT_FALSE(*shouldTake());
 
-  inCamera("capture");
-  inCamera("alert Yes");
+  inCamera(hosts::cameraCapture);
+  inCamera([] { return hosts::cameraPressAlertAction("Yes"); });
   EXPECT_EQ(cameraShows().pictures, 2);
   EXPECT_FALSE(cameraShows().alert);
   EXPECT_FALSE(*shouldTake()) << "the confirmed capture used up the pass";
-  inCamera("capture");
+  inCamera(hosts::cameraCapture);
   EXPECT_EQ(cameraShows().pictures, 2) << "the next capture with flash asks again";
   EXPECT_TRUE(cameraShows().alert);
 }
 
 TEST_F(CameraLibraryTest, PassIsUsedUpByTheNextCaptureEvenWithMasterOff) {
   launchWith({{"userWantsFlashWarning", true}}, false);
-  inCamera("flash on");
+  inCamera([] { return hosts::cameraSetFlash(true); });
   *shouldTake() = true;
-  inCamera("capture");
+  inCamera(hosts::cameraCapture);
   EXPECT_EQ(cameraShows().pictures, 1);
   EXPECT_FALSE(*shouldTake());
   EXPECT_FALSE(cameraShows().alert);
@@ -68,9 +75,9 @@ TEST_F(CameraLibraryTest, DoubleTapFlipsOnlyInModesWithAFrontCamera) {
                                         {4, true}, {5, true}, {6, false}};
   for (const auto& [mode, flips] : modes) {
     SCOPED_TRACE(mode);
-    inCamera("mode " + std::to_string(mode));
+    inCamera([&] { return hosts::cameraSelectMode(mode); });
     const hosts::CameraFacing before = cameraShows().facing;
-    inCamera("double-tap");
+    inCamera(hosts::cameraDoubleTap);
     EXPECT_EQ(cameraShows().facing != before, flips);
   }
 }
@@ -80,21 +87,21 @@ TEST_F(CameraLibraryTest, DoubleTapRecognizerFollowsTheFlagsAtLoadOnly) {
   launchWith({{"userRequestsTapTapFlip", false}});
   writeStore({true, {{store::kCameraDefaults, {{"userRequestsTapTapFlip", true}}}}});
   postAndDeliver(store::notification::kSettingsCamera);
-  inCamera("double-tap");
+  inCamera(hosts::cameraDoubleTap);
   EXPECT_EQ(cameraShows().facing, hosts::CameraFacing::Back);
 
   device->terminate(device::kCameraBundleId);
   launchCamera();
   writeStore({false, {{store::kCameraDefaults, {{"userRequestsTapTapFlip", false}}}}});
   postAndDeliver(store::notification::kSettingsCamera);
-  inCamera("double-tap");
+  inCamera(hosts::cameraDoubleTap);
   EXPECT_EQ(cameraShows().facing, hosts::CameraFacing::Front);
 }
 
 TEST_F(CameraLibraryTest, AlwaysHDRSendsOneToEverySetter) {
   launchCamera();
   for (int choice : {0, 2}) {
-    inCamera("hdr " + std::to_string(choice));
+    inCamera([&] { return hosts::cameraChooseHDRMode(choice); });
     const hosts::CameraReadout shown = cameraShows();
     EXPECT_EQ(shown.hdrMode, choice);
     EXPECT_EQ(shown.allowsAutomaticHDR, choice == 2);
@@ -104,7 +111,7 @@ TEST_F(CameraLibraryTest, AlwaysHDRSendsOneToEverySetter) {
   writeStore({true, {{store::kCameraDefaults, {{"userSetAlwaysHDROn", true}}}}});
   postAndDeliver(store::notification::kSettingsCamera);
   for (int choice : {0, 2}) {
-    inCamera("hdr " + std::to_string(choice));
+    inCamera([&] { return hosts::cameraChooseHDRMode(choice); });
     const hosts::CameraReadout shown = cameraShows();
     EXPECT_EQ(shown.hdrMode, 1);
     EXPECT_TRUE(shown.allowsAutomaticHDR);
@@ -114,24 +121,29 @@ TEST_F(CameraLibraryTest, AlwaysHDRSendsOneToEverySetter) {
 
 TEST_F(CameraLibraryTest, TheViewfinderShowsForcedHDRFromLaunchAndTheUsersChoiceWithout) {
   launchWith({{"userSetAlwaysHDROn", true}});
-  EXPECT_EQ(hosts::describe(cameraShows()).substr(0, 35), "hdr 1 (automatic yes, viewfinder 1)");
+  expectHDRShown(cameraShows(), 1, true);
 
   // Without the option, the app restores the user's last choice at its next launch.
   writeStore({true, {}});
-  inCamera("hdr 2");
+  inCamera([] { return hosts::cameraChooseHDRMode(2); });
   device->terminate(device::kCameraBundleId);
   launchCamera();
-  EXPECT_EQ(hosts::describe(cameraShows()).substr(0, 35), "hdr 2 (automatic yes, viewfinder 2)");
+  expectHDRShown(cameraShows(), 2, true);
 }
 
 TEST_F(CameraLibraryTest, MasterOffLeavesTheHostAsItIs) {
   launchWith(everyCameraKey(true), false);
-  inCamera("hdr 0");
-  inCamera("flash on");
-  inCamera("capture");
-  inCamera("double-tap");
-  EXPECT_EQ(hosts::describe(cameraShows()),
-            "hdr 0 (automatic no, viewfinder 0)\nflash on\nmode 0\nfacing back\npictures 1\nalert none\n");
+  inCamera([] { return hosts::cameraChooseHDRMode(0); });
+  inCamera([] { return hosts::cameraSetFlash(true); });
+  inCamera(hosts::cameraCapture);
+  inCamera(hosts::cameraDoubleTap);
+  const hosts::CameraReadout shown = cameraShows();
+  expectHDRShown(shown, 0, false);
+  EXPECT_TRUE(shown.flash);
+  EXPECT_EQ(shown.mode, 0);
+  EXPECT_EQ(shown.facing, hosts::CameraFacing::Back);
+  EXPECT_EQ(shown.pictures, 1);
+  EXPECT_FALSE(shown.alert);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <source_location>
 #include <string>
 
 #include "hooks/camera/state.h"
@@ -95,12 +96,12 @@ class HookLibraryTest : public ::testing::Test {
   hosts::CameraReadout cameraShows() {
     return device->process(device::kCameraBundleId)->run([] { return hosts::cameraReadout(); });
   }
-  // A user action in the Camera app ("flash on", "mode 4", "hdr 0", "capture", "double-tap",
-  // "alert Yes"); fails the test when the app cannot do it.
-  void inCamera(std::string_view action) {
-    const bool done =
-        device->process(device::kCameraBundleId)->run([&] { return hosts::performCameraAction(action); });
-    EXPECT_TRUE(done) << action;
+  // A user action in the Camera app, one of camera_app.h's (hosts::cameraCapture, or a lambda calling
+  // one with its argument); fails the test, naming the caller's line, when the app cannot do it.
+  template <class F>
+  void inCamera(F&& action, std::source_location caller = std::source_location::current()) {
+    const bool done = device->process(device::kCameraBundleId)->run(action);
+    EXPECT_TRUE(done) << "the Camera app could not do the action of line " << caller.line();
   }
   bool* shouldTake() { return device->process(device::kCameraBundleId)->symbol<bool>("kShouldTake"); }
 

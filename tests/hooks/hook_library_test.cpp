@@ -51,7 +51,7 @@ TEST_F(HookSchemeTest, ReloadKeepsOrClearsRemovedKeys) {
               {{store::kPhoneDefaults, {{"userDisablesKeypadTab", true}}},
                {store::kCameraDefaults, {{"userSetAlwaysHDROn", true}}}}});
   launchCamera();
-  inCamera("hdr 0");
+  inCamera([] { return hosts::cameraChooseHDRMode(0); });
   EXPECT_EQ(cameraShows().hdrMode, 1);
   device::Process* phone = launchPhone();
   EXPECT_FALSE(dialerShown(phone));
@@ -65,7 +65,7 @@ TEST_F(HookSchemeTest, ReloadKeepsOrClearsRemovedKeys) {
   launchPhone();
   EXPECT_TRUE(dialerShown(phone)) << "Phone clears a removed key";
   launchCamera();
-  inCamera("hdr 0");
+  inCamera([] { return hosts::cameraChooseHDRMode(0); });
   EXPECT_EQ(cameraShows().hdrMode, 1) << "Camera keeps a removed key, and the master switch stays on";
 
   // The master switch, removed after YES, stays YES in Phone too.

@@ -8,8 +8,15 @@ namespace {
 constexpr char kAllTabs[] = "tabs: Favorites, Recents, Contacts, Keypad, Voicemail";
 constexpr char kAllRecents[] = "recents: Cellular, FaceTime Audio, FaceTime Video, Third Party";
 
+template <class T>
+std::string joined(const std::vector<T>& items, const char* (*name)(T)) {
+  std::string text;
+  for (const T& item : items) text += (text.empty() ? "" : ", ") + std::string(name(item));
+  return text;
+}
 std::string shown(const hosts::PhoneReadout& readout) {
-  return hosts::describe(readout);
+  return "tabs: " + joined(readout.tabs, &hosts::phoneTabName) +
+         "\nrecents: " + joined(readout.recents, &hosts::callKindName) + "\n";
 }
 std::string shown(const char* tabs, const char* recents) {
   return std::string(tabs) + "\n" + recents + "\n";
