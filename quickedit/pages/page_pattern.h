@@ -13,8 +13,9 @@
 //   }  // namespace velumo_qe::pages
 //
 // A row names its section and its switch's tag; the definition checks when compiled that every
-// row's key lives in the page's dictionary, that no two switches share a tag and that every row's
-// section has a header. A link row names the controller it opens by its C++ class.
+// row's key lives in the page's dictionary and is one the preference manager answers, that no two
+// switches share a tag and that every row's section has a header. A link row names the controller
+// it opens by its C++ class.
 //
 // Each cell and its switch are made anew on every request (never reused), the switch set from the
 // home-screen preference manager's getter for the row's key, so a value stored meanwhile shows at
@@ -171,12 +172,28 @@ constexpr bool rowsStandInHeadedSections(const QuickEditPageDescription& page) {
   return true;
 }
 
+// Whether every switch row's setting is in store::key::kQuickEditSwitches: the preference manager
+// has a getter for those only, so the switch of any other would always show off.
+constexpr bool switchesAreQuickEditSwitches(const QuickEditPageDescription& page) {
+  for (const QuickEditRow& row : page.rows) {
+    if (row.isLink()) continue;
+    bool listed = false;
+    for (const store::StoreKey& setting : store::key::kQuickEditSwitches)
+      listed = listed || (std::string_view(setting.dictionary) == row.setting.dictionary &&
+                          std::string_view(setting.key) == row.setting.key);
+    if (!listed) return false;
+  }
+  return true;
+}
+
 // The class definition of a page that is data, under the class name its entry gives.
 template <const QuickEditPageDescription& Page>
 objc::ClassDefinition quickEditPageDefinition() {
   static_assert(settingsLiveInPageDictionary(Page), "a Quick Edit row's key lives in its page's dictionary");
   static_assert(switchTagsAreDistinct(Page), "no two switches of a Quick Edit page share a tag");
   static_assert(rowsStandInHeadedSections(Page), "a Quick Edit row stands in a section with a header");
+  static_assert(switchesAreQuickEditSwitches(Page),
+                "a Quick Edit switch's key is one the preference manager answers (kQuickEditSwitches)");
   return quickEditPageDefinition(Page, &makeQuickEditPage<Page>);
 }
 
