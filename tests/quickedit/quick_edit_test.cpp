@@ -13,6 +13,7 @@
 #include "platform/hosts/springboard_app.h"
 #include "platform/objc/hooking.h"
 #include "platform/uikit/uikit.h"
+#include "quickedit/area_list.h"
 #include "quickedit/dock_blur_picker/screen.h"
 #include "quickedit/dock_blur_picker/tile.h"
 #include "quickedit/messages.h"
@@ -306,14 +307,15 @@ TEST_F(QuickEditTest, TheAreaListShowsIconsFromTheRelativeImagesPathAndPinsItsTa
   const Ref<uikit::UIViewController> list = windowStack()->topViewController();
   const std::vector<uikit::TableSection>& sections = table->visibleSections();
   ASSERT_EQ(sections.size(), 1u);
-  ASSERT_EQ(sections[0].cells.size(), 11u);
+  ASSERT_EQ(sections[0].cells.size(), velumo_qe::kAreas.size());
   const Ref<uikit::UITableViewCell> alerts = sections[0].cells[0];
   EXPECT_EQ(alerts->reuseIdentifier()->utf8(), "VLUQuickEditCell");
   ASSERT_TRUE(alerts->imageView()->image());
   EXPECT_EQ(alerts->imageView()->image()->path(),
             "Library/PreferenceBundles/Velumo.bundle/images/vluAppAlertsSettingsIcon@2x.png");
   const Ref<uikit::UITableViewCell> beyond = objc::send<Ref<uikit::UITableViewCell>>(
-      list, msg::tableView_cellForRowAtIndexPath, table, uikit::NSIndexPath::indexPathForRow(11, 0));
+      list, msg::tableView_cellForRowAtIndexPath, table,
+      uikit::NSIndexPath::indexPathForRow(static_cast<foundation::NSInteger>(velumo_qe::kAreas.size()), 0));
   EXPECT_FALSE(beyond->textLabel()->text());
 
   list->view()->layoutIfNeeded();

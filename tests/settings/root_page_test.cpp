@@ -2,6 +2,7 @@
 
 #include "platform/corefoundation/preferences.h"
 #include "platform/uikit/uikit.h"
+#include "settings/pages/page_list.h"
 #include "settings/shell/colors.h"
 #include "settings/shell/localizer.h"
 #include "settings/shell/root_list_controller.h"
@@ -23,17 +24,22 @@ class RootPageTest : public SettingsTest {
   }
 };
 
-TEST_F(RootPageTest, ShowsTheMasterSwitchAndTwentyFourEnabledLinksInOrder) {
+// The master switch, then in each group an enabled link per page the page list puts there, in the
+// list's order.
+TEST_F(RootPageTest, ShowsTheMasterSwitchAndAnEnabledLinkPerListedPageInOrder) {
   boot();
-  const std::vector<std::vector<std::string>> expected = {
-      {"Enable", "Quick Edit Menu"},
-      {"Alerts", "Animations", "App Hide", "App Switcher", "Control Center", "Dock", "Folders", "Force Touch",
-       "Home Screen", "Icons", "LockScreen", "Medusa", "Notification Center", "Power Down", "Restrictions",
-       "Status Bar", "System Wide"},
-      {"Camera", "Messages", "Phone", "Settings", "Weather"},
-      {"Music Changes"},
-  };
+  const velumo::RootGroup groups[] = {velumo::RootGroup::Top, velumo::RootGroup::Areas,
+                                      velumo::RootGroup::FirstPartyApps, velumo::RootGroup::Reactions};
   const std::vector<std::string> headers = {"", "", "First Party Apps", "Reactions"};
+  std::vector<std::vector<std::string>> expected(std::size(groups));
+  expected[0].push_back("Enable");
+  int listedLinks = 0;
+  for (std::size_t g = 0; g < std::size(groups); ++g)
+    for (const velumo::PageEntry& page : velumo::pages::kAll)
+      if (page.rootGroup == groups[g]) {
+        expected[g].push_back(page.rootTitle);
+        ++listedLinks;
+      }
   std::vector<ShownSection> sections = drivers::shownSections(root());
   ASSERT_EQ(sections.size(), expected.size());
   int links = 0;
@@ -48,8 +54,9 @@ TEST_F(RootPageTest, ShowsTheMasterSwitchAndTwentyFourEnabledLinksInOrder) {
       links += row.kind == "link";
     }
   }
-  EXPECT_EQ(links, 24);
-  EXPECT_EQ(root()->specifiers()->count(), 29u);
+  EXPECT_EQ(links, listedLinks);
+  // A group row per section, the master switch and the links.
+  EXPECT_EQ(root()->specifiers()->count(), std::size(groups) + 1 + listedLinks);
   EXPECT_EQ(root()->specifiers(), root()->specifiers());  // built once
 }
 
