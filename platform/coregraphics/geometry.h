@@ -28,12 +28,6 @@ inline constexpr CGRect CGRectZero{};
 inline constexpr CGRect CGRectMake(CGFloat x, CGFloat y, CGFloat width, CGFloat height) {
   return {{x, y}, {width, height}};
 }
-inline CGFloat CGRectGetMinX(const CGRect& r) {
-  return std::fmin(r.origin.x, r.origin.x + r.size.width);
-}
-inline CGFloat CGRectGetMinY(const CGRect& r) {
-  return std::fmin(r.origin.y, r.origin.y + r.size.height);
-}
 inline CGFloat CGRectGetMaxX(const CGRect& r) {
   return std::fmax(r.origin.x, r.origin.x + r.size.width);
 }

@@ -19,8 +19,6 @@ class UISlider : public UIControl {
   void setMinimumValue(float minimum);
   float maximumValue() const { return range_.maximum(); }
   void setMaximumValue(float maximum);
-  bool isContinuous() const { return continuous_; }
-  void setContinuous(bool continuous) { continuous_ = continuous; }
   void setMinimumTrackTintColor(UIColor* color);
   void setMaximumTrackTintColor(UIColor* color);
 
@@ -39,7 +37,6 @@ class UISlider : public UIControl {
 
  private:
   ValueRange<float> range_{0, 1};
-  bool continuous_ = true;
 };
 
 }  // namespace uikit

@@ -23,8 +23,9 @@ class UIStepper : public UIControl {
   double stepValue() const { return step_; }
   // A step that is not positive is refused.
   void setStepValue(double step);
-  bool isContinuous() const { return continuous_; }
-  void setContinuous(bool continuous) { continuous_ = continuous; }
+  // Whether a held press sends ValueChanged at each step or once when it ends: accepted as the
+  // platform takes it; a press here is a single step, so nothing depends on it.
+  void setContinuous(bool) {}
   bool autorepeat() const { return autorepeat_; }
   void setAutorepeat(bool autorepeat) { autorepeat_ = autorepeat; }
   bool wraps() const { return wraps_; }
@@ -46,7 +47,6 @@ class UIStepper : public UIControl {
   bool press(double direction);
   ValueRange<double> range_{0, 100};
   double step_ = 1;
-  bool continuous_ = true;
   bool autorepeat_ = true;
   bool wraps_ = false;
 };
