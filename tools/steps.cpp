@@ -13,7 +13,6 @@
 #include <iostream>
 
 #include "platform/corefoundation/file_replace.h"
-#include "platform/corefoundation/file_size_limit.h"
 #include "platform/corefoundation/notification_log.h"
 #include "platform/coregraphics/cpbitmap.h"
 #include "platform/foundation/foundation.h"
@@ -417,7 +416,6 @@ void writeDeviceFile(const std::string& path, const std::string& bytes) {
   const foundation::DeviceFileEntry entry = deviceEntry(path, true);
   if (const std::optional<mode_t> kind = entryKind(entry); kind && !S_ISREG(*kind) && !S_ISLNK(*kind))
     fail("\"" + path + "\" is " + kindOfFile(*kind) + ", not a file: nothing was written");
-  corefoundation::FileSizeLimitAsError limitAsError;
   if (!corefoundation::replaceFileAtomically(entry.hostPath(), bytes))
     fail("cannot write \"" + path + "\": " + std::strerror(errno));
 }

@@ -2,12 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,6 +39,32 @@ class FileDescriptor {
 
  private:
   int fd_;
+};
+
+// While one lives, a write past the file-size limit (`ulimit -f`) fails with EFBIG, to be reported
+// as any failed write is, instead of ending the process by SIGXFSZ with the temporary half written.
+// The disposition is the process's, shared by its threads: the first replacement in sets it and the
+// last one out puts back what was there.
+class FileSizeLimitAsError {
+ public:
+  FileSizeLimitAsError() {
+    const std::lock_guard lock(mutex_);
+    if (writers_++ > 0) return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, &before_);
+  }
+  ~FileSizeLimitAsError() {
+    const std::lock_guard lock(mutex_);
+    if (--writers_ == 0) ::sigaction(SIGXFSZ, &before_, nullptr);
+  }
+  FileSizeLimitAsError(const FileSizeLimitAsError&) = delete;
+  FileSizeLimitAsError& operator=(const FileSizeLimitAsError&) = delete;
+
+ private:
+  static inline std::mutex mutex_;
+  static inline int writers_ = 0;
+  static inline struct sigaction before_ {};
 };
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -77,6 +105,7 @@ bool replaceFileAtomically(const std::filesystem::path& target, std::string_view
   // the process makes (a link in the target's place too: it is replaced, never followed). The
   // temporary is made with that mode before anything is written to it.
   struct stat existing {};
+  const FileSizeLimitAsError limitAsError;
   const bool replacing = ::lstat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
   std::string name;
   FileDescriptor fd(createTemporary(target, name));

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "platform/corefoundation/file_replace.h"
-#include "platform/corefoundation/file_size_limit.h"
 #include "platform/foundation/file_read.h"
 #include "platform/foundation/filesystem.h"
 
@@ -57,7 +56,6 @@ void FileInstaller::install(std::string_view devicePath, std::string_view conten
   const foundation::DeviceFileEntry entry = foundation::openDeviceFileEntry(devicePath, true);
   if (!entry.folder) return fail(devicePath, std::strerror(errno));
   if (whenPresent == WhenPresent::Compare && holdsExactly(entry, devicePath, content)) return;
-  const corefoundation::FileSizeLimitAsError limitAsError;
   if (!corefoundation::replaceFileAtomically(entry.hostPath(), content, corefoundation::Flush::No))
     fail(devicePath, std::strerror(errno));
 }

@@ -339,9 +339,8 @@ TEST_F(PreferencesTest, FailedWriteLeavesTheOldFileAndDropsTheChange) {
   ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
   const std::string before = readBytes(storeFile);
 
-  // A file-size limit makes the write fail part-way, even for root.
+  // A file-size limit makes the write fail part-way, even for root: reported, not a SIGXFSZ.
   CFPreferencesSetAppValue("big", foundation::NSString::make(std::string(64 * 1024, 'x')), kDomain);
-  auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
   rlimit previousLimit{};
   ::getrlimit(RLIMIT_FSIZE, &previousLimit);
   rlimit small = previousLimit;
@@ -349,7 +348,6 @@ TEST_F(PreferencesTest, FailedWriteLeavesTheOldFileAndDropsTheChange) {
   ::setrlimit(RLIMIT_FSIZE, &small);
   const bool synchronized = CFPreferencesAppSynchronize(kDomain);
   ::setrlimit(RLIMIT_FSIZE, &previousLimit);
-  ::signal(SIGXFSZ, previousHandler);
 
   EXPECT_FALSE(synchronized);
   std::vector<PreferencesWriteFailure> failures = takePreferencesWriteFailures();
