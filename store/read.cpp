@@ -1,10 +1,7 @@
 #include "store/read.h"
 
-#include <cmath>
-
 #include "platform/corefoundation/preferences.h"
 #include "platform/foundation/nsobject.h"
-#include "platform/foundation/number.h"
 #include "platform/foundation/string.h"
 #include "store/names.h"
 
@@ -28,15 +25,7 @@ std::optional<double> readNumber(Object* value) {
   return foundation::storedNumber(value);
 }
 std::optional<double> readRangedNumber(Object* value) {
-  if (const std::optional<double> number = readNumber(value)) return number;
-  // What readNumber leaves out besides NaN: an infinity, stored as one or as the text of a number
-  // too large for a double (the only text whose value is infinite).
-  double number = 0;
-  if (auto* stored = dynamic_cast<foundation::NSNumber*>(value))
-    number = stored->doubleValue();
-  else if (auto* text = dynamic_cast<foundation::NSString*>(value))
-    number = text->doubleValue();
-  return std::isinf(number) ? std::optional<double>(number) : std::nullopt;
+  return foundation::storedRangedNumber(value);
 }
 std::optional<int> readInteger(Object* value) {
   return foundation::storedInt(value);

@@ -63,7 +63,7 @@ std::optional<bool> storedBool(Object* value) {
   return std::nullopt;
 }
 
-std::optional<double> storedNumber(Object* value) {
+std::optional<double> storedRangedNumber(Object* value) {
   double number = 0;
   if (auto* stored = dynamic_cast<NSNumber*>(value))
     number = stored->doubleValue();
@@ -71,7 +71,12 @@ std::optional<double> storedNumber(Object* value) {
     number = text->doubleValue();
   else
     return std::nullopt;
-  return std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
+  return std::isnan(number) ? std::nullopt : std::optional<double>(number);
+}
+
+std::optional<double> storedNumber(Object* value) {
+  const std::optional<double> number = storedRangedNumber(value);
+  return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
 std::optional<float> storedFloat(Object* value) {

@@ -63,10 +63,14 @@ double doubleValue(Object* value);
 // - a boolean: the `boolValue` of a number or a string; NaN, which is no number, has none;
 // - a number: a finite number, or a string that begins with one (its `doubleValue`, as the
 //   platform reads it); NaN, the infinities and a text without a number have none;
+// - a ranged number, for a control that holds its number within a range (a slider, a stepper):
+//   a number as above, or an infinity (a text too large for a double too), which the range then
+//   holds at its end as it holds any number past it; only NaN and a text without a number have none;
 // - an int: that number truncated toward zero and held within int's range (as `intValue`);
 // - a text: a string whose text a property list can hold.
 std::optional<bool> storedBool(Object* value);
 std::optional<double> storedNumber(Object* value);
+std::optional<double> storedRangedNumber(Object* value);
 std::optional<float> storedFloat(Object* value);  // storedNumber, when it fits a float
 std::optional<int> storedInt(Object* value);
 Ref<NSString> storedText(Object* value);

@@ -1,7 +1,9 @@
 #include "platform/preferences/slider_cell.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/foundation/nsobject.h"
 #include "platform/preferences/row_values.h"
 
 namespace preferences {
@@ -25,7 +27,12 @@ void PSSliderTableCell::showValue(PSSpecifier* row) {
   slider_->setMinimumValue(std::min(minimum, slider_->minimumValue()));
   slider_->setMaximumValue(std::max(maximum, minimum));
   slider_->setMinimumValue(minimum);
-  slider_->setValue(storedFloatValue(readRowValue(row), minimum));
+  // Held within the range before it is narrowed to a float: a number past a float's range, or an
+  // infinity, has no float of its own but shows at that end of the range.
+  const std::optional<double> stored = foundation::storedRangedNumber(readRowValue(row));
+  slider_->setValue(stored ? static_cast<float>(std::clamp<double>(*stored, slider_->minimumValue(),
+                                                                   slider_->maximumValue()))
+                           : minimum);
   valueLabel_->setHidden(!storedBoolValue(row->property(property::kShowValue)));
   showNumber(slider_->value());
 }
