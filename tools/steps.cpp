@@ -400,22 +400,14 @@ foundation::DeviceFileEntry deviceEntry(const std::string& path, bool make) {
   return entry;
 }
 
-// What is at the entry, its link not followed; nothing when nothing is there.
-std::optional<mode_t> entryKind(const foundation::DeviceFileEntry& entry) {
-  struct stat info {};
-  if (!entry.folder || ::fstatat(entry.folder.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-    return std::nullopt;
-  return info.st_mode;
-}
-
 // Replaces the device file at `path` with `bytes`, as the store replaces its file: a temporary file
 // beside it, renamed over it once whole, so a write that fails leaves the old file as it was. A
 // link at `path` is replaced, not followed. Only a file is written over: a folder, a pipe, a
 // socket or a device is nothing a file step puts in place.
 void writeDeviceFile(const std::string& path, const std::string& bytes) {
   const foundation::DeviceFileEntry entry = deviceEntry(path, true);
-  if (const std::optional<mode_t> kind = entryKind(entry); kind && !S_ISREG(*kind) && !S_ISLNK(*kind))
-    fail("\"" + path + "\" is " + kindOfFile(*kind) + ", not a file: nothing was written");
+  if (const auto status = entry.status(); status && !S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode))
+    fail("\"" + path + "\" is " + kindOfFile(status->st_mode) + ", not a file: nothing was written");
   if (!corefoundation::replaceFileAtomically(entry.hostPath(), bytes))
     fail("cannot write \"" + path + "\": " + std::strerror(errno));
 }
@@ -423,9 +415,9 @@ void writeDeviceFile(const std::string& path, const std::string& bytes) {
 // Removes the device file at `path`; a link there is removed itself, wherever it leads.
 void removeDeviceFile(const std::string& path) {
   const foundation::DeviceFileEntry entry = deviceEntry(path, false);
-  const std::optional<mode_t> kind = entryKind(entry);
-  if (!kind) return;
-  if (S_ISDIR(*kind)) fail("\"" + path + "\" is a folder");
+  const std::optional<struct stat> status = entry.status();
+  if (!status) return;
+  if (S_ISDIR(status->st_mode)) fail("\"" + path + "\" is a folder");
   if (::unlinkat(entry.folder.get(), entry.name.c_str(), 0) != 0 && errno != ENOENT)
     fail("cannot remove \"" + path + "\": " + std::strerror(errno));
 }

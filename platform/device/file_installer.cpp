@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "platform/corefoundation/file_replace.h"
 #include "platform/foundation/file_read.h"
@@ -19,9 +20,8 @@ namespace {
 // outside the device.
 bool holdsExactly(const foundation::DeviceFileEntry& entry, std::string_view devicePath,
                   std::string_view content) {
-  struct stat info {};
-  if (::fstatat(entry.folder.get(), entry.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-      !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) != content.size())
+  const std::optional<struct stat> status = entry.status();
+  if (!status || !S_ISREG(status->st_mode) || static_cast<std::size_t>(status->st_size) != content.size())
     return false;
   const foundation::FileContent present = foundation::readDeviceFile(devicePath);
   return present.outcome == foundation::ReadOutcome::Read && present.bytes == content;

@@ -166,6 +166,12 @@ std::filesystem::path DeviceFileEntry::hostPath() const {
   return hostPathOfOpenFile(folder) / name;
 }
 
+std::optional<struct stat> DeviceFileEntry::status() const {
+  struct stat info {};
+  if (!folder || ::fstatat(folder.get(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  return info;
+}
+
 DeviceFileEntry openDeviceFileEntry(std::string_view devicePath, bool makeFolders) {
   const FileSystem* fileSystem = currentFileSystem();
   const std::string normalized =

@@ -3,9 +3,11 @@
 // current directory. The device installs the file system of the process that runs.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +92,9 @@ struct DeviceFileEntry {
   // A host path to the file through the open folder ("/proc/self/fd/N/NAME"): it is looked up in
   // that folder, never walked again from the host's "/".
   std::filesystem::path hostPath() const;
+  // What stands at the name, a link not followed; nothing when nothing is there or the folder is
+  // not open.
+  std::optional<struct stat> status() const;
 };
 // The entry of a device path that names a file; the folder is not open, with errno EINVAL, for
 // "/" or a path that leaves it. Missing folders on the way are made when `makeFolders`.
