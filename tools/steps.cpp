@@ -120,11 +120,14 @@ void show(Scenario& scenario, const Arguments&) {
   if (!printScreen(scenario.device(), scenario.out())) fail("no app is in front");
 }
 
-// Whether the first row titled `title` is a link that can be followed.
-bool isEnabledLink(preferences::PSListController* page, const std::string& title) {
+// Whether the row named (its title and number among the rows so titled) is a link that can be
+// followed.
+bool isEnabledLink(preferences::PSListController* page, const drivers::RowTitle& named) {
+  int seen = 0;
   for (const drivers::ShownSection& section : drivers::shownSections(page))
     for (const drivers::ShownRow& row : section.rows)
-      if (row.title == title) return (row.kind == "link" || row.kind == "list") && row.enabled;
+      if (row.title == named.title && ++seen == named.occurrence)
+        return (row.kind == "link" || row.kind == "list") && row.enabled;
   return false;
 }
 
@@ -140,7 +143,7 @@ void tap(Scenario& scenario, const Arguments& arguments) {
     const std::size_t pagesBefore = hosts::settingsNavigation()->viewControllers()->count();
     const bool done = listPage ? drivers::chooseListItem(page, row) : drivers::tapRow(page, row);
     if (!done) fail("no row " + rowName(row) + " that can be tapped on this page");
-    if (!listPage && isEnabledLink(page, title) &&
+    if (!listPage && isEnabledLink(page, row) &&
         hosts::settingsNavigation()->viewControllers()->count() == pagesBefore)
       fail("the link \"" + title + "\" opens no page: the \"" + title + "\" page does not exist");
   });
