@@ -76,16 +76,16 @@ class Calls {
   }
 
   void cachedSends() {
-    sends(plain_.get());
+    sends<0>(plain_.get());
   }
   void hookedSends() {
-    sends(hooked_.get());
+    sends<1>(hooked_.get());
   }
   void virtualCalls() {
-    calls(plain_.get());
+    calls<0>(plain_.get());
   }
   void trampolineCalls() {
-    calls(trampoline_.get());
+    calls<1>(trampoline_.get());
   }
 #ifdef VELUMO_GNU_OBJC_PEER
   // The loop lives in the Objective-C file, so each send is the compiler's own sequence.
@@ -98,11 +98,16 @@ class Calls {
   // A round's loop, out of line in a function aligned to a cache line, as the GNU send's loop is, so
   // it lies at the same place in its line whatever code surrounds it: a loop of a few instructions
   // runs up to a cycle slower where it straddles two lines, and inlined copies that the linker
-  // placed anew moved the ratios by a tenth from one build to the next.
+  // placed anew moved the ratios by a tenth from one build to the next. Each workload has a copy of
+  // its own (`Site`): one loop shared by two workloads whose rounds alternate makes its indirect
+  // call change target round by round, and the cached send measured 0.70 of the GNU send instead
+  // of 0.50.
+  template <int Site>
   [[gnu::noinline, gnu::aligned(64)]] static void sends(Counter* target) {
     benchmark::DoNotOptimize(target);
     for (long i = 0; i < kRound; ++i) benchmark::DoNotOptimize(objc::send(target, kNext));
   }
+  template <int Site>
   [[gnu::noinline, gnu::aligned(64)]] static void calls(Counter* target) {
     benchmark::DoNotOptimize(target);
     for (long i = 0; i < kRound; ++i) benchmark::DoNotOptimize(target->next());
