@@ -1,13 +1,10 @@
 #include "platform/coregraphics/cpbitmap.h"
 
 #include <cairo.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
+
+#include "platform/coregraphics/regular_file.h"
 
 namespace coregraphics {
 
@@ -22,18 +19,6 @@ std::uint32_t readWord(const std::uint8_t* p) {
 
 void appendWord(std::vector<std::uint8_t>& out, std::uint32_t word) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(word >> shift));
-}
-
-// Exactly `size` bytes at `offset`; false at the file's end or on an error.
-bool readAt(int fd, std::uint8_t* into, std::size_t size, std::uint64_t offset) {
-  std::size_t filled = 0;
-  while (filled < size) {
-    const ssize_t count = ::pread(fd, into + filled, size - filled, static_cast<off_t>(offset + filled));
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    filled += static_cast<std::size_t>(count);
-  }
-  return true;
 }
 
 struct Trailer {
@@ -74,25 +59,17 @@ CGImageRef decodeCPBitmap(std::span<const std::uint8_t> bytes) {
 }
 
 CGImageRef readCPBitmapFile(const std::filesystem::path& hostPath) {
-  // One descriptor for the type, size and bytes: what is checked is what is read. O_NONBLOCK: a
-  // FIFO without a writer would otherwise hold the open.
-  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
-  const auto size = static_cast<std::uint64_t>(info.st_size);
+  const RegularFileReader file(hostPath);
+  if (!file) return nullptr;
+  const std::uint64_t size = file.size();
   if (size < kCPBitmapTrailerSize || size > kMaxCPBitmapFileSize) return nullptr;
   // The trailer first, so a file whose sizes disagree is refused before room is taken for its pixels.
   std::uint8_t trailer[kCPBitmapTrailerSize];
-  if (!readAt(fd, trailer, sizeof trailer, size - kCPBitmapTrailerSize)) return nullptr;
+  if (!file.readAt(trailer, sizeof trailer, size - kCPBitmapTrailerSize)) return nullptr;
   const Trailer t{readWord(trailer), readWord(trailer + 4), readWord(trailer + 8)};
   if (!consistent(t, size - kCPBitmapTrailerSize)) return nullptr;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-  if (!readAt(fd, bytes.data(), bytes.size(), 0)) return nullptr;
+  if (!file.readAt(bytes.data(), bytes.size(), 0)) return nullptr;
   return decodeCPBitmap(bytes);
 }
 

@@ -2,8 +2,12 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
-#include <system_error>
+
+#include "platform/coregraphics/png_header.h"
+#include "platform/coregraphics/regular_file.h"
 
 namespace coregraphics {
 
@@ -16,6 +20,24 @@ bool usable(cairo_surface_t* surface) {
   return surface && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
          cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
          cairo_image_surface_get_width(surface) > 0 && cairo_image_surface_get_height(surface) > 0;
+}
+
+// What the decoder reads: the header bytes already read and checked, then the rest of the file.
+struct PNGStream {
+  const RegularFileReader& file;
+  std::array<std::uint8_t, kPNGHeaderBytes> header{};
+  std::uint64_t offset = 0;
+};
+
+cairo_status_t readPNGStream(void* closure, unsigned char* data, unsigned int length) {
+  auto* stream = static_cast<PNGStream*>(closure);
+  const std::size_t fromHeader =
+      stream->offset < kPNGHeaderBytes ? std::min<std::size_t>(length, kPNGHeaderBytes - stream->offset) : 0;
+  std::memcpy(data, stream->header.data() + stream->offset, fromHeader);
+  if (!stream->file.readAt(data + fromHeader, length - fromHeader, stream->offset + fromHeader))
+    return CAIRO_STATUS_READ_ERROR;
+  stream->offset += length;
+  return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -40,11 +62,18 @@ std::shared_ptr<CGImage> CGImage::create(int width, int height) {
 }
 
 std::shared_ptr<CGImage> CGImage::fromPNGFile(const std::filesystem::path& hostPath) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(hostPath, error)) return nullptr;
-  cairo_surface_t* decoded = cairo_image_surface_create_from_png(hostPath.c_str());
-  if (!usable(decoded) || cairo_image_surface_get_width(decoded) > kMaximumSide ||
-      cairo_image_surface_get_height(decoded) > kMaximumSide) {
+  const RegularFileReader file(hostPath);
+  if (!file) return nullptr;
+  // The size is held to the cap before the decoder takes room for the pixels, which a small file
+  // claiming a huge image would otherwise cost in full. The decoder is given the very bytes checked.
+  PNGStream stream{file};
+  if (!file.readAt(stream.header.data(), stream.header.size(), 0)) return nullptr;
+  const std::optional<PNGSize> size = readPNGHeaderSize(stream.header);
+  if (!size || size->width > std::uint32_t{kMaxPNGFileSide} || size->height > std::uint32_t{kMaxPNGFileSide})
+    return nullptr;
+  cairo_surface_t* decoded = cairo_image_surface_create_from_png_stream(&readPNGStream, &stream);
+  if (!usable(decoded) || cairo_image_surface_get_width(decoded) != static_cast<int>(size->width) ||
+      cairo_image_surface_get_height(decoded) != static_cast<int>(size->height)) {
     cairo_surface_destroy(decoded);
     return nullptr;
   }

@@ -16,11 +16,17 @@ struct RGBA {
   bool operator==(const RGBA&) const = default;
 };
 
+// The largest side, in pixels, of an image read from a PNG file: above any icon, logo or screen of
+// these devices (the longest screen is 2732 pixels), the cap the wallpaper has too.
+inline constexpr int kMaxPNGFileSide = 4096;
+
 class CGImage {
  public:
   // A fully transparent bitmap; null for a size that is not positive or too large.
   static std::shared_ptr<CGImage> create(int width, int height);
-  // Decodes a PNG file (host path); null when the file is missing or not a decodable PNG.
+  // Decodes a PNG file (host path); null when the file is missing, not a regular file, not a
+  // decodable PNG or larger than kMaxPNGFileSide pixels a side. The size is read from the file's
+  // header and held to that cap before any room is taken for the pixels.
   static std::shared_ptr<CGImage> fromPNGFile(const std::filesystem::path& hostPath);
 
   ~CGImage();
