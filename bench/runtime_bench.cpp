@@ -97,11 +97,10 @@ class Calls {
  private:
   // A round's loop, out of line in a function aligned to a cache line, as the GNU send's loop is, so
   // it lies at the same place in its line whatever code surrounds it: a loop of a few instructions
-  // runs up to a cycle slower where it straddles two lines, and inlined copies that the linker
-  // placed anew moved the ratios by a tenth from one build to the next. Each workload has a copy of
-  // its own (`Site`): one loop shared by two workloads whose rounds alternate makes its indirect
-  // call change target round by round, and the cached send measured 0.70 of the GNU send instead
-  // of 0.50.
+  // runs slower where it straddles two lines, so an inlined copy would time differently wherever the
+  // linker happened to place it. Each workload has a copy of its own (`Site`): in one loop shared by
+  // two workloads whose rounds alternate, the indirect call would change target round by round and
+  // be mispredicted, a cost neither workload has on its own.
   template <int Site>
   [[gnu::noinline, gnu::aligned(64)]] static void sends(Counter* target) {
     benchmark::DoNotOptimize(target);
