@@ -43,7 +43,8 @@ using objc::Ref;
 
 namespace {
 
-constexpr const char* kSettingsEntry = "Velumo";
+// Velumo's entry in the Settings app is the one naming its bundle: another entry may bear its title.
+constexpr const char* kSettingsBundle = "Velumo";
 
 // Runs `action` in the app `bundleIdentifier`, which must be in front; `bringToFront` is the step
 // that puts it there.
@@ -102,8 +103,8 @@ void openSettings(Scenario& scenario, const Arguments&) {
   settings->run([&] {
     Ref<uikit::UINavigationController> navigation = hosts::settingsNavigation();
     while (navigation->viewControllers()->count() > 1) navigation->popViewControllerAnimated(false);
-    if (!hosts::settingsRootList()->openEntry(kSettingsEntry))
-      fail(std::string("the Settings app has no entry \"") + kSettingsEntry + "\"");
+    if (!hosts::settingsRootList()->openEntryOfBundle(kSettingsBundle))
+      fail(std::string("the Settings app has no entry \"") + kSettingsBundle + "\"");
   });
 }
 
@@ -145,7 +146,7 @@ void tap(Scenario& scenario, const Arguments& arguments) {
     if (!done) fail("no row " + rowName(row) + " that can be tapped on this page");
     if (!listPage && isEnabledLink(page, row) &&
         hosts::settingsNavigation()->viewControllers()->count() == pagesBefore)
-      fail("the link \"" + title + "\" opens no page: the \"" + title + "\" page does not exist");
+      fail("the link " + rowName(row) + " opens no page: the \"" + title + "\" page does not exist");
   });
 }
 

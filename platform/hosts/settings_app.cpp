@@ -34,6 +34,11 @@ struct Entry {
   std::string bundlePath;
 };
 
+// Where the bundle an entry names lives.
+std::string bundlePathOf(std::string_view bundleName) {
+  return "/Library/PreferenceBundles/" + std::string(bundleName) + ".bundle";
+}
+
 // Entries in file-name order. An entry names its bundle by name (a file name, never a path), which
 // lives under /Library/PreferenceBundles.
 std::vector<Entry> installedEntries() {
@@ -52,8 +57,7 @@ std::vector<Entry> installedEntries() {
     if (!bundle || bundle->utf8().empty() || bundle->utf8().find('/') != std::string::npos ||
         bundle->utf8().starts_with("."))
       continue;
-    entries.push_back(
-        {label ? label->utf8() : bundle->utf8(), "/Library/PreferenceBundles/" + bundle->utf8() + ".bundle"});
+    entries.push_back({label ? label->utf8() : bundle->utf8(), bundlePathOf(bundle->utf8())});
   }
   return entries;
 }
@@ -117,32 +121,38 @@ Ref<uikit::UITableViewCell> PSUIPrefsListController::cellForRowImpl(uikit::UITab
   return cell;
 }
 
-bool PSUIPrefsListController::openEntry(std::string_view label) {
-  for (const Entry& entry : installedEntries()) {
-    if (entry.label != label) continue;
-    device::Process* process = device::Process::current();
-    if (!process || !process->loadBundle(entry.bundlePath)) return false;
-    Ref<foundation::NSBundle> bundle = foundation::NSBundle::bundleWithPath(NSString::make(entry.bundlePath));
-    objc::Class* principal = bundle ? bundle->principalClass() : nullptr;
-    if (!principal || !principal->isSubclassOf(objc::classOf<uikit::UIViewController>())) return false;
-    auto page = objc::ref_cast<uikit::UIViewController>(
-        objc::send<Ref<objc::Object>>(principal->createInstance(), msg::init));
-    // The page learns its entry as the row it was opened from, whose name is its title.
-    if (objc::respondsToSelector(page, msg::setSpecifier)) {
-      Ref<PSSpecifier> row = PSSpecifier::preferenceSpecifierNamed(
-          NSString::make(entry.label), this, nullptr, nullptr, nullptr, preferences::PSLinkCell, nullptr);
-      objc::send<void>(page, msg::setSpecifier, row);
-    }
-    showViewController(page, this);
-    return true;
-  }
+bool PSUIPrefsListController::openEntryOfBundle(std::string_view bundleName) {
+  const std::string bundlePath = bundlePathOf(bundleName);
+  for (const Entry& entry : installedEntries())
+    if (entry.bundlePath == bundlePath) return openBundle(entry.bundlePath, entry.label);
   return false;
 }
 
+bool PSUIPrefsListController::openBundle(const std::string& bundlePath, const std::string& title) {
+  device::Process* process = device::Process::current();
+  if (!process || !process->loadBundle(bundlePath)) return false;
+  Ref<foundation::NSBundle> bundle = foundation::NSBundle::bundleWithPath(NSString::make(bundlePath));
+  objc::Class* principal = bundle ? bundle->principalClass() : nullptr;
+  if (!principal || !principal->isSubclassOf(objc::classOf<uikit::UIViewController>())) return false;
+  auto page = objc::ref_cast<uikit::UIViewController>(
+      objc::send<Ref<objc::Object>>(principal->createInstance(), msg::init));
+  // The page learns its entry as the row it was opened from, whose name is its title.
+  if (objc::respondsToSelector(page, msg::setSpecifier)) {
+    Ref<PSSpecifier> row = PSSpecifier::preferenceSpecifierNamed(
+        NSString::make(title), this, nullptr, nullptr, nullptr, preferences::PSLinkCell, nullptr);
+    objc::send<void>(page, msg::setSpecifier, row);
+  }
+  showViewController(page, this);
+  return true;
+}
+
 void PSUIPrefsListController::didSelectRowImpl(uikit::UITableView* table, uikit::NSIndexPath* indexPath) {
+  // An entry row opens the bundle it carries: another entry may bear the same title.
   Ref<PSSpecifier> row = specifierAtIndexPath(indexPath);
-  if (row && row->property(preferences::property::kBundlePath) && row->name()) {
-    openEntry(row->name()->utf8());
+  auto* bundlePath =
+      row ? dynamic_cast<NSString*>(row->property(preferences::property::kBundlePath)) : nullptr;
+  if (bundlePath) {
+    openBundle(bundlePath->utf8(), row->name() ? row->name()->utf8() : std::string());
     return;
   }
   objc::sendSuper<void>(objc::classOf<PSUIPrefsListController>(), this,

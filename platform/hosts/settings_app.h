@@ -2,7 +2,8 @@
 // ("General", badged with one pending update, and "Passcode"), the installed plug-in entries (the
 // property lists under /Library/PreferenceLoader/Preferences), and the "Apps" group of other apps'
 // settings once `_loadThirdPartySpecifiersWithCompletion:` has run its completion. Opening an entry
-// loads its bundle and pushes a new instance of the bundle's principal class.
+// loads its bundle and pushes a new instance of the bundle's principal class; a tapped entry row
+// opens the bundle it carries, so two entries with one title each open their own.
 #pragma once
 
 #include <string>
@@ -27,9 +28,11 @@ class PSUIPrefsListController : public preferences::PSListController {
   static constexpr const char* kClassName = "PSUIPrefsListController";
   static objc::ClassDefinition definition();
 
-  // Loads the entry's bundle and pushes its principal class; false when the entry, its bundle or
-  // its principal class is missing.
-  bool openEntry(std::string_view label);
+  // Opens the first installed entry that names the bundle `bundleName` (as entries name it: "Velumo"
+  // for /Library/PreferenceBundles/Velumo.bundle), whatever its title, which other entries may share:
+  // loads the bundle and pushes its principal class. False when no entry names the bundle or the
+  // bundle or its principal class is missing.
+  bool openEntryOfBundle(std::string_view bundleName);
 
  protected:
   objc::Ref<foundation::NSArray> specifiersImpl();
@@ -39,6 +42,10 @@ class PSUIPrefsListController : public preferences::PSListController {
   void loadThirdPartySpecifiersImpl(uikit::CompletionBlock completion);
 
  private:
+  // Loads the bundle at a device path and pushes its principal class, whose page learns `title` as
+  // the name of the row it was opened from.
+  bool openBundle(const std::string& bundlePath, const std::string& title);
+
   objc::Ref<foundation::NSArray> thirdPartyRows_;  // nil until loaded
   bool thirdPartyRequested_ = false;
 };

@@ -31,7 +31,7 @@ class SettingsTest : public ::testing::Test {
     settings = device->launch(device::kSettingsBundleId);
     ASSERT_NE(settings, nullptr);
     scope = std::make_unique<device::ProcessScope>(*settings);
-    ASSERT_TRUE(hosts::settingsRootList()->openEntry("Velumo"));
+    ASSERT_TRUE(hosts::settingsRootList()->openEntryOfBundle("Velumo"));
     device->postLog().takeNew();
   }
   void TearDown() override {

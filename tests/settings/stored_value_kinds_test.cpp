@@ -69,7 +69,7 @@ class StoredValueKindsTest : public ::testing::Test {
     settings = device->launch(device::kSettingsBundleId);
     ASSERT_NE(settings, nullptr);
     scope = std::make_unique<device::ProcessScope>(*settings);
-    ASSERT_TRUE(hosts::settingsRootList()->openEntry("Velumo"));
+    ASSERT_TRUE(hosts::settingsRootList()->openEntryOfBundle("Velumo"));
     rootDepth = hosts::settingsNavigation()->depth();
     crawl({});
   }

@@ -210,7 +210,7 @@ class SharedStoreStressTest : public ::testing::Test {
       handset->launch(device::kPhoneBundleId);
       handset->launch(device::kCameraBundleId);
       device::Process* settings = handset->launch(device::kSettingsBundleId);
-      settings->run([] { hosts::settingsRootList()->openEntry("Velumo"); });
+      settings->run([] { hosts::settingsRootList()->openEntryOfBundle("Velumo"); });
       const auto deadline = std::chrono::steady_clock::now() + kWritingTime;
       for (int turn = 1; timeLeft(deadline); ++turn) {
         const Row& row = rows[random() % rows.size()];
