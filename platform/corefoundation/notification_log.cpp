@@ -1,5 +1,7 @@
 #include "platform/corefoundation/notification_log.h"
 
+#include <utility>
+
 namespace corefoundation {
 
 const char* centreName(CentreKind kind) {
@@ -15,14 +17,11 @@ const char* centreName(CentreKind kind) {
 }
 
 std::vector<PostRecord> PostLog::takeNew() {
-  std::vector<PostRecord> fresh(records_.begin() + static_cast<std::ptrdiff_t>(read_), records_.end());
-  read_ = records_.size();
-  return fresh;
+  return std::exchange(records_, {});
 }
 
 void PostLog::clear() {
   records_.clear();
-  read_ = 0;
 }
 
 std::string describe(const PostRecord& record) {

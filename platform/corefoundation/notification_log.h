@@ -1,9 +1,8 @@
-// The device's record of every notification posted on any centre, for tests and the
-// command-line device. A user info is kept as a copy made in the notification server's own
+// The device's record of the notifications posted on any centre and not yet read, for tests and
+// the command-line device. A user info is kept as a copy made in the notification server's own
 // runtime, so a record outlives the process that posted it.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,14 +30,16 @@ struct PostRecord {
 class PostLog {
  public:
   void add(PostRecord record) { records_.push_back(std::move(record)); }
+  // The records not yet taken, oldest first.
   const std::vector<PostRecord>& records() const { return records_; }
-  // The records added since the previous call (all of them the first time).
+  // Hands over the records added since the previous call (all of them the first time). The log
+  // keeps nothing it has handed out, so a long run that reads its posts holds only the unread ones.
   std::vector<PostRecord> takeNew();
+  // Drops the records not yet taken.
   void clear();
 
  private:
   std::vector<PostRecord> records_;
-  std::size_t read_ = 0;
 };
 
 // One line per record, e.g. `darwin com.example.name` or

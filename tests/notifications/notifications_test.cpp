@@ -259,12 +259,16 @@ TEST_F(NotificationTest, PostLogRecordsEveryPostOnEveryCentre) {
   ASSERT_TRUE(records[2].userInfo);
   EXPECT_EQ(foundation::describe(records[2].userInfo->objectForKey("optionType")), "folder");
   EXPECT_EQ(describe(records[0]), "darwin com.test.respring deliverImmediately=NO");
+  EXPECT_TRUE(device.postLog().records().empty()) << "what was handed out is no longer held";
   EXPECT_TRUE(device.postLog().takeNew().empty()) << "only posts since the last read";
+  settings->run([] { notify_post("com.test.later"); });
+  const std::vector<PostRecord> later = device.postLog().takeNew();
+  ASSERT_EQ(later.size(), 1u);
+  EXPECT_EQ(later[0].name, "com.test.later");
 
   // The record outlives the process that posted it.
   device.terminate(device::kSettingsBundleId);
-  EXPECT_EQ(foundation::describe(device.postLog().records()[2].userInfo->objectForKey("optionType")),
-            "folder");
+  EXPECT_EQ(foundation::describe(records[2].userInfo->objectForKey("optionType")), "folder");
 }
 
 // The local centre.
