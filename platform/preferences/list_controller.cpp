@@ -1,6 +1,8 @@
 #include "platform/preferences/list_controller.h"
 
 #include <array>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/preferences/bundle_registry.h"
@@ -31,6 +33,14 @@ const char* frameworkCellClassName(long cellType) {
 
 PSSpecifier* rowAt(const NSArray* rows, NSUInteger index) {
   return dynamic_cast<PSSpecifier*>(rows->objectAtIndex(index));
+}
+
+// The objects of `rows`, for membership tests that do not walk the list again.
+std::unordered_set<const Object*> identities(const NSArray* rows) {
+  std::unordered_set<const Object*> result;
+  result.reserve(rows->count());
+  for (const Ref<Object>& object : *rows) result.insert(object.get());
+  return result;
 }
 
 NSUInteger indexOfKey(const NSArray* rows, const NSString* key) {
@@ -68,35 +78,39 @@ Ref<NSArray> PSListController::shownSpecifiers() {
 
 void PSListController::setShownSpecifiers(Ref<NSArray> rows) {
   _specifiers = std::move(rows);
-  std::erase_if(cells_, [&](const auto& entry) {
-    return _specifiers->indexOfObjectIdenticalTo(entry.first) == foundation::NSNotFound;
-  });
+  const std::unordered_set<const Object*> shown = identities(_specifiers);
+  std::erase_if(cells_, [&](const auto& entry) { return !shown.contains(entry.first); });
   tableChanged();
 }
 
 void PSListController::tableChanged() {
+  sectionCache_.reset();
   if (table_) table_->reloadData();
 }
 
-std::vector<PSListController::Section> PSListController::sections() {
-  std::vector<Section> result;
+const std::vector<PSListController::Section>& PSListController::sections() {
   Ref<NSArray> rows = shownSpecifiers();
+  if (sectionCache_ && sectionCache_->rows == rows && sectionCache_->count == rows->count())
+    return sectionCache_->sections;
+  SectionCache cache{
+      rows, rows->count(), dynamic_cast<const NSMutableArray*>(rows.get()) ? rows->copy() : nullptr, {}};
   for (const Ref<Object>& object : *rows) {
     auto* row = dynamic_cast<PSSpecifier*>(object.get());
     if (!row) continue;
     if (row->cellType() == PSGroupCell)
-      result.push_back({row, {}});
+      cache.sections.push_back({row, {}});
     else {
-      if (result.empty()) result.push_back({});
-      result.back().rows.push_back(row);
+      if (cache.sections.empty()) cache.sections.push_back({});
+      cache.sections.back().rows.push_back(row);
     }
   }
-  return result;
+  sectionCache_ = std::move(cache);
+  return sectionCache_->sections;
 }
 
 Ref<PSSpecifier> PSListController::specifierAtIndexPath(const NSIndexPath* indexPath) {
   if (!indexPath) return nullptr;
-  std::vector<Section> all = sections();
+  const std::vector<Section>& all = sections();
   const NSInteger section = indexPath->section(), row = indexPath->row();
   if (section < 0 || static_cast<std::size_t>(section) >= all.size()) return nullptr;
   const auto& rows = all[static_cast<std::size_t>(section)].rows;
@@ -134,14 +148,21 @@ void PSListController::insertContiguousSpecifiersImpl(NSArray* rows, const NSStr
   Ref<NSArray> shown = shownSpecifiers();
   const NSUInteger anchor = indexOfKey(shown, anchorKey);
   if (anchor == foundation::NSNotFound) return;
-  Ref<NSMutableArray> updated = shown->mutableCopy();
-  NSUInteger at = anchor + 1;
+  std::unordered_set<const Object*> present = identities(shown);
+  std::vector<Ref<Object>> added;
   for (const Ref<Object>& object : *rows) {
     auto* row = dynamic_cast<PSSpecifier*>(object.get());
-    if (!row || updated->indexOfObjectIdenticalTo(row) != foundation::NSNotFound) continue;
-    updated->insertObject(row, at++);
+    if (row && present.insert(row).second) added.push_back(object);
   }
-  if (at != anchor + 1) setShownSpecifiers(updated->copy());
+  if (added.empty()) return;
+  // The list is put together once, so inserting many rows costs one pass over it.
+  const std::vector<Ref<Object>>& before = shown->objects();
+  std::vector<Ref<Object>> updated;
+  updated.reserve(before.size() + added.size());
+  updated.insert(updated.end(), before.begin(), before.begin() + static_cast<std::ptrdiff_t>(anchor + 1));
+  updated.insert(updated.end(), added.begin(), added.end());
+  updated.insert(updated.end(), before.begin() + static_cast<std::ptrdiff_t>(anchor + 1), before.end());
+  setShownSpecifiers(NSArray::make(std::move(updated)));
 }
 
 void PSListController::removeSpecifierImpl(PSSpecifier* row, bool animated) {
@@ -151,15 +172,22 @@ void PSListController::removeSpecifierImpl(PSSpecifier* row, bool animated) {
 
 void PSListController::removeContiguousSpecifiersImpl(NSArray* rows, bool) {
   if (!rows) return;
-  Ref<NSMutableArray> updated = shownSpecifiers()->mutableCopy();
-  bool removed = false;
-  for (const Ref<Object>& row : *rows) {
-    const NSUInteger index = updated->indexOfObjectIdenticalTo(row);
-    if (index == foundation::NSNotFound) continue;
-    updated->removeObjectAtIndex(index);
-    removed = true;
+  // Each row named removes its first remaining occurrence: counted per row, then dropped in one
+  // pass over the list.
+  std::unordered_map<const Object*, std::size_t> toRemove;
+  for (const Ref<Object>& row : *rows)
+    if (row) ++toRemove[row.get()];
+  Ref<NSArray> shown = shownSpecifiers();
+  std::vector<Ref<Object>> updated;
+  updated.reserve(shown->count());
+  for (const Ref<Object>& object : *shown) {
+    if (auto found = toRemove.find(object.get()); found != toRemove.end() && found->second > 0) {
+      --found->second;
+      continue;
+    }
+    updated.push_back(object);
   }
-  if (removed) setShownSpecifiers(updated->copy());
+  if (updated.size() != shown->count()) setShownSpecifiers(NSArray::make(std::move(updated)));
 }
 
 void PSListController::reloadSpecifierImpl(PSSpecifier* row) {
@@ -216,20 +244,20 @@ NSInteger PSListController::numberOfSectionsImpl(UITableView*) {
 }
 
 NSInteger PSListController::numberOfRowsImpl(UITableView*, NSInteger section) {
-  std::vector<Section> all = sections();
+  const std::vector<Section>& all = sections();
   if (section < 0 || static_cast<std::size_t>(section) >= all.size()) return 0;
   return static_cast<NSInteger>(all[static_cast<std::size_t>(section)].rows.size());
 }
 
 Ref<NSString> PSListController::titleForHeaderImpl(UITableView*, NSInteger section) {
-  std::vector<Section> all = sections();
+  const std::vector<Section>& all = sections();
   if (section < 0 || static_cast<std::size_t>(section) >= all.size()) return nullptr;
   const PSSpecifier* group = all[static_cast<std::size_t>(section)].group;
   return group ? group->name() : nullptr;
 }
 
 Ref<NSString> PSListController::titleForFooterImpl(UITableView*, NSInteger section) {
-  std::vector<Section> all = sections();
+  const std::vector<Section>& all = sections();
   if (section < 0 || static_cast<std::size_t>(section) >= all.size()) return nullptr;
   const PSSpecifier* group = all[static_cast<std::size_t>(section)].group;
   return group ? Ref<NSString>(dynamic_cast<NSString*>(group->property(property::kFooterText))) : nullptr;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/preferences/specifier.h"
@@ -123,7 +124,9 @@ class PSListController : public uikit::UIViewController {
     PSSpecifier* group = nullptr;  // the group row that starts it, or null before the first group
     std::vector<PSSpecifier*> rows;
   };
-  std::vector<Section> sections();
+  // The sections of the rows shown, built once per row list: again when `_specifiers` is another
+  // array or holds another number of rows, and whenever the table is told the rows changed.
+  const std::vector<Section>& sections();
   // The cell made for the row, for its type or its `cellClass`.
   Ref<UITableViewCell> makeCell(PSSpecifier* row);
   void openDetail(PSSpecifier* row);
@@ -137,6 +140,15 @@ class PSListController : public uikit::UIViewController {
   // the row is reloaded, removed, or the page reloads.
   std::map<const PSSpecifier*, std::pair<Ref<PSSpecifier>, Ref<UITableViewCell>>> cells_;
   bool askingSpecifiers_ = false;
+  // What `sections()` last built, and the row list it was built from: that array (an array that
+  // can change in place is copied, so the rows cached stay alive) and its length then.
+  struct SectionCache {
+    Ref<NSArray> rows;
+    NSUInteger count = 0;
+    Ref<NSArray> kept;
+    std::vector<Section> sections;
+  };
+  std::optional<SectionCache> sectionCache_;
 };
 
 }  // namespace preferences

@@ -64,11 +64,14 @@ NSInteger UITableView::numberOfRowsInSection(NSInteger section) {
 }
 
 void UITableView::recycleShownCells() {
+  // Last cell first: each then stands at the end of the table's subviews, so taking them all away
+  // costs one step per cell rather than a pass over the cells still shown.
+  for (auto section = sections_.rbegin(); section != sections_.rend(); ++section)
+    for (auto cell = section->cells.rbegin(); cell != section->cells.rend(); ++cell)
+      (*cell)->removeFromSuperview();
   for (const TableSection& section : sections_) {
-    for (const Ref<UITableViewCell>& cell : section.cells) {
-      cell->removeFromSuperview();
+    for (const Ref<UITableViewCell>& cell : section.cells)
       if (Ref<NSString> identifier = cell->reuseIdentifier()) reusePool_[identifier->utf8()].push_back(cell);
-    }
   }
   sections_.clear();
 }

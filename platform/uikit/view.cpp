@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <set>
 
 #include "platform/uikit/appearance.h"
@@ -150,8 +151,11 @@ void UIView::removeFromSuperviewImpl() {
   Ref<UIView> parent = superview_.lock();
   if (!parent) return;
   Ref<UIView> keep(this);
+  // A view stands once among its siblings. It is looked for from the end, where views are added,
+  // so a parent emptied last view first spends no time per view on the views before it.
   auto& siblings = parent->subviews_;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), keep), siblings.end());
+  if (auto found = std::find(siblings.rbegin(), siblings.rend(), keep); found != siblings.rend())
+    siblings.erase(std::next(found).base());
   superview_ = nullptr;
 }
 

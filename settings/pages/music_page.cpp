@@ -120,9 +120,11 @@ void didSelectRow(objc::id self, objc::SEL cmd, UITableView* table, NSIndexPath*
 void willDisplayCell(objc::id self, objc::SEL, UITableView*, UITableViewCell* cell, NSIndexPath* indexPath) {
   TKVelumoAreaListController* page = pageOf(self);
   Ref<PSSpecifier> row = page->specifierAtIndexPath(indexPath);
-  if (!cell || !tweetsOn(page) || !isAccountRow(page, row) || !row->name()) return;
+  if (!cell || !row || !row->name() || !tweetsOn(page)) return;
   Ref<NSString> chosen = store::readText(page->userDefaults()->objectForKey(std::string_view(kAccountKey)));
-  if (chosen && chosen->isEqualToString(row->name()))
+  // Only a row named as the chosen account is looked for among the account rows, so showing every
+  // row does not search the accounts once per row.
+  if (chosen && chosen->isEqualToString(row->name()) && isAccountRow(page, row))
     cell->setAccessoryType(uikit::UITableViewCellAccessoryCheckmark);
 }
 

@@ -103,9 +103,10 @@ const char* TKVelumoAreaListController::anchorOf(const OptionalRows& optional) c
   return optional.switchedAnchor && isOn(optional.anchorSwitch) ? optional.switchedAnchor : optional.anchor();
 }
 
-NSUInteger TKVelumoAreaListController::place(NSMutableArray* rows, NSUInteger index, PSSpecifier* row) {
+NSUInteger TKVelumoAreaListController::place(NSMutableArray* rows, NSUInteger index, PSSpecifier* row,
+                                             std::unordered_set<const PSSpecifier*>& placed) {
   // A row stands once, even when a table names it twice or a holder anchors to its own rows.
-  if (rows->indexOfObjectIdenticalTo(row) != foundation::NSNotFound) return index;
+  if (!placed.insert(row).second) return index;
   rows->insertObject(row, index++);
   const std::string key = row->key();
   if (key.empty()) return index;
@@ -113,11 +114,11 @@ NSUInteger TKVelumoAreaListController::place(NSMutableArray* rows, NSUInteger in
     const OptionalRows& optional = page_.optionalRows[i];
     if (key != anchorOf(optional) || !shows(optional)) continue;
     if (auto* single = dynamic_cast<PSSpecifier*>(holders_[i].get())) {
-      index = place(rows, index, single);
+      index = place(rows, index, single, placed);
     } else if (auto* holder = dynamic_cast<NSArray*>(holders_[i].get())) {
       for (const Ref<Object>& object : *holder)
         if (auto* optionalRow = dynamic_cast<PSSpecifier*>(object.get()))
-          index = place(rows, index, optionalRow);
+          index = place(rows, index, optionalRow, placed);
     }
   }
   return index;
@@ -126,13 +127,14 @@ NSUInteger TKVelumoAreaListController::place(NSMutableArray* rows, NSUInteger in
 Ref<NSArray> TKVelumoAreaListController::specifiersImpl() {
   if (_specifiers) return _specifiers;
   Ref<NSMutableArray> rows = NSMutableArray::make();
+  std::unordered_set<const PSSpecifier*> placed;
   for (const RowSpec& spec : page_.rows) {
     Ref<NSMutableArray> made = rowsFor(spec, this);
     NSUInteger at = spec.position < 0
                         ? rows->count()
                         : std::min<NSUInteger>(static_cast<NSUInteger>(spec.position), rows->count());
     for (const Ref<Object>& object : *made)
-      if (auto* row = dynamic_cast<PSSpecifier*>(object.get())) at = place(rows, at, row);
+      if (auto* row = dynamic_cast<PSSpecifier*>(object.get())) at = place(rows, at, row, placed);
   }
   _specifiers = rows->copy();
   return _specifiers;

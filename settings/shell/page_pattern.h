@@ -23,6 +23,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/objc/any_message.h"
@@ -131,9 +132,9 @@ class TKVelumoAreaListController : public TKVelumoListController {
   static void holderSetter(objc::id self, objc::SEL cmd, objc::Object* value);
 
   // Puts `row` at `index` of `rows`, followed by the optional rows it anchors while their switch
-  // is on; answers the index after them.
+  // is on; answers the index after them. `placed` holds the rows already in `rows`.
   foundation::NSUInteger place(foundation::NSMutableArray* rows, foundation::NSUInteger index,
-                               PSSpecifier* row);
+                               PSSpecifier* row, std::unordered_set<const PSSpecifier*>& placed);
   bool isOn(const char* key) const;
   // Whether the optional rows show for the working copy's value of their controlling key.
   bool shows(const OptionalRows& optional) const;

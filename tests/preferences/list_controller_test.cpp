@@ -64,6 +64,47 @@ TEST_F(ListControllerTest, InsertsGoAfterTheAnchorKeyAndRemovalsGoByIdentity) {
   EXPECT_EQ(page->specifiersAsked, 1);  // the edits never made the page rebuild its rows
 }
 
+TEST_F(ListControllerTest, SectionsFollowEveryChangeOfTheRows) {
+  Ref<foundation::NSMutableArray> kept;  // the rows the page keeps and edits itself
+  Ref<TestPage> page = showPage([&](TestPage* self) {
+    kept = foundation::NSMutableArray::make(
+        {PSSpecifier::groupSpecifierWithName("G"_ns), row("A", PSSwitchCell, self, "a")});
+    return kept;
+  });
+  auto titleAt = [&](NSInteger section, NSInteger index) -> std::string {
+    Ref<PSSpecifier> shown = page->specifierAtIndexPath(NSIndexPath::indexPathForRow(index, section));
+    return shown && shown->name() ? shown->name()->utf8() : "-";
+  };
+  EXPECT_EQ(titleAt(0, 0), "A");
+  EXPECT_EQ(titleAt(0, 1), "-");
+
+  // The page's own list, edited in place: seen at once, and by the table once it reloads.
+  kept->addObject(row("B", PSSwitchCell, page, "b"));
+  EXPECT_EQ(titleAt(0, 1), "B");
+  kept->addObject(PSSpecifier::groupSpecifierWithName("H"_ns));
+  kept->addObject(row("C", PSSwitchCell, page, "c"));
+  page->reload();
+  EXPECT_EQ(shownTitles(page), (std::vector<std::string>{"[G]", "A", "B", "[H]", "C"}));
+
+  // A group inserted among the rows splits a section; removed, the sections join again.
+  Ref<PSSpecifier> split = PSSpecifier::groupSpecifierWithName("S"_ns);
+  page->insertContiguousSpecifiers(array({split, row("X", PSSwitchCell, page, "x")}), "a"_ns, true);
+  EXPECT_EQ(shownTitles(page), (std::vector<std::string>{"[G]", "A", "[S]", "X", "B", "[H]", "C"}));
+  EXPECT_EQ(titleAt(1, 1), "B");
+  EXPECT_EQ(titleAt(2, 0), "C");
+  page->removeSpecifier(split, true);
+  EXPECT_EQ(titleAt(0, 2), "B");
+  EXPECT_EQ(titleAt(1, 0), "C");
+
+  // Another list of as many rows, set as a hook would set the ivar.
+  objc::object_setIvar(page, page->isa()->ivarNamed("_specifiers"),
+                       array({row("P", PSSwitchCell, page, "p"), PSSpecifier::groupSpecifierWithName("Q"_ns),
+                              row("R", PSSwitchCell, page, "r"), row("S", PSSwitchCell, page, "s"),
+                              row("T", PSSwitchCell, page, "t"), row("U", PSSwitchCell, page, "u")}));
+  EXPECT_EQ(titleAt(0, 0), "P");
+  EXPECT_EQ(titleAt(1, 3), "U");
+}
+
 TEST_F(ListControllerTest, NilRowsMissingAnchorsAndRowsNotShownChangeNothing) {
   Ref<TestPage> page = showFiveRows();
   const std::vector<std::string> before = shownTitles(page);
