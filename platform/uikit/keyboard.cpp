@@ -90,8 +90,7 @@ void UIKeyboardLayoutStar::touchesBeganImpl(NSArray* touches, UIEvent*) {
   for (const Ref<Object>& object : *touches) {
     auto* touch = dynamic_cast<UITouch*>(object.get());
     if (!touch) continue;
-    Ref<NSString> text = field->text();
-    field->setText(NSString::make((text ? text->utf8() : std::string()) + touch->key()->utf8()));
+    field->insertText(touch->key());
     field->sendActionsForControlEvents(UIControlEventEditingChanged);
   }
 }

@@ -388,6 +388,7 @@ inline constexpr Message<"setAccessoryView:", void(UIView*)> setAccessoryView;
 inline constexpr Message<"textLabel", Ref<UILabel>()> textLabel;
 
 // UITextField
+inline constexpr Message<"insertText:", void(const NSString*)> insertText;
 inline constexpr Message<"keyboardType", NSInteger()> keyboardType;
 inline constexpr Message<"placeholder", Ref<NSString>()> placeholder;
 inline constexpr Message<"setKeyboardType:", void(NSInteger)> setKeyboardType;

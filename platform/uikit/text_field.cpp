@@ -30,8 +30,23 @@ void UITextField::setTextColor(UIColor* color) {
   textColor_ = color;
 }
 
+Ref<NSString> UITextField::textImpl() {
+  if (!hasText_) return nullptr;
+  if (!textObject_) textObject_ = NSString::make(text_);
+  return textObject_;
+}
+
 void UITextField::setTextImpl(const NSString* text) {
-  text_ = sendable(text);
+  hasText_ = text != nullptr;
+  text_ = text ? text->utf8() : std::string();
+  textObject_ = sendable(text);
+}
+
+void UITextField::insertTextImpl(const NSString* text) {
+  if (!text) return;
+  hasText_ = true;
+  text_ += text->utf8();
+  textObject_ = nullptr;
 }
 
 bool UITextField::becomeFirstResponderImpl() {
@@ -74,8 +89,7 @@ void UITextField::simulateTyping(const NSString* text) {
 }
 
 std::string UITextField::describe() const {
-  return "<UITextField \"" + (text_ ? text_->utf8() : std::string()) + "\"" +
-         (isFirstResponder() ? " editing" : "") + ">";
+  return "<UITextField \"" + text_ + "\"" + (isFirstResponder() ? " editing" : "") + ">";
 }
 
 objc::ClassDefinition UITextField::definition() {
@@ -86,6 +100,7 @@ objc::ClassDefinition UITextField::definition() {
           {
               method<&UITextField::textImpl>(msg::text),
               method<&UITextField::setTextImpl>(msg::setText),
+              method<&UITextField::insertTextImpl>(msg::insertText),
               method<&UITextField::placeholder>(msg::placeholder),
               method<&UITextField::setPlaceholder>(msg::setPlaceholder),
               method<&UITextField::delegate>(msg::delegate),

@@ -6,6 +6,8 @@
 // answers them; the EditingDidBegin / EditingChanged / EditingDidEnd actions are sent too.
 #pragma once
 
+#include <string>
+
 #include "platform/uikit/control.h"
 
 namespace uikit {
@@ -27,6 +29,8 @@ class UITextField : public UIControl {
 
   Ref<NSString> text() { return objc::send<Ref<NSString>>(this, msg::text); }
   void setText(const NSString* text) { objc::send<void>(this, msg::setText, sendable(text)); }
+  // Adds text at the end, as a key typed on the keyboard does (a nil text adds nothing).
+  void insertText(const NSString* text) { objc::send<void>(this, msg::insertText, sendable(text)); }
   Ref<NSString> placeholder() const { return placeholder_; }
   void setPlaceholder(const NSString* placeholder);
   Ref<Object> delegate() const { return delegate_.lock(); }
@@ -50,14 +54,19 @@ class UITextField : public UIControl {
   static objc::ClassDefinition definition();
 
  protected:
-  Ref<NSString> textImpl() const { return text_; }
+  Ref<NSString> textImpl();
   void setTextImpl(const NSString* text);
+  void insertTextImpl(const NSString* text);
   bool canBecomeFirstResponderImpl() { return true; }
   bool becomeFirstResponderImpl();
   bool resignFirstResponderImpl();
 
  private:
-  Ref<NSString> text_;
+  // The text is kept as its bytes, so each typed key appends to it in place; `textObject_` is the
+  // object last handed out or set for it, made again only once the text has changed since.
+  std::string text_;
+  bool hasText_ = false;  // false: the text is nil
+  Ref<NSString> textObject_;
   Ref<NSString> placeholder_;
   Weak<Object> delegate_;
   UIKeyboardType keyboardType_ = UIKeyboardTypeDefault;

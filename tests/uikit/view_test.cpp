@@ -201,6 +201,29 @@ TEST_F(ViewTest, TextFieldsRaiseAndLowerTheKeyboardOnTheLocalCentre) {
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"show", "ended 2060", "show", "hide", "ended 11"}));
 }
 
+TEST_F(ViewTest, KeysAppendToTheFocusedFieldsTextEachAsOneEdit) {
+  Ref<Listener> listener = objc::alloc<Listener>();
+  Ref<UITextField> field = UITextField::make();
+  field->addTarget(listener, msg::changed, UIControlEventEditingChanged);
+  EXPECT_FALSE(field->text());
+  ASSERT_TRUE(field->becomeFirstResponder());
+  Ref<UIKeyboardLayoutStar> keyboard = UIKeyboardLayoutStar::active();
+  ASSERT_TRUE(keyboard);
+
+  keyboard->simulateKeys("\u00e91");  // a nil text takes the keys; a two-byte character is one key
+  Ref<NSString> typed = field->text();
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(typed->utf8(), "\u00e91");
+  EXPECT_EQ(field->text(), typed) << "an unchanged text is the same object";
+  field->setText("ab"_ns);
+  keyboard->simulateKeys("c");
+  EXPECT_EQ(field->text()->utf8(), "abc");
+  EXPECT_EQ(typed->utf8(), "\u00e91") << "a text handed out before keeps its value";
+  field->setText(nullptr);
+  EXPECT_FALSE(field->text());
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"changed", "changed", "changed"}));
+}
+
 TEST_F(ViewTest, ControlsSendActionsOnlyForTheirEventsAndOnlyToLiveTargets) {
   Ref<UISwitch> control = UISwitch::make();
   Weak<Listener> weakListener;
