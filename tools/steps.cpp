@@ -395,12 +395,10 @@ std::string kindOfFile(mode_t mode) {
 // the way resolves inside the device, and the name itself is left for the step to act on without
 // following it. Its folders are made when `make`.
 foundation::DeviceFileEntry deviceEntry(const std::string& path, bool make) {
-  const std::string normalized = foundation::normalizeDevicePath(path, "/");
-  if (normalized.empty() || normalized == "/")
-    fail("\"" + path + "\" is not a file path under the device root");
-  foundation::DeviceFileEntry entry = foundation::openDeviceFileEntry(normalized, make);
-  if (!entry.folder && (make || errno != ENOENT))
-    fail("cannot reach the folder of \"" + path + "\": " + std::strerror(errno));
+  foundation::DeviceFileEntry entry = foundation::openDeviceFileEntry(path, make);
+  if (entry.error == EINVAL) fail("\"" + path + "\" is not a file path under the device root");
+  if (!entry.folder && (make || entry.error != ENOENT))
+    fail("cannot reach the folder of \"" + path + "\": " + std::strerror(entry.error));
   return entry;
 }
 
@@ -412,7 +410,7 @@ void writeDeviceFile(const std::string& path, const std::string& bytes) {
   const foundation::DeviceFileEntry entry = deviceEntry(path, true);
   if (const auto status = entry.status(); status && !S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode))
     fail("\"" + path + "\" is " + kindOfFile(status->st_mode) + ", not a file: nothing was written");
-  if (!corefoundation::replaceFileAtomically(entry.hostPath(), bytes))
+  if (!corefoundation::replaceFileAtomically(entry.folder.get(), entry.name, bytes))
     fail("cannot write \"" + path + "\": " + std::strerror(errno));
 }
 

@@ -1,10 +1,11 @@
 // Whole-file replacement that a crash cannot tear: the new content goes to a fresh temporary file
 // in the target's folder, is flushed to disk, renamed over the target, and the folder is flushed.
-// Callers serialise writers of one target (FileLock); these helpers rely on it for the clean-up of
-// temporaries left by a writer that died.
+// Every helper takes the target as a name in an open folder and works with the calls that take a
+// folder and a name, so nothing walks a path again and nothing needs /proc. Callers serialise
+// writers of one target (FileLock); these helpers rely on it for the clean-up of temporaries left
+// by a writer that died.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,16 +17,18 @@ namespace corefoundation {
 // files written by the hundred, where a flush each would cost seconds.
 enum class Flush { ToDisk, No };
 
-// Replaces `target` with `bytes`. False on any failure, with `target` left as it was and errno
-// saying why.
-bool replaceFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+// Replaces the file `name` in the open folder with `bytes`. False on any failure, with the file left
+// as it was and errno saying why.
+bool replaceFileAtomically(int folder, const std::string& name, std::string_view bytes,
                            Flush flush = Flush::ToDisk);
 
-// Keeps `target` under the first free name "<target name>.unreadable-<n>" (n from 1) in its folder,
-// leaving `target` itself in place to be replaced. The kept name, or nothing on failure.
-std::optional<std::filesystem::path> keepFileAside(const std::filesystem::path& target);
+// Keeps the file `name` in the open folder under the first free name "<name>.unreadable-<n>" (n from
+// 1), leaving the file itself in place to be replaced. The kept name, or nothing on failure (errno
+// says why).
+std::optional<std::string> keepFileAside(int folder, const std::string& name);
 
-// Removes temporaries of `target` that a writer killed mid-write left behind. Call under the lock.
-void removeStaleTemporaries(const std::filesystem::path& target);
+// Removes the temporaries of the file `name` in the open folder that a writer killed mid-write left
+// behind. Call under the lock.
+void removeStaleTemporaries(int folder, const std::string& name);
 
 }  // namespace corefoundation

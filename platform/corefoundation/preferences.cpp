@@ -59,13 +59,14 @@ HeldDomain* heldDomain(std::string_view domain) {
 }
 
 // The content of an accepted domain's file: as last read or written under this thread's lock on it,
-// else read now, beneath the device's root.
+// else read now, through the folder the lock was taken in when it is held, else beneath the
+// device's root.
 foundation::FileContent currentContent(std::string_view domain) {
   HeldDomain* held = heldDomain(domain);
   if (held && held->content) return *held->content;
-  foundation::FileContent content = foundation::readDeviceFile(*preferencesFilePath(domain));
-  if (held) held->content = content;
-  return content;
+  if (!held) return foundation::readDeviceFile(*preferencesFilePath(domain));
+  held->content = foundation::readDeviceFile(held->file);
+  return *held->content;
 }
 
 // The last file content this process decoded, and its top level. A write reads the file before it
@@ -103,7 +104,7 @@ std::string reasonOf(int error) {
 std::optional<std::string> takeLock(std::string_view domain, foundation::DeviceFileEntry& file,
                                     std::optional<FileLock>& lock) {
   file = foundation::openDeviceFileEntry(*preferencesFilePath(domain), true);
-  if (!file.folder) return "cannot make its folder: " + reasonOf(errno);
+  if (!file.folder) return "cannot make its folder: " + reasonOf(file.error);
   lock.emplace(file.folder.get(), file.name + ".lock");
   if (!lock->held()) return "cannot lock it: " + reasonOf(lock->error());
   return std::nullopt;
@@ -113,9 +114,9 @@ std::optional<std::string> takeLock(std::string_view domain, foundation::DeviceF
 // and where its content is kept: otherwise every value would seem reset without a word. The paths
 // are the device's, as a scenario's steps and the store's failures name files (a run without a root
 // folder removes the host's folder at its end).
-void reportKeptAside(std::string_view domain, const std::filesystem::path& kept) {
+void reportKeptAside(std::string_view domain, const std::string& keptName) {
   const std::string devicePath = *preferencesFilePath(domain);
-  const std::string keptPath = std::filesystem::path(devicePath).replace_filename(kept.filename()).string();
+  const std::string keptPath = std::filesystem::path(devicePath).replace_filename(keptName).string();
   std::fprintf(stderr, "preferences: %s cannot be read; its content is kept in %s\n", devicePath.c_str(),
                keptPath.c_str());
   std::fflush(stderr);
@@ -128,13 +129,14 @@ std::optional<std::string> writeChanges(std::string_view domain, const DomainCha
   HeldDomain* held = heldDomain(domain);
   if (!held)
     if (auto failure = takeLock(domain, locked, lock)) return failure;
-  // The file as a name in its open folder ("/proc/self/fd/N/NAME"): the name itself is replaced or
-  // kept aside, never followed.
-  const std::filesystem::path hostFile = (held ? held->file : locked).hostPath();
-  removeStaleTemporaries(hostFile);
+  // The file as a name in the folder the lock was taken in: the name itself is replaced or kept
+  // aside, never followed, and read through that folder, never by its path again.
+  const foundation::DeviceFileEntry& file = held ? held->file : locked;
+  const int folder = file.folder.get();
+  removeStaleTemporaries(folder, file.name);
 
   // Re-read under the lock: whatever another writer stored meanwhile is the base.
-  foundation::FileContent content = currentContent(domain);
+  foundation::FileContent content = held ? currentContent(domain) : foundation::readDeviceFile(file);
   if (content.outcome == foundation::ReadOutcome::Failed)
     return foundation::failureReason(content);  // never overwrite what could not be read
   Ref<NSMutableDictionary> merged;
@@ -143,7 +145,7 @@ std::optional<std::string> writeChanges(std::string_view domain, const DomainCha
   if (topLevel) {
     merged = topLevel->mutableCopy();
   } else if (content.outcome != foundation::ReadOutcome::Missing) {  // not a property list, or too large
-    const std::optional<std::filesystem::path> kept = keepFileAside(hostFile);
+    const std::optional<std::string> kept = keepFileAside(folder, file.name);
     if (!kept)
       return "cannot keep its unreadable content aside: " + reasonOf(errno);  // replaced only once kept
     reportKeptAside(domain, *kept);
@@ -159,7 +161,7 @@ std::optional<std::string> writeChanges(std::string_view domain, const DomainCha
   auto bytes = foundation::encodeBinaryPropertyList(merged.get());
   if (!bytes) return "its content is not a property list";
   if (held) held->content.reset();  // read again should the replacement fail
-  if (!replaceFileAtomically(hostFile, *bytes)) return reasonOf(errno);
+  if (!replaceFileAtomically(folder, file.name, *bytes)) return reasonOf(errno);
   if (held) held->content = foundation::FileContent{foundation::ReadOutcome::Read, std::move(*bytes)};
   return std::nullopt;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "platform/file_descriptor.h"
+
 namespace coregraphics {
 
 class RegularFileReader {
@@ -13,18 +15,15 @@ class RegularFileReader {
   // Not open when nothing can be opened at the host path or it is not a regular file (a FIFO
   // without a writer does not hold the open).
   explicit RegularFileReader(const std::filesystem::path& hostPath);
-  ~RegularFileReader();
-  RegularFileReader(const RegularFileReader&) = delete;
-  RegularFileReader& operator=(const RegularFileReader&) = delete;
 
-  explicit operator bool() const { return fd_ >= 0; }
+  explicit operator bool() const { return static_cast<bool>(file_); }
   // The size the file had when it was opened.
   std::uint64_t size() const { return size_; }
   // Exactly `size` bytes at `offset`; false at the file's end or on an error.
   bool readAt(std::uint8_t* into, std::size_t size, std::uint64_t offset) const;
 
  private:
-  int fd_ = -1;
+  FileDescriptor file_;
   std::uint64_t size_ = 0;
 };
 

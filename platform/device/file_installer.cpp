@@ -1,6 +1,5 @@
 #include "platform/device/file_installer.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -15,21 +14,14 @@ namespace device {
 
 namespace {
 
-// Whether a regular file (not a link) stands at the device path's entry holding exactly `content`.
-// The content is read beneath the root, so a link put in the file's place meanwhile leads nowhere
-// outside the device.
-bool holdsExactly(const foundation::DeviceFileEntry& entry, std::string_view devicePath,
-                  std::string_view content) {
+// Whether a regular file (not a link) stands at the entry holding exactly `content`, read through
+// the entry's folder.
+bool holdsExactly(const foundation::DeviceFileEntry& entry, std::string_view content) {
   const std::optional<struct stat> status = entry.status();
   if (!status || !S_ISREG(status->st_mode) || static_cast<std::size_t>(status->st_size) != content.size())
     return false;
-  const foundation::FileContent present = foundation::readDeviceFile(devicePath);
+  const foundation::FileContent present = foundation::readDeviceFile(entry);
   return present.outcome == foundation::ReadOutcome::Read && present.bytes == content;
-}
-
-// Whether anything stands at the device path, a link followed inside the device.
-bool present(std::string_view devicePath) {
-  return static_cast<bool>(foundation::openBeneathRoot(devicePath, O_PATH | O_CLOEXEC));
 }
 
 }  // namespace
@@ -50,13 +42,14 @@ void FileInstaller::installExactly(std::string_view devicePath, std::string_view
 void FileInstaller::install(std::string_view devicePath, std::string_view content, WhenPresent whenPresent) {
   if (!failure_.empty()) return;
   foundation::FileSystemScope scope(root_);
-  if (whenPresent == WhenPresent::Keep && present(devicePath)) return;
+  if (whenPresent == WhenPresent::Keep && foundation::fileExistsAtPath(devicePath)) return;
   // The folder is opened beneath the root, made where missing; the file is a name in it, so a link
   // in its place is replaced by the rename, never followed.
   const foundation::DeviceFileEntry entry = foundation::openDeviceFileEntry(devicePath, true);
-  if (!entry.folder) return fail(devicePath, std::strerror(errno));
-  if (whenPresent == WhenPresent::Compare && holdsExactly(entry, devicePath, content)) return;
-  if (!corefoundation::replaceFileAtomically(entry.hostPath(), content, corefoundation::Flush::No))
+  if (!entry.folder) return fail(devicePath, std::strerror(entry.error));
+  if (whenPresent == WhenPresent::Compare && holdsExactly(entry, content)) return;
+  if (!corefoundation::replaceFileAtomically(entry.folder.get(), entry.name, content,
+                                             corefoundation::Flush::No))
     fail(devicePath, std::strerror(errno));
 }
 

@@ -62,6 +62,15 @@ FileContent readDeviceFile(std::string_view devicePath, std::string room) {
   return readOpenFile(openBeneathRoot(devicePath, kReadFlags), std::move(room));
 }
 
+FileContent readDeviceFile(const DeviceFileEntry& entry, std::string room) {
+  errno = entry.error;
+  FileDescriptor file(entry.folder ? ::openat(entry.folder.get(), entry.name.c_str(), kReadFlags | O_NOFOLLOW)
+                                   : -1);
+  // ELOOP: a link stands at the name; it leads where it leads on the device.
+  if (!file && errno == ELOOP) return readDeviceFile(entry.path, std::move(room));
+  return readOpenFile(file, std::move(room));
+}
+
 std::string failureReason(const FileContent& content) {
   return content.error != 0 ? std::strerror(content.error) : "not a regular file";
 }

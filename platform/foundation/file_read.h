@@ -35,6 +35,11 @@ FileContent readRegularFile(const std::filesystem::path& hostPath, std::string r
 // (openBeneathRoot): a link on the way resolves as on the device, never to a file outside it.
 // Missing when no file system is installed; Failed (EINVAL) for a path that leaves "/".
 FileContent readDeviceFile(std::string_view devicePath, std::string room = {});
+// The same for the file at an entry, opened in the entry's folder (never walking the path again);
+// a link standing at the name is followed beneath the root, as a device path's link is. Failed, with
+// the entry's error, when its folder is not open.
+struct DeviceFileEntry;
+FileContent readDeviceFile(const DeviceFileEntry& entry, std::string room = {});
 
 // Why a read failed, for messages: "Is a directory", "Permission denied", "not a regular file".
 std::string failureReason(const FileContent& content);

@@ -50,22 +50,6 @@ std::string normalizeDevicePath(std::string_view path, std::string_view currentD
   return normalized.empty() ? "/" : normalized;
 }
 
-FileDescriptor::~FileDescriptor() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = other.release();
-  }
-  return *this;
-}
-
-int FileDescriptor::release() {
-  return std::exchange(fd_, -1);
-}
-
 namespace {
 
 // openat(2) with every part of `relative` resolved beneath `rootFd` (openat2's RESOLVE_IN_ROOT;
@@ -86,6 +70,20 @@ FileDescriptor openInRoot(int rootFd, const std::string& relative, int flags, mo
   return FileDescriptor(static_cast<int>(fd));
 }
 
+// `devicePath` normalised against the current directory of the file system in force: the one place
+// a device path is normalised for an open. Empty (errno set) when there is no file system or the path
+// is refused.
+std::string normalizedInForce(std::string_view devicePath) {
+  const FileSystem* fileSystem = currentFileSystem();
+  if (!fileSystem) {
+    errno = ENOENT;
+    return {};
+  }
+  std::string normalized = normalizeDevicePath(devicePath, fileSystem->currentDirectory);
+  if (normalized.empty()) errno = EINVAL;
+  return normalized;
+}
+
 // The root of the file system in force, opened, and `devicePath` normalised and made relative to
 // it; no root (errno set) when there is no file system or the path is refused.
 struct BeneathRoot {
@@ -93,17 +91,9 @@ struct BeneathRoot {
   std::string relative;
 };
 BeneathRoot beneathRoot(std::string_view devicePath) {
-  const FileSystem* fileSystem = currentFileSystem();
-  if (!fileSystem) {
-    errno = ENOENT;
-    return {};
-  }
-  const std::string normalized = normalizeDevicePath(devicePath, fileSystem->currentDirectory);
-  if (normalized.empty()) {
-    errno = EINVAL;
-    return {};
-  }
-  FileDescriptor root(::open(fileSystem->root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  const std::string normalized = normalizedInForce(devicePath);
+  if (normalized.empty()) return {};
+  FileDescriptor root(::open(currentFileSystem()->root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
   return {std::move(root), normalized == "/" ? std::string(".") : normalized.substr(1)};
 }
 
@@ -148,13 +138,13 @@ std::filesystem::path hostPathOfOpenFile(const FileDescriptor& file) {
   return "/proc/self/fd/" + std::to_string(file.get());
 }
 
-std::vector<std::string> listDeviceFolder(std::string_view devicePath) {
+std::vector<std::string> namesInFolder(int folder) {
   std::vector<std::string> names;
-  FileDescriptor folder = openBeneathRoot(devicePath, O_RDONLY | O_DIRECTORY);
-  if (!folder) return names;
-  const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(folder.get()), &::closedir);
+  FileDescriptor readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!readable) return names;
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(readable.get()), &::closedir);
   if (!listing) return names;
-  folder.release();  // closed with the listing
+  readable.release();  // closed with the listing
   while (const dirent* entry = ::readdir(listing.get())) {
     const std::string_view name = entry->d_name;
     if (name != "." && name != "..") names.emplace_back(name);
@@ -162,8 +152,9 @@ std::vector<std::string> listDeviceFolder(std::string_view devicePath) {
   return names;
 }
 
-std::filesystem::path DeviceFileEntry::hostPath() const {
-  return hostPathOfOpenFile(folder) / name;
+std::vector<std::string> listDeviceFolder(std::string_view devicePath) {
+  const FileDescriptor folder = openDeviceFolder(devicePath, false);
+  return folder ? namesInFolder(folder.get()) : std::vector<std::string>{};
 }
 
 std::optional<struct stat> DeviceFileEntry::status() const {
@@ -173,16 +164,16 @@ std::optional<struct stat> DeviceFileEntry::status() const {
 }
 
 DeviceFileEntry openDeviceFileEntry(std::string_view devicePath, bool makeFolders) {
-  const FileSystem* fileSystem = currentFileSystem();
-  const std::string normalized =
-      normalizeDevicePath(devicePath, fileSystem ? fileSystem->currentDirectory : std::string_view("/"));
-  if (normalized.empty() || normalized == "/") {
-    errno = EINVAL;
-    return {};
+  DeviceFileEntry entry;
+  entry.path = normalizedInForce(devicePath);
+  if (entry.path.empty() || entry.path == "/") {
+    entry.error = entry.path.empty() ? errno : EINVAL;
+    return entry;
   }
-  const std::size_t slash = normalized.rfind('/');
-  DeviceFileEntry entry{{}, normalized.substr(slash + 1)};
-  entry.folder = openDeviceFolder(normalized.substr(0, slash + 1), makeFolders);
+  const std::size_t slash = entry.path.rfind('/');
+  entry.name = entry.path.substr(slash + 1);
+  entry.folder = openDeviceFolder(entry.path.substr(0, slash + 1), makeFolders);
+  if (!entry.folder) entry.error = errno;
   return entry;
 }
 

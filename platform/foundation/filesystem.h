@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_descriptor.h"
 #include "platform/scoped_current.h"
 
 namespace foundation {
@@ -45,21 +46,8 @@ class FileSystemScope {
   CurrentFileSystemScope installed_{&fileSystem_};
 };
 
-// An open file descriptor, closed with its owner; -1 when nothing is open.
-class FileDescriptor {
- public:
-  FileDescriptor() = default;
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor();
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.release()) {}
-  FileDescriptor& operator=(FileDescriptor&& other) noexcept;
-  int get() const { return fd_; }
-  explicit operator bool() const { return fd_ >= 0; }
-  int release();
-
- private:
-  int fd_ = -1;
-};
+// The platform's one owner of descriptors (platform/file_descriptor.h).
+using FileDescriptor = ::FileDescriptor;
 
 // Opens a device path of the file system in force (as open(2) with `flags` and `mode`) resolving
 // it beneath the root as the device does: every part, `..` and symbolic link is taken inside the
@@ -69,35 +57,40 @@ class FileDescriptor {
 FileDescriptor openBeneathRoot(std::string_view devicePath, int flags, mode_t mode = 0);
 
 // Whether anything is at a device path, a link on the way and at its end followed beneath the root.
+// What stands at an entry's own name, its link not followed, is DeviceFileEntry::status.
 bool fileExistsAtPath(std::string_view devicePath);
 
 // A host path naming the very file an open descriptor refers to ("/proc/self/fd/N"): opening it
-// opens that file again without walking any path, for a library that opens files only by name.
+// opens that file again without walking any path, for the image decoders, which open files only by
+// name. Without /proc mounted it names nothing, and the image is not read.
 std::filesystem::path hostPathOfOpenFile(const FileDescriptor& file);
 
 // The folder at a device path, opened beneath the root as openBeneathRoot does; when `make`, the
 // missing folders on the way are made, each inside the folder opened before it.
 FileDescriptor openDeviceFolder(std::string_view devicePath, bool make);
 
+// The names in an open folder (opened with O_PATH or not), read with the plain directory calls, in no
+// order and without "." and ".."; none when it cannot be read.
+std::vector<std::string> namesInFolder(int folder);
 // The names in the folder at a device path, opened beneath the root, in no order and without "."
 // and ".."; none when it cannot be opened.
 std::vector<std::string> listDeviceFolder(std::string_view devicePath);
 
 // A file of the device as a name in its folder, the folder opened beneath the root as
-// openDeviceFolder does: for replacing or removing the file itself, never following a link that
-// stands in its place.
+// openDeviceFolder does: for reading, replacing or removing the file itself with the calls that
+// take a folder and a name (openat, renameat, unlinkat, ...), never following a link that stands in
+// its place and never walking the path again.
 struct DeviceFileEntry {
-  FileDescriptor folder;  // not open when the folder could not be reached (errno says why)
+  FileDescriptor folder;  // not open when the folder could not be reached: `error` says why
   std::string name;
-  // A host path to the file through the open folder ("/proc/self/fd/N/NAME"): it is looked up in
-  // that folder, never walked again from the host's "/".
-  std::filesystem::path hostPath() const;
+  std::string path;  // the file's device path, normalised
+  int error = 0;
   // What stands at the name, a link not followed; nothing when nothing is there or the folder is
   // not open.
   std::optional<struct stat> status() const;
 };
-// The entry of a device path that names a file; the folder is not open, with errno EINVAL, for
-// "/" or a path that leaves it. Missing folders on the way are made when `makeFolders`.
+// The entry of a device path that names a file; the folder is not open, with error EINVAL, for "/"
+// or a path that leaves it. Missing folders on the way are made when `makeFolders`.
 DeviceFileEntry openDeviceFileEntry(std::string_view devicePath, bool makeFolders);
 
 }  // namespace foundation

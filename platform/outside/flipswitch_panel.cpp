@@ -1,9 +1,8 @@
 #include "platform/outside/flipswitch_panel.h"
 
-#include <fcntl.h>
-
 #include "platform/corefoundation/file_replace.h"
 #include "platform/foundation/file_read.h"
+#include "platform/foundation/filesystem.h"
 #include "platform/foundation/foundation.h"
 #include "platform/uikit/color.h"
 #include "platform/uikit/graphics.h"
@@ -122,12 +121,12 @@ bool installFlipswitch(std::string_view identifier, std::string_view title) {
   // The list as stored, every entry kept, those this installer does not understand too. A list
   // that cannot be read is never written over; one that is no list is kept aside first, as the
   // store keeps an unreadable file.
-  foundation::FileContent stored = foundation::readDeviceFile(kFlipswitchListPath);
+  foundation::FileContent stored = foundation::readDeviceFile(list);
   if (stored.outcome == foundation::ReadOutcome::Failed) return false;
   Ref<NSArray> entries;
   if (stored.outcome == foundation::ReadOutcome::Read) {
     entries = objc::ref_dynamic_cast<NSArray>(foundation::decodePropertyList(stored.bytes));
-    if (!entries && !corefoundation::keepFileAside(list.hostPath())) return false;
+    if (!entries && !corefoundation::keepFileAside(list.folder.get(), list.name)) return false;
   }
   if (!entries) entries = NSArray::make();
   Ref<NSMutableArray> switches = NSMutableArray::make();
@@ -147,10 +146,10 @@ bool installFlipswitch(std::string_view identifier, std::string_view title) {
     switches->addObject(NSDictionary::make(
         {{kIdentifierKey, NSString::make(identifier)}, {kTitleKey, NSString::make(title)}}));
   std::optional<std::string> bytes = foundation::encodeBinaryPropertyList(switches);
-  if (!bytes || !corefoundation::replaceFileAtomically(list.hostPath(), *bytes)) return false;
-  if (foundation::openBeneathRoot(kFlipswitchLibraryPath, O_PATH)) return true;
+  if (!bytes || !corefoundation::replaceFileAtomically(list.folder.get(), list.name, *bytes)) return false;
+  if (foundation::fileExistsAtPath(kFlipswitchLibraryPath)) return true;
   const foundation::DeviceFileEntry library = foundation::openDeviceFileEntry(kFlipswitchLibraryPath, true);
-  return library.folder && corefoundation::replaceFileAtomically(library.hostPath(), "");
+  return library.folder && corefoundation::replaceFileAtomically(library.folder.get(), library.name, "");
 }
 
 device::BundleImage flipswitchLibrary() {
