@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <random>
@@ -19,9 +20,24 @@ namespace corefoundation {
 
 namespace {
 
-constexpr std::string_view kTemporaryInfix = ".tmp-";
+// A temporary is named ".tmp-<hash of the target's name>-<six letters or digits>": 28 bytes beside a
+// name of any length, and still its target's alone, so a writer clears only its own. Writers before
+// named one "<name>.tmp-<six letters or digits>"; those are recognised too.
+constexpr std::string_view kTemporaryPrefix = ".tmp-";
 constexpr std::size_t kRandomLetters = 6;
+constexpr std::size_t kHashDigits = 16;
+constexpr std::size_t kTemporarySize = kTemporaryPrefix.size() + kHashDigits + 1 + kRandomLetters;
+constexpr std::string_view kOldTemporaryInfix = ".tmp-";
 constexpr int kMaxKeptAside = 10000;
+
+// ".tmp-<hash>-": what a temporary of `name` starts with (64-bit FNV-1a, in hexadecimal).
+std::string temporaryPrefixOf(std::string_view name) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+  std::string prefix(kTemporaryPrefix);
+  for (int shift = 60; shift >= 0; shift -= 4) prefix += "0123456789abcdef"[(hash >> shift) & 0xf];
+  return prefix + "-";
+}
 
 // While one lives, a write past the file-size limit (`ulimit -f`) fails with EFBIG, to be reported
 // as any failed write is, instead of ending the process by SIGXFSZ with the temporary half written.
@@ -61,13 +77,13 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Creates "<name>.tmp-XXXXXX" (six random letters or digits) in the folder exclusively, never through a
-// planted file or link, with mode 0666 less the umask. The open descriptor, or -1 with errno set.
+// Creates a temporary of `name` in the folder exclusively, never through a planted file or link,
+// with mode 0666 less the umask. The open descriptor, or -1 with errno set.
 int createTemporary(int folder, std::string_view name, std::string& temporary) {
   static constexpr std::string_view kLetters =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   thread_local std::mt19937_64 random(std::random_device{}());
-  const std::string prefix = std::string(name) + std::string(kTemporaryInfix);
+  const std::string prefix = temporaryPrefixOf(name);
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = prefix;
     for (std::size_t i = 0; i < kRandomLetters; ++i) temporary += kLetters[random() % kLetters.size()];
@@ -76,6 +92,13 @@ int createTemporary(int folder, std::string_view name, std::string& temporary) {
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;  // errno: EEXIST
+}
+
+// Whether `temporary` is a temporary of the file `name`, in either form.
+bool isTemporaryOf(std::string_view temporary, std::string_view name) {
+  if (temporary.size() == kTemporarySize && temporary.starts_with(temporaryPrefixOf(name))) return true;
+  return temporary.size() == name.size() + kOldTemporaryInfix.size() + kRandomLetters &&
+         temporary.starts_with(name) && temporary.substr(name.size()).starts_with(kOldTemporaryInfix);
 }
 
 }  // namespace
@@ -124,10 +147,8 @@ std::optional<std::string> keepFileAside(int folder, const std::string& name) {
 }
 
 void removeStaleTemporaries(int folder, const std::string& name) {
-  const std::string prefix = name + std::string(kTemporaryInfix);
   for (const std::string& entry : foundation::namesInFolder(folder))
-    if (entry.size() == prefix.size() + kRandomLetters && entry.starts_with(prefix))
-      ::unlinkat(folder, entry.c_str(), 0);
+    if (isTemporaryOf(entry, name)) ::unlinkat(folder, entry.c_str(), 0);
 }
 
 }  // namespace corefoundation

@@ -18,7 +18,7 @@ namespace corefoundation {
 enum class Flush { ToDisk, No };
 
 // Replaces the file `name` in the open folder with `bytes`. False on any failure, with the file left
-// as it was and errno saying why.
+// as it was and errno saying why. The temporary's name fits beside any name a folder can hold.
 bool replaceFileAtomically(int folder, const std::string& name, std::string_view bytes,
                            Flush flush = Flush::ToDisk);
 

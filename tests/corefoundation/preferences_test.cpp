@@ -300,6 +300,21 @@ TEST_F(PreferencesTest, UnreadableFileReadsAsEmptyAndIsKeptAsideBeforeTheFirstWr
   }
 }
 
+// A write clears the temporaries its own file's killed writers left, in the form older writers
+// named them too, and no other file's.
+TEST_F(PreferencesTest, AWriteClearsOnlyItsOwnFilesTemporaries) {
+  const std::filesystem::path folder = storeFile.parent_path();
+  const std::string ours = storeFile.filename().string() + ".tmp-AbC123";
+  const std::string others[] = {"other.plist.tmp-AbC123", ".tmp-0123456789abcdef-AbC123",
+                                storeFile.filename().string() + ".tmp-AbC1234"};
+  writeBytes(folder / ours, "stale");
+  for (const std::string& other : others) writeBytes(folder / other, "another file's");
+  CFPreferencesSetAppValue("a", integer(1), kDomain);
+  ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+  EXPECT_FALSE(std::filesystem::exists(folder / ours));
+  for (const std::string& other : others) EXPECT_TRUE(std::filesystem::exists(folder / other)) << other;
+}
+
 TEST_F(PreferencesTest, AFileFarLargerThanAnyStoreIsNeverReadAndIsKeptAsideWhole) {
   constexpr std::uintmax_t kSize = std::uintmax_t{3} << 30;  // sparse: no room on the disk
   static_assert(kSize > foundation::kMaxReadFileSize);

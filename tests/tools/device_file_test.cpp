@@ -109,6 +109,20 @@ TEST_F(DeviceFileStep, PartsSwappedForLinksWhileStepsRunLeadNowhereOutside) {
   EXPECT_EQ(filesBelow(outside), std::vector<fs::path>{});
 }
 
+// A name of up to 255 bytes is a name like any other: the temporary beside it fits too.
+TEST_F(DeviceFileStep, TheLongestNamesAreWrittenAndRemoved) {
+  for (const std::size_t length : {245, 250, 255}) {
+    const std::string name(length, 'n');
+    SCOPED_TRACE(length);
+    EXPECT_EQ(run("file \"/Library/" + name + "\" {\"a\": 1}\n"), 0) << errors.str();
+    EXPECT_TRUE(fs::is_regular_file(root / "Library" / name));
+    EXPECT_EQ(run("file \"/Library/" + name + "\" absent\n"), 0) << errors.str();
+    EXPECT_FALSE(fs::exists(root / "Library" / name));
+  }
+  EXPECT_EQ(run("file \"/Library/" + std::string(256, 'n') + "\"\n"), 1);
+  EXPECT_NE(errors.str().find("File name too long"), std::string::npos) << errors.str();
+}
+
 TEST_F(DeviceFileStep, AWriteThatFailsLeavesTheOldFileAndNoTemporary) {
   ASSERT_EQ(run("file \"/Library/x.plist\" {\"old\": 1}\n"), 0) << errors.str();
   const std::string old = contentOf(root / "Library/x.plist");
@@ -125,7 +139,7 @@ TEST_F(DeviceFileStep, AWriteThatFailsLeavesTheOldFileAndNoTemporary) {
       << errors.str();
   EXPECT_EQ(contentOf(root / "Library/x.plist"), old);
   for (const auto& entry : fs::directory_iterator(root / "Library"))
-    EXPECT_EQ(entry.path().filename().string().find("x.plist."), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }
 
 }  // namespace
