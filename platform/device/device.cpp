@@ -1,6 +1,9 @@
 #include "platform/device/device.h"
 
+#include <unistd.h>
+
 #include "platform/device/file_installer.h"
+#include "platform/foundation/filesystem.h"
 
 namespace device {
 
@@ -26,12 +29,14 @@ Device::Device(DeviceOptions options)
 }
 
 void linkVarToPrivateVar(const std::filesystem::path& root) {
-  std::error_code error;
-  std::filesystem::create_directories(root / "private" / "var", error);
+  // Made beneath the root as every device path is, so a link planted on the way (a "private" that
+  // leads to a host folder) leads nothing outside the folder.
+  const foundation::FileSystemScope scope(root);
+  foundation::openDeviceFolder("/private/var", true);
   // A relative link, so it stays inside the folder wherever the folder is; whatever already stands
   // at "var" (a link, or a folder of an older device) is kept.
-  if (!std::filesystem::exists(std::filesystem::symlink_status(root / "var", error)))
-    std::filesystem::create_directory_symlink("private/var", root / "var", error);
+  if (const foundation::FileDescriptor top = foundation::openDeviceFolder("/", false))
+    ::symlinkat("private/var", top.get(), "var");
 }
 
 Device::~Device() {

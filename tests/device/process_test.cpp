@@ -78,6 +78,19 @@ TEST_F(DeviceTest, VarNamesTheSameFilesAsPrivateVar) {
   std::filesystem::create_directories(older / "var");
   device::linkVarToPrivateVar(older);
   EXPECT_FALSE(std::filesystem::is_symlink(older / "var"));
+
+  // A "private" planted as a link to a host folder in a reused folder makes nothing there.
+  const std::filesystem::path host = folder.path() / "host";
+  std::filesystem::create_directories(host);
+  for (const std::filesystem::path& target : {host, std::filesystem::path("../host")}) {
+    SCOPED_TRACE(target);
+    const std::filesystem::path planted = folder.path() / "planted";
+    std::filesystem::remove_all(planted);
+    std::filesystem::create_directories(planted);
+    std::filesystem::create_directory_symlink(target, planted / "private");
+    device::linkVarToPrivateVar(planted);
+    EXPECT_TRUE(std::filesystem::is_empty(host));
+  }
 }
 
 }  // namespace
