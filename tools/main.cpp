@@ -57,6 +57,10 @@ int runDevice(int argc, char** argv) {
     return 0;
   }
 
+  if (const std::string problem = device_tool::checkFileSystemSupport(); !problem.empty()) {
+    std::cerr << "velumo-device: " << problem << "\n";
+    return 2;
+  }
   std::optional<std::filesystem::path> root = options.root;
   if (root) {
     if (const std::string problem = device_tool::prepareDeviceRoot(*root); !problem.empty()) {

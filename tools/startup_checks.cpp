@@ -7,7 +7,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/foundation/filesystem.h"
+
 namespace device_tool {
+
+std::string checkFileSystemSupport() {
+  const int error = foundation::openBeneathRootError();
+  if (error == 0) return {};
+  return std::string("this system refuses openat2 (") + std::strerror(error) +
+         "); the device needs it to keep its files inside its folder: Linux 5.6 or later, and no seccomp "
+         "filter (a container's) that refuses it";
+}
 
 std::string prepareDeviceRoot(const std::filesystem::path& root) {
   if (root.empty()) return "--root needs a folder name";

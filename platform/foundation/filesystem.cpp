@@ -134,6 +134,12 @@ bool fileExistsAtPath(std::string_view devicePath) {
   return static_cast<bool>(openBeneathRoot(devicePath, O_PATH));
 }
 
+int openBeneathRootError() {
+  const FileDescriptor root(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!root) return errno;
+  return openInRoot(root.get(), ".", O_PATH | O_DIRECTORY, 0) ? 0 : errno;
+}
+
 std::filesystem::path hostPathOfOpenFile(const FileDescriptor& file) {
   return "/proc/self/fd/" + std::to_string(file.get());
 }

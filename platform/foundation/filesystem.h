@@ -60,6 +60,11 @@ FileDescriptor openBeneathRoot(std::string_view devicePath, int flags, mode_t mo
 // What stands at an entry's own name, its link not followed, is DeviceFileEntry::status.
 bool fileExistsAtPath(std::string_view devicePath);
 
+// 0 when this system opens files beneath a folder as the device needs (openat2 with
+// RESOLVE_IN_ROOT: Linux 5.6 or later, not refused by a seccomp filter), else the errno it refuses
+// with (ENOSYS, EPERM).
+int openBeneathRootError();
+
 // A host path naming the very file an open descriptor refers to ("/proc/self/fd/N"): opening it
 // opens that file again without walking any path, for the image decoders, which open files only by
 // name. Without /proc mounted it names nothing, and the image is not read.
