@@ -27,15 +27,24 @@ void defaultSignals() {
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
-[[noreturn]] void runDevice(const std::vector<std::string>& arguments,
-                            const std::filesystem::path& temporaryFolder) {
+[[noreturn]] void runDevice(const DeviceProcess::Options& options) {
   defaultSignals();
+  for (int signal : options.ignoredSignals) ::signal(signal, SIG_IGN);
+  // It starts with its standard streams only, as from a shell: nothing this test process holds
+  // open (a descriptor opened for it, one a test left without close-on-exec) is passed on.
+  ::close_range(3, ~0U, 0);
   // A device ended by a signal that dumps core leaves none behind in the test's folder.
   const rlimit noCore{0, 0};
   ::setrlimit(RLIMIT_CORE, &noCore);
-  if (!temporaryFolder.empty()) ::setenv("TMPDIR", temporaryFolder.c_str(), 1);
+  if (options.openFileLimit) {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = options.openFileLimit;
+    if (::setrlimit(RLIMIT_NOFILE, &files) != 0) ::_exit(127);
+  }
+  if (!options.temporaryFolder.empty()) ::setenv("TMPDIR", options.temporaryFolder.c_str(), 1);
   std::vector<char*> argv{const_cast<char*>(VELUMO_DEVICE)};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   ::execv(VELUMO_DEVICE, argv.data());
   ::_exit(127);
@@ -55,7 +64,7 @@ DeviceProcess::DeviceProcess(const Options& options) : terminal_(options.termina
       const int terminal = ::open(terminalName.c_str(), O_RDWR);  // becomes the controlling terminal
       if (terminal < 0) ::_exit(127);
       for (int fd : {0, 1, 2}) ::dup2(terminal, fd);
-      runDevice(options.arguments, options.temporaryFolder);
+      runDevice(options);
     }
     input_ = master;
     outputFd_ = master;
@@ -69,9 +78,12 @@ DeviceProcess::DeviceProcess(const Options& options) : terminal_(options.termina
     ::dup2(in[0], 0);
     ::dup2(out[1], 1);
     ::dup2(out[1], 2);
-    if (options.output == Options::Output::Full) ::dup2(::open("/dev/full", O_WRONLY), 1);
+    if (options.output == Options::Output::Full) {
+      const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+      if (full < 0 || ::dup2(full, 1) < 0) ::_exit(127);
+    }
     if (options.output == Options::Output::Closed) ::close(1);
-    runDevice(options.arguments, options.temporaryFolder);
+    runDevice(options);
   }
   ::close(in[0]);
   ::close(out[1]);

@@ -2,6 +2,7 @@
 // its standard input while it runs, its output read as it comes, on pipes or on a terminal.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -16,11 +17,13 @@ namespace test_support {
 class DeviceProcess {
  public:
   struct Options {
-    std::vector<std::string> arguments;
+    std::vector<std::string> arguments{};
     std::filesystem::path temporaryFolder;  // its TMPDIR; the system's when empty
     bool terminal = false;                  // standard input and output on a pseudo-terminal
     // Where its standard output goes when not on a terminal (its errors are read either way).
     enum class Output { Read, Full, Closed } output = Output::Read;
+    rlim_t openFileLimit = 0;           // its limit of open files (ulimit -n); the test's own when 0
+    std::vector<int> ignoredSignals{};  // ignored when it starts, as a shell may leave some
   };
   explicit DeviceProcess(const Options& options);
   ~DeviceProcess();  // kills what still runs

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -226,6 +227,36 @@ TEST_F(DeviceRun, FileStepsRefuseAPipeWithoutWaitingForIt) {
     EXPECT_EQ(ending(device.wait(std::chrono::seconds(30))), exitedWith(1));
     EXPECT_EQ(device.output(), "line 1: " + c.step + "\n  " + c.message + "\n");
   }
+}
+
+TEST(DeviceProcessHarness, TheDeviceHoldsOnlyItsStandardStreams) {
+  test_support::TempFolder temporary{"velumo-device-streams"};
+  const int held = ::open("/dev/null", O_RDONLY);  // as a test might leave one, without close-on-exec
+  ASSERT_GE(held, 0);
+  using Output = DeviceProcess::Options::Output;
+  const struct {
+    bool terminal;
+    Output output;
+    const char* name;
+  } cases[] = {
+      {false, Output::Read, "pipes"}, {false, Output::Full, "full output"}, {true, Output::Read, "terminal"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DeviceProcess device({.temporaryFolder = temporary.path(), .terminal = c.terminal, .output = c.output});
+    // A step that shows nothing: the run starts in a child of the first process and waits for more.
+    if (!c.terminal) device.send("# waiting\n");
+    for (int tries = 0; tries < 1000 && device.child() == 0; ++tries) ::usleep(10000);
+    ASSERT_GT(device.child(), 0) << device.output();
+    // The first process opens nothing of its own while the run goes on: what it holds beside its
+    // standard streams came from the test.
+    std::vector<int> descriptors;
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(device.pid()) + "/fd"))
+      descriptors.push_back(std::stoi(entry.path().filename().string()));
+    std::sort(descriptors.begin(), descriptors.end());
+    EXPECT_EQ(descriptors, (std::vector<int>{0, 1, 2}));
+  }
+  ::close(held);
 }
 
 TEST(DeviceTerminal, TheTourLeadsIntoAPromptThatTakesStepsUntilTheEnd) {
