@@ -2,7 +2,8 @@
 // any signal that ends a process, on an abort or a crash. This process becomes the folder's
 // guardian: the run goes on in a child process, and the guardian passes every such signal it is sent
 // on to the child, waits for it to end, removes the folder, and ends as the child ended (its exit
-// status, or the same signal). A guardian killed outright (SIGKILL) leaves the folder to the run,
+// status, or the same signal); a folder it cannot remove is named with the reason, and a run that
+// ended with status 0 then ends with 1. A guardian killed outright (SIGKILL) leaves the folder to the run,
 // which then gets its parent-death signal and removes the folder before it ends.
 #pragma once
 

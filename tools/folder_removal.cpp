@@ -5,45 +5,166 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>  // renameat
 #include <cstring>
 
 namespace device_tool {
 
 namespace {
 
-// Removes `name` in the folder open as `at` (AT_FDCWD: a path) and, when it is a folder, all it
-// holds first. Each level keeps a small buffer on the stack: a handler runs on the stack it interrupts.
-int removeEntry(int at, const char* name) {
-  if (::unlinkat(at, name, 0) == 0 || errno == ENOENT) return 0;
-  if (errno != EISDIR) return errno;
-  const int folder = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (folder < 0) return errno;
+// A folder is opened only where it stands: a link put in its place is not followed.
+constexpr int kFolderOpening = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// Entries read at a time; two folders are read at once, each with a buffer of its own.
+constexpr std::size_t kEntriesBuffer = 2048;
+
+// The folder at the top being emptied, the first failure seen in the current pass over it, and
+// whether that pass removed or moved anything.
+struct Removal {
+  int top = -1;
   int failure = 0;
-  alignas(dirent64) char entries[1024];
+  bool progressed = false;
+  unsigned long long nextName = 0;
+
+  void fail(int error) {
+    if (!failure) failure = error;
+  }
+};
+
+// Calls `each(name, type)` for every entry of the folder open as `folder` but "." and "..", read
+// from the folder's current position. False when it cannot be read (the error is noted).
+template <typename Each>
+bool forEachEntry(Removal& removal, int folder, Each each) {
+  alignas(dirent64) char entries[kEntriesBuffer];
   for (;;) {
     const ssize_t size = ::getdents64(folder, entries, sizeof entries);
-    if (size <= 0) {
-      if (size < 0) failure = errno;
-      break;
+    if (size == 0) return true;
+    if (size < 0) {
+      removal.fail(errno);
+      return false;
     }
     for (ssize_t offset = 0; offset < size;) {
       const auto* entry = reinterpret_cast<const dirent64*>(entries + offset);
       offset += entry->d_reclen;
       if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-      const int error = removeEntry(folder, entry->d_name);
-      if (error && !failure) failure = error;
+      each(entry->d_name, entry->d_type);
     }
   }
+}
+
+// Removes `name` in `folder` when it is a file, a link or an empty folder: 0 when it is gone, else
+// the errno (ENOTEMPTY for a folder that holds something). `type` is what the listing said it was.
+int removeEntry(int folder, const char* name, unsigned char type) {
+  if (type != DT_DIR) {
+    if (::unlinkat(folder, name, 0) == 0 || errno == ENOENT) return 0;
+    if (errno != EISDIR) return errno;
+  }
+  if (::unlinkat(folder, name, AT_REMOVEDIR) == 0 || errno == ENOENT) return 0;
+  if (errno == ENOTDIR) {  // a folder replaced by a file or a link since it was listed
+    if (::unlinkat(folder, name, 0) == 0 || errno == ENOENT) return 0;
+    return errno;
+  }
+  return errno == EEXIST ? ENOTEMPTY : errno;
+}
+
+// A name for an entry moved into the top folder: ".removing-N", written without the C library's
+// formatting, which a signal handler may not call.
+void movedName(unsigned long long number, char (&name)[32]) {
+  char digits[24];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number);
+  constexpr char kPrefix[] = ".removing-";
+  std::memcpy(name, kPrefix, sizeof kPrefix - 1);
+  int at = sizeof kPrefix - 1;
+  while (count) name[at++] = digits[--count];
+  name[at] = '\0';
+}
+
+// Moves the folder `name` (one that holds something) from `folder` into the top folder, under a
+// name of its own there. A name already taken by a file or a folder that holds something is
+// refused by the system, and the next is tried; one taken by an empty folder is replaced, which
+// removes nothing that was not to be removed.
+int moveToTop(Removal& removal, int folder, const char* name) {
+  char newName[32];
+  for (;;) {
+    movedName(removal.nextName++, newName);
+    if (::renameat(folder, name, removal.top, newName) == 0 || errno == ENOENT) return 0;
+    if (errno != EEXIST && errno != ENOTEMPTY && errno != ENOTDIR && errno != EISDIR) return errno;
+  }
+}
+
+// Empties the folder `name` of the top folder one level down: what it holds is removed, and the
+// folders in it that hold something are moved up into the top folder, to be emptied the same way
+// in their turn. So however deep the tree, two folders are open at a time and no stack grows
+// with its depth, and nothing is opened but the top folder and what stands in it.
+void emptyFolderInTop(Removal& removal, const char* name) {
+  const int folder = ::openat(removal.top, name, kFolderOpening);
+  if (folder < 0) {
+    // Gone, or replaced by something that is not a folder, which the caller removes.
+    if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) removal.fail(errno);
+    return;
+  }
+  forEachEntry(removal, folder, [&](const char* entry, unsigned char type) {
+    int error = removeEntry(folder, entry, type);
+    if (error == ENOTEMPTY) error = moveToTop(removal, folder, entry);
+    if (error)
+      removal.fail(error);
+    else
+      removal.progressed = true;
+  });
   ::close(folder);
-  if (::unlinkat(at, name, AT_REMOVEDIR) != 0 && errno != ENOENT && !failure) failure = errno;
-  return failure;
+}
+
+// Empties the folder open as `removal.top`, pass after pass over it until one finds it empty or
+// does no more than the one before. The failure left is the first one of the last pass.
+void emptyTop(Removal& removal) {
+  for (;;) {
+    removal.failure = 0;
+    removal.progressed = false;
+    bool empty = true;
+    if (::lseek(removal.top, 0, SEEK_SET) != 0) {
+      removal.fail(errno);
+      return;
+    }
+    const bool read = forEachEntry(removal, removal.top, [&](const char* name, unsigned char type) {
+      empty = false;
+      int error = removeEntry(removal.top, name, type);
+      if (error == ENOTEMPTY) {
+        emptyFolderInTop(removal, name);
+        error = removeEntry(removal.top, name, DT_DIR);
+        // What it still holds is tried again in the next pass, if this one got anywhere.
+        if (error == ENOTEMPTY) return;
+      }
+      if (error)
+        removal.fail(error);
+      else
+        removal.progressed = true;
+    });
+    if (!read || empty || !removal.progressed) return;
+  }
 }
 
 }  // namespace
 
 int removeFolderTree(const char* path) {
   const int savedErrno = errno;
-  const int failure = removeEntry(AT_FDCWD, path);
+  int failure = 0;
+  if (::unlinkat(AT_FDCWD, path, 0) != 0 && errno != ENOENT) {
+    if (errno != EISDIR) {
+      failure = errno;
+    } else if (const int top = ::open(path, kFolderOpening); top < 0) {
+      if (errno != ENOENT) failure = errno;
+    } else {
+      Removal removal{.top = top};
+      emptyTop(removal);
+      ::close(top);
+      failure = removal.failure;
+      if (::unlinkat(AT_FDCWD, path, AT_REMOVEDIR) != 0 && errno != ENOENT && !failure) failure = errno;
+    }
+  }
   errno = savedErrno;
   return failure;
 }

@@ -4,8 +4,10 @@
 
 namespace device_tool {
 
-// Removes `path` and all it holds, following no link (a link is removed, not what it names). 0 when
-// it is gone (or was never there), else the errno of the first failure; it goes on past one.
+// Removes `path` and all it holds, following no link (a link is removed, not what it names) and
+// opening nothing outside it. However deep the tree, it holds two descriptors open and its stack
+// does not grow with the depth. 0 when the folder is gone (or was never there), else the errno of
+// a failure that stopped it; it removes all it can before it stops.
 int removeFolderTree(const char* path);
 
 }  // namespace device_tool

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,6 +20,7 @@
 #include "tools/command_line.h"
 #include "tools/drivers/device_options.h"
 #include "tools/folder_guardian.h"
+#include "tools/folder_removal.h"
 #include "tools/scenario.h"
 #include "tools/standard_output.h"
 #include "tools/startup_checks.h"
@@ -121,8 +123,10 @@ int runDevice(int argc, char** argv) {
   }
   std::cout.flush();
   if (temporary && !guarded) {
-    std::error_code error;
-    std::filesystem::remove_all(*root, error);
+    if (const int error = device_tool::removeFolderTree(root->c_str())) {
+      std::cerr << "velumo-device: cannot remove " << root->string() << ": " << std::strerror(error) << "\n";
+      status = std::max(status, 1);
+    }
   }
   return status;
 }

@@ -118,6 +118,35 @@ TEST_F(DeviceRun, AFirstProcessKilledOutrightLeavesTheRunToRemoveItsDevice) {
   EXPECT_TRUE(leftInTemporary().empty()) << leftInTemporary().front();
 }
 
+TEST_F(DeviceRun, ADeepDeviceIsRemovedUnderALowOpenFileLimitHoweverTheRunEnds) {
+  // Far more levels than the 64 open files allowed could each hold a descriptor.
+  std::string path = "/var/mobile";
+  for (int level = 0; level < 1500; ++level) path += "/d";
+  enum class End { Input, Interrupt, GuardianKilled };
+  const struct {
+    End end;
+    std::string ending;
+  } cases[] = {
+      {End::Input, exitedWith(0)},
+      {End::Interrupt, std::string("killed by ") + strsignal(SIGINT)},
+      // The run removes the folder itself.
+      {End::GuardianKilled, std::string("killed by ") + strsignal(SIGKILL)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ending);
+    DeviceProcess device({.temporaryFolder = temporary.path(), .openFileLimit = 64});
+    device.send("file \"" + path + "/f\"\nstore\n");
+    ASSERT_TRUE(device.readUntil("QuickEdit_Defaults = ")) << device.output();
+    if (c.end == End::Input) device.endInput();
+    if (c.end == End::Interrupt) ::kill(device.pid(), SIGINT);
+    if (c.end == End::GuardianKilled) ::kill(device.pid(), SIGKILL);
+    EXPECT_EQ(ending(device.wait()), c.ending);
+    for (int tries = 0; tries < 1000 && !leftInTemporary().empty(); ++tries) ::usleep(10000);
+    EXPECT_TRUE(leftInTemporary().empty());
+    EXPECT_EQ(device.output().find("cannot remove"), std::string::npos) << device.output();
+  }
+}
+
 TEST_F(DeviceRun, AnEndedRunRemovesItsDevice) {
   DeviceProcess device({{}, temporary.path()});
   device.send("open settings\ntap \"No Such Row\"\n");
