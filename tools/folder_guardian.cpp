@@ -118,9 +118,17 @@ bool guardFolderWhileRunning(const std::filesystem::path& folder) {
   const sigset_t passedOn = endingSignals();
   sigset_t previous;
   ::sigprocmask(SIG_BLOCK, &passedOn, &previous);
+  // The child's end must be the guardian's to learn: a SIGCHLD ignored when the run began would
+  // have the system reap it unasked. The run keeps what it was given.
+  struct sigaction childEnds {};
+  struct sigaction previousChildEnds {};
+  childEnds.sa_handler = SIG_DFL;
+  sigemptyset(&childEnds.sa_mask);
+  ::sigaction(SIGCHLD, &childEnds, &previousChildEnds);
   std::fflush(nullptr);  // nothing buffered is written by both processes
   guardian = ::getpid();
   const pid_t child = ::fork();
+  if (child <= 0) ::sigaction(SIGCHLD, &previousChildEnds, nullptr);
   if (child < 0) {
     ::sigprocmask(SIG_SETMASK, &previous, nullptr);
     return false;
@@ -149,6 +157,12 @@ bool guardFolderWhileRunning(const std::filesystem::path& folder) {
     if (before.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
   }
   ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+  // The child's end is awaited without reaping it: until it is reaped its number stays its own, so
+  // no signal passed on can reach another process that took the number since.
+  siginfo_t ended{};
+  while (::waitid(P_PID, child, &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+  }
+  runningChild = 0;
   int status = 0;
   while (::waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) {
@@ -156,7 +170,6 @@ bool guardFolderWhileRunning(const std::filesystem::path& folder) {
       break;
     }
   }
-  runningChild = 0;  // its number may be another process's now
   if (const int error = removeFolderTree(guardedFolder)) {
     tellNotRemoved(error);
     // A run that went well but left its folder behind has failed.

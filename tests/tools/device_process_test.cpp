@@ -147,6 +147,25 @@ TEST_F(DeviceRun, ADeepDeviceIsRemovedUnderALowOpenFileLimitHoweverTheRunEnds) {
   }
 }
 
+TEST_F(DeviceRun, ARunStartedWithChildEndsIgnoredEndsAsItsStepsDid) {
+  // Ignored, the system would reap the run unasked and its first process could not tell how it ended.
+  const struct {
+    std::string steps;
+    std::string ending;
+  } cases[] = {
+      {"open settings\n", exitedWith(0)},
+      {"open settings\ntap \"No Such Row\"\n", exitedWith(1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.steps);
+    DeviceProcess device({.temporaryFolder = temporary.path(), .ignoredSignals = {SIGCHLD}});
+    device.send(c.steps);
+    device.endInput();
+    EXPECT_EQ(ending(device.wait()), c.ending) << device.output();
+    EXPECT_TRUE(leftInTemporary().empty());
+  }
+}
+
 TEST_F(DeviceRun, AnEndedRunRemovesItsDevice) {
   DeviceProcess device({{}, temporary.path()});
   device.send("open settings\ntap \"No Such Row\"\n");
