@@ -20,8 +20,8 @@ struct BinaryPlistTrailer {
   std::uint64_t tableStart;  // where the offset table starts; the objects lie before it
 };
 
-// The trailer of `bytes`; nothing unless they start with the magic and the trailer's sizes, root
-// and table fit them.
+// The trailer of `bytes`; nothing unless they start with the magic and the trailer's sizes, root,
+// table and object count fit them.
 inline std::optional<BinaryPlistTrailer> readBinaryPlistTrailer(std::string_view bytes) {
   constexpr std::uint64_t kTrailerSize = 32;
   if (bytes.size() < kBinaryPlistMagic.size() + kTrailerSize || !bytes.starts_with(kBinaryPlistMagic))
@@ -35,10 +35,24 @@ inline std::optional<BinaryPlistTrailer> readBinaryPlistTrailer(std::string_view
   if (!count || !root || !table || offsetSize == 0 || offsetSize > 8 || referenceSize == 0 ||
       referenceSize > 8)
     return std::nullopt;
+  // Each object takes a byte of the object area at least, so a table of more objects than that
+  // names some place twice: no writer makes one, and reading it would only take room.
   if (*count == 0 || *root >= *count || *table < kBinaryPlistMagic.size() || *table > trailer ||
-      *count > (trailer - *table) / offsetSize)
+      *count > (trailer - *table) / offsetSize || *count > *table - kBinaryPlistMagic.size())
     return std::nullopt;
   return BinaryPlistTrailer{offsetSize, referenceSize, *count, *root, *table};
+}
+
+// Where object `index` starts: its entry in the offset table, which must lie in the object area,
+// after the magic and before the table. An offset into the magic would read its letters as an
+// object, one into the table its entries.
+inline std::optional<std::uint64_t> readObjectOffset(std::string_view bytes,
+                                                     const BinaryPlistTrailer& trailer, std::uint64_t index) {
+  if (index >= trailer.objectCount) return std::nullopt;
+  const auto offset =
+      readBigEndian(bytes, trailer.tableStart + index * trailer.offsetSize, trailer.offsetSize);
+  if (!offset || *offset < kBinaryPlistMagic.size() || *offset >= trailer.tableStart) return std::nullopt;
+  return offset;
 }
 
 // An object's element count: the marker's low nibble, or the integer object of 1 to 8 bytes that

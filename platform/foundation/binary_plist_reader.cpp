@@ -53,7 +53,7 @@ class BinaryPlistReader {
   bool readTrailer() {
     const auto trailer = readBinaryPlistTrailer(bytes_);
     if (!trailer) return false;
-    offsetSize_ = trailer->offsetSize;
+    trailer_ = *trailer;
     refSize_ = trailer->referenceSize;
     objectCount_ = trailer->objectCount;
     root_ = trailer->root;
@@ -61,11 +61,8 @@ class BinaryPlistReader {
     return true;
   }
 
-  // Where object `index` starts; nothing unless it lies in the object area.
   std::optional<std::uint64_t> offsetOf(std::uint64_t index) const {
-    const auto offset = number(tableStart_ + index * offsetSize_, offsetSize_, bytes_.size());
-    if (!offset || *offset < kBinaryPlistMagic.size() || *offset >= tableStart_) return std::nullopt;
-    return offset;
+    return readObjectOffset(bytes_, trailer_, index);
   }
 
   // An object's element count, within the object area. `position` moves past the count.
@@ -260,7 +257,7 @@ class BinaryPlistReader {
   }
 
   std::string_view bytes_;
-  std::uint64_t offsetSize_ = 0;
+  BinaryPlistTrailer trailer_{};
   std::uint64_t refSize_ = 0;
   std::uint64_t objectCount_ = 0;
   std::uint64_t root_ = 0;

@@ -11,6 +11,7 @@
 
 #include "platform/foundation/array.h"
 #include "platform/foundation/big_endian.h"
+#include "platform/foundation/binary_plist_check.h"
 #include "platform/foundation/dictionary.h"
 #include "platform/foundation/number.h"
 #include "platform/foundation/opaque_values.h"
@@ -25,8 +26,8 @@ namespace {
 class BinaryPlistWriter {
  public:
   std::optional<std::string> write(const Object* root) {
-    int height = 0;
-    if (!collect(root, 0, height)) return std::nullopt;
+    Shape shape;
+    if (!collect(root, 0, shape)) return std::nullopt;
     refSize_ = bytesFor(entries_.size() - 1);
     out_ = "bplist00";
     std::vector<std::uint64_t> offsets;
@@ -84,11 +85,23 @@ class BinaryPlistWriter {
     return it->second;
   }
 
-  // Gives `object` and everything in it an index, the container before its contents. Nothing for a
-  // kind this writer leaves to the general one or a value a property list cannot hold. `height` is
-  // how deep the object nests below itself.
-  std::optional<std::uint32_t> collect(const Object* object, int depth, int& height) {
-    height = 0;
+  // What an object written stands for, as a reader counts it.
+  struct Shape {
+    int height = 0;            // how deep it nests below itself
+    std::uint64_t values = 1;  // itself and, in an array or dictionary, each key and item spelt out
+  };
+
+  // Lists shared at every level stand for more values than a number holds: the sum stops at its
+  // largest, which is past any bound.
+  static std::uint64_t addValues(std::uint64_t a, std::uint64_t b) {
+    return a > UINT64_MAX - b ? UINT64_MAX : a + b;
+  }
+
+  // Gives `object` and everything in it an index, the container before its contents, and tells its
+  // shape. Nothing for a kind this writer leaves to the general one or a value a property list
+  // cannot hold.
+  std::optional<std::uint32_t> collect(const Object* object, int depth, Shape& shape) {
+    shape = Shape{};
     if (!object || depth > kMaxPropertyListDepth) return std::nullopt;
     if (auto* number = dynamic_cast<const NSNumber*>(object)) {
       switch (number->kind()) {
@@ -121,29 +134,34 @@ class BinaryPlistWriter {
     if (dynamic_cast<const NSArray*>(object) || dynamic_cast<const NSDictionary*>(object)) {
       // One array or dictionary met again is the same object in the list, referred to from each
       // place: written once, however often it repeats, where it still fits within the nesting
-      // limit. One being collected is met again only through a cycle, which the limit ends.
+      // limit. One being collected is met again only through a cycle, which the limit ends. What
+      // the references to it add must stay within what a reader accepts: a list past that would be
+      // refused when read back, so it is not written.
       if (auto written = containers_.find(object);
-          written != containers_.end() && depth + written->second.height <= kMaxPropertyListDepth) {
-        height = written->second.height;
+          written != containers_.end() && depth + written->second.shape.height <= kMaxPropertyListDepth) {
+        if (written->second.shape.values - 1 > kMaxPropertyListValues - added_) return std::nullopt;
+        added_ += written->second.shape.values - 1;
+        shape = written->second.shape;
         return written->second.index;
       }
-      const auto index = container(object, depth, height);
-      if (index) containers_.insert_or_assign(object, Written{*index, height});
+      const auto index = container(object, depth, shape);
+      if (index) containers_.insert_or_assign(object, Written{*index, shape});
       return index;
     }
     return std::nullopt;
   }
 
-  std::optional<std::uint32_t> container(const Object* object, int depth, int& height) {
-    int childHeight = 0;
+  std::optional<std::uint32_t> container(const Object* object, int depth, Shape& shape) {
+    Shape child;
     if (auto* array = dynamic_cast<const NSArray*>(object)) {
       const std::uint32_t index = add({Type::Array, 0, {}, {}});
       std::vector<std::uint32_t> items;
       items.reserve(array->count());
       for (const Ref<Object>& item : *array) {
-        const auto itemIndex = collect(item.get(), depth + 1, childHeight);
+        const auto itemIndex = collect(item.get(), depth + 1, child);
         if (!itemIndex) return std::nullopt;
-        height = std::max(height, childHeight + 1);
+        shape.height = std::max(shape.height, child.height + 1);
+        shape.values = addValues(shape.values, child.values);
         items.push_back(*itemIndex);
       }
       entries_[index].references = std::move(items);
@@ -157,9 +175,10 @@ class BinaryPlistWriter {
     for (const auto& [key, value] : dictionary->entries()) {
       const auto keyIndex = text(key);
       if (!keyIndex) return std::nullopt;
-      const auto valueIndex = collect(value.get(), depth + 1, childHeight);
+      const auto valueIndex = collect(value.get(), depth + 1, child);
       if (!valueIndex) return std::nullopt;
-      height = std::max(height, childHeight + 1);
+      shape.height = std::max(shape.height, child.height + 1);
+      shape.values = addValues(shape.values, addValues(1, child.values));  // the key, then the value
       references[i] = *keyIndex;
       references[count + i] = *valueIndex;
       ++i;
@@ -259,9 +278,10 @@ class BinaryPlistWriter {
   std::unordered_map<std::string_view, std::uint32_t> texts_;
   struct Written {
     std::uint32_t index;
-    int height;
+    Shape shape;
   };
   std::unordered_map<const Object*, Written> containers_;
+  std::uint64_t added_ = 0;  // what references to containers written before add
   unsigned refSize_ = 1;
   std::string out_;
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/foundation/array.h"
@@ -173,61 +174,92 @@ Ref<Object> fromNode(plist_t node, int depth) {
 }
 
 // libplist's tree gives each node one parent, so an array or dictionary that several places share
-// is built again at each (and the XML form spells it out at each). `values` counts the nodes still
-// allowed: past as many values as a list read from a file may stand for, the object is refused.
-plist_t toNode(const Object* object, int depth, std::uint64_t& values) {
-  if (!object || depth > kMaxPropertyListDepth || values == 0) return nullptr;
-  --values;
-  if (auto* number = dynamic_cast<const NSNumber*>(object)) {
-    switch (number->kind()) {
-      case NSNumber::Kind::Bool:
-        return plist_new_bool(number->boolValue());
-      case NSNumber::Kind::Integer:
-        return number->isUnsignedAboveSignedRange() ? sixteenByteIntegerNode(number->unsignedLongLongValue())
-                                                    : plist_new_uint(number->unsignedLongLongValue());
-      case NSNumber::Kind::Float:
-      case NSNumber::Kind::Double:
-        return plist_new_real(number->doubleValue());
+// is built again at each (and the XML form spells it out at each). As a binary list is read, what
+// each place after the first adds beyond the one value of the reference must stay within
+// kMaxPropertyListValues: past that, the object is refused.
+class NodeBuilder {
+ public:
+  plist_t build(const Object* object, int depth, std::uint64_t& values) {
+    values = 1;
+    if (!object || depth > kMaxPropertyListDepth) return nullptr;
+    if (auto* number = dynamic_cast<const NSNumber*>(object)) {
+      switch (number->kind()) {
+        case NSNumber::Kind::Bool:
+          return plist_new_bool(number->boolValue());
+        case NSNumber::Kind::Integer:
+          return number->isUnsignedAboveSignedRange()
+                     ? sixteenByteIntegerNode(number->unsignedLongLongValue())
+                     : plist_new_uint(number->unsignedLongLongValue());
+        case NSNumber::Kind::Float:
+        case NSNumber::Kind::Double:
+          return plist_new_real(number->doubleValue());
+      }
     }
+    if (auto* string = dynamic_cast<const NSString*>(object))
+      return isStorableText(string->utf8()) ? plist_new_string(string->UTF8String()) : nullptr;
+    if (auto* data = dynamic_cast<const NSData*>(object))
+      return plist_new_data(data->bytes().data(), data->bytes().size());
+    if (auto* date = dynamic_cast<const NSDate*>(object))
+      return dateNode(date->timeIntervalSinceReferenceDate());
+    if (auto* uid = dynamic_cast<const CFKeyedArchiverUID*>(object)) return plist_new_uid(uid->value());
+    const bool array = dynamic_cast<const NSArray*>(object) != nullptr;
+    if (!array && !dynamic_cast<const NSDictionary*>(object)) return nullptr;
+    // Built before: this place adds what it stands for, counted with it, unless it lies inside a
+    // container built again, whose count holds it already.
+    const auto built = built_.find(object);
+    const bool again = built != built_.end();
+    if (again && repeating_ == 0) {
+      if (built->second - 1 > kMaxPropertyListValues - added_) return nullptr;
+      added_ += built->second - 1;
+    }
+    repeating_ += again;
+    plist_t node = array ? arrayNode(*static_cast<const NSArray*>(object), depth, values)
+                         : dictionaryNode(*static_cast<const NSDictionary*>(object), depth, values);
+    repeating_ -= again;
+    if (node && !again) built_.emplace(object, values);
+    return node;
   }
-  if (auto* string = dynamic_cast<const NSString*>(object))
-    return isStorableText(string->utf8()) ? plist_new_string(string->UTF8String()) : nullptr;
-  if (auto* data = dynamic_cast<const NSData*>(object))
-    return plist_new_data(data->bytes().data(), data->bytes().size());
-  if (auto* date = dynamic_cast<const NSDate*>(object))
-    return dateNode(date->timeIntervalSinceReferenceDate());
-  if (auto* uid = dynamic_cast<const CFKeyedArchiverUID*>(object)) return plist_new_uid(uid->value());
-  if (auto* array = dynamic_cast<const NSArray*>(object)) {
+
+ private:
+  plist_t arrayNode(const NSArray& array, int depth, std::uint64_t& values) {
     plist_t node = plist_new_array();
-    for (const Ref<Object>& item : *array) {
-      plist_t child = toNode(item.get(), depth + 1, values);
+    for (const Ref<Object>& item : array) {
+      std::uint64_t itemValues = 0;
+      plist_t child = build(item.get(), depth + 1, itemValues);
       if (!child) {
         plist_free(node);
         return nullptr;
       }
       plist_array_append_item(node, child);
+      values += itemValues;
     }
     return node;
   }
-  if (auto* dictionary = dynamic_cast<const NSDictionary*>(object)) {
+
+  plist_t dictionaryNode(const NSDictionary& dictionary, int depth, std::uint64_t& values) {
     plist_t node = plist_new_dict();
-    for (const auto& [key, value] : dictionary->entries()) {
-      plist_t child = isStorableText(key) ? toNode(value.get(), depth + 1, values) : nullptr;
+    for (const auto& [key, value] : dictionary.entries()) {
+      std::uint64_t valueValues = 0;
+      plist_t child = isStorableText(key) ? build(value.get(), depth + 1, valueValues) : nullptr;
       if (!child) {
         plist_free(node);
         return nullptr;
       }
       plist_dict_set_item(node, key.c_str(), child);
+      values += 1 + valueValues;  // the key, then the value
     }
     return node;
   }
-  return nullptr;
-}
+
+  std::unordered_map<const Object*, std::uint64_t> built_;  // containers built: the values they stand for
+  std::uint64_t added_ = 0;                                 // what places after the first add
+  int repeating_ = 0;  // containers being built again around the current one
+};
 
 template <class Writer>
 std::optional<std::string> encode(const Object* object, Writer writer) {
-  std::uint64_t values = kMaxPropertyListValues;
-  PlistPtr node(toNode(object, 0, values));
+  std::uint64_t values = 0;
+  PlistPtr node(NodeBuilder().build(object, 0, values));
   if (!node) return std::nullopt;
   char* bytes = nullptr;
   uint32_t length = 0;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/big_endian.h"
+#include "platform/foundation/binary_plist_check.h"
 #include "platform/foundation/binary_plist_reader.h"
 #include "platform/foundation/binary_plist_writer.h"
 #include "platform/foundation/foundation.h"
@@ -21,6 +23,7 @@ using namespace foundation;
 using test_support::handMadeEntry;
 using test_support::handMadePlist;
 using test_support::handMadeSharedLists;
+using test_support::handMadeTable;
 
 namespace {
 
@@ -203,10 +206,13 @@ TEST_F(BinaryPlistTest, AListHeldInSeveralPlacesIsWrittenOnceAndReadBackShared) 
                                 CFKeyedArchiverUID::uidWithValue(3)};
   for (const Ref<Object>& leaf : leaves) {
     SCOPED_TRACE(describe(leaf.get()));
-    // Spelt out at each place it would be 2^20 objects, megabytes.
-    const std::optional<std::string> bytes = encodeBinaryPropertyList(sharedLists(20, leaf).get());
+    // Spelt out at each place it would be 2^16 objects, a megabyte.
+    const std::optional<std::string> bytes = encodeBinaryPropertyList(sharedLists(15, leaf).get());
     ASSERT_TRUE(bytes);
     EXPECT_LT(bytes->size(), 300u);
+    EXPECT_TRUE(decodePropertyList(*bytes));
+    // Shared once more, it adds more than a reader accepts: neither writer writes it.
+    EXPECT_FALSE(encodeBinaryPropertyList(sharedLists(16, leaf).get()));
     const Ref<Object> read = decodePropertyList(*encodeBinaryPropertyList(sharedLists(12, leaf).get()));
     ASSERT_TRUE(read);
     const auto* top = static_cast<const NSArray*>(read.get());
@@ -263,14 +269,89 @@ TEST_F(BinaryPlistTest, ListsThatAReadWouldChangeOrThatStandForTooManyValuesAreN
       {"two keys of lone surrogates", handMadePlist({"\xD2\x01\x02\x03\x03", std::string("\x61\xD8\x00", 3),
                                                      std::string("\x61\xDC\x00", 3), "\x09"})},
       {"a value ending in a high surrogate", handMadeEntry(std::string("\x62\x00\x41\xDB\xFF", 5))},
+      // {"a": object 2}, which lies in the magic: its letters would read as a string.
+      {"an object in the magic", handMadeTable("\xD1\x01\x02\x51"
+                                               "a",
+                                               std::string("\x08\x0B\x00", 3))},
+      {"an object in the offset table", handMadeTable("\xD1\x01\x02\x51"
+                                                      "a",
+                                                      "\x08\x0B\x0D")},
+      {"a table naming more objects than the area holds", handMadeTable("\x09", "\x08\x08")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_FALSE(decodePropertyList(c.bytes));
   }
-  // Just within the bound: 2^16 + 1 values.
+  // Shared one level less, they add some 2^16 values: within the bound.
   EXPECT_TRUE(decodePropertyList(handMadeSharedLists(15)));
   EXPECT_TRUE(decodePropertyList(handMadeSharedLists(15, uid3)));
+}
+
+// [A, A], A an array of `items` references to one `true`: the second reference to A adds `items`
+// values beyond its own. Four-byte offsets, one-byte references.
+std::string handMadeArraySharedTwice(std::uint32_t items) {
+  std::string bytes = "bplist00";
+  bytes += "\xA2\x01\x01";  // object 0, at 8
+  bytes += "\x09";          // object 2, at 11
+  bytes += "\xAF\x12";      // object 1, at 12: an array of a four-byte count of items
+  appendBigEndian(bytes, items, 4);
+  bytes.append(items, '\x02');
+  const std::uint64_t tableStart = bytes.size();
+  for (std::uint64_t offset : {8, 12, 11}) appendBigEndian(bytes, offset, 4);
+  bytes.append(6, '\0');
+  bytes += "\x04\x01";
+  appendBigEndian(bytes, 3, 8);  // objects
+  appendBigEndian(bytes, 0, 8);  // the root
+  appendBigEndian(bytes, tableStart, 8);
+  return bytes;
+}
+
+Ref<NSArray> repeated(std::size_t count, const Ref<Object>& item) {
+  return NSArray::make(std::vector<Ref<Object>>(count, item));
+}
+
+TEST_F(BinaryPlistTest, OnlyWhatSharedListsAddIsBoundedNeverTheValuesAListHolds) {
+  const auto bound = static_cast<std::uint32_t>(kMaxPropertyListValues);
+  // A list shared twice adds exactly the bound, then one more.
+  EXPECT_TRUE(decodePropertyList(handMadeArraySharedTwice(bound)));
+  EXPECT_FALSE(decodePropertyList(handMadeArraySharedTwice(bound + 1)));
+  // The writers write the first and not the second, which a reader would refuse; a shared
+  // dictionary adds its keys too.
+  const Ref<Object> yes = NSNumber::numberWithBool(true);
+  const auto dictionaryOf = [&](std::uint32_t entries) {
+    NSDictionary::Storage storage;
+    for (std::uint32_t i = 0; i < entries; ++i) storage.emplace("k" + std::to_string(i), yes);
+    return Ref<Object>(NSDictionary::make(std::move(storage)));
+  };
+  const struct {
+    Ref<Object> atTheBound, pastIt;
+  } shared[] = {{repeated(bound, yes), repeated(bound + 1, yes)},
+                {dictionaryOf(bound / 2), dictionaryOf(bound / 2 + 1)}};
+  for (const auto& [atTheBound, pastIt] : shared) {
+    const Ref<Object> twice = NSArray::make({atTheBound, atTheBound});
+    const std::optional<std::string> bytes = encodeBinaryPropertyList(twice);
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(isEqual(decodePropertyList(*bytes), twice));
+    EXPECT_TRUE(encodeXmlPropertyList(twice));
+    const Ref<Object> pastTwice = NSArray::make({pastIt, pastIt});
+    EXPECT_FALSE(encodeBinaryPropertyList(pastTwice));
+    EXPECT_FALSE(encodeXmlPropertyList(pastTwice));
+  }
+  // However many values a list holds itself, it is read, and written as it is read back: one
+  // value held everywhere, distinct values, and XML, which shares nothing.
+  std::vector<Ref<Object>> numbers;
+  for (int i = 0; i < 250000; ++i) numbers.push_back(NSNumber::numberWithInteger(i));
+  std::string xml = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key><array>";
+  for (std::uint32_t i = 0; i <= bound; ++i) xml += "<true/>";
+  xml += "</array></dict></plist>";
+  const Ref<Object> fromXml = decodePropertyList(xml);
+  ASSERT_TRUE(fromXml);
+  for (const Ref<Object>& list : {Ref<Object>(NSDictionary::make({{"a", repeated(250000, yes)}})),
+                                  Ref<Object>(NSArray::make(std::move(numbers))), fromXml}) {
+    const std::optional<std::string> bytes = encodeBinaryPropertyList(list);
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(isEqual(decodePropertyList(*bytes), list));
+  }
 }
 
 TEST_F(BinaryPlistTest, MutatedListsReadAsLibplistReadsThemOrAreLeftToIt) {

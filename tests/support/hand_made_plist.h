@@ -8,24 +8,31 @@
 
 namespace test_support {
 
-// A binary list of `objects` (each its marker and bytes) in order, with one-byte offsets and
-// references; object `root` is the top.
-inline std::string handMadePlist(const std::vector<std::string>& objects, std::uint8_t root = 0) {
-  std::string bytes = "bplist00";
-  std::string table;
-  for (const std::string& object : objects) {
-    table += static_cast<char>(bytes.size());
-    bytes += object;
-  }
+// A binary list of the object area `area` (from offset 8) and a table of the one-byte `offsets`
+// given, with one-byte references; object `root` is the top.
+inline std::string handMadeTable(const std::string& area, const std::string& offsets, std::uint8_t root = 0) {
+  std::string bytes = "bplist00" + area;
   const auto tableStart = static_cast<std::uint8_t>(bytes.size());
-  bytes += table;
+  bytes += offsets;
   std::string trailer(32, '\0');
   trailer[6] = 1;  // offset size
   trailer[7] = 1;  // reference size
-  trailer[15] = static_cast<char>(objects.size());
+  trailer[15] = static_cast<char>(offsets.size());
   trailer[23] = static_cast<char>(root);
   trailer[31] = static_cast<char>(tableStart);
   return bytes + trailer;
+}
+
+// A binary list of `objects` (each its marker and bytes) in order, with one-byte offsets and
+// references; object `root` is the top.
+inline std::string handMadePlist(const std::vector<std::string>& objects, std::uint8_t root = 0) {
+  std::string area;
+  std::string offsets;
+  for (const std::string& object : objects) {
+    offsets += static_cast<char>(8 + area.size());
+    area += object;
+  }
+  return handMadeTable(area, offsets, root);
 }
 
 // A dictionary of one key "a" whose value is the object `value` (its marker and bytes).
