@@ -20,6 +20,7 @@
 #include "platform/foundation/opaque_values.h"
 #include "platform/foundation/storable_text.h"
 #include "platform/foundation/string.h"
+#include "platform/foundation/xml_plist_check.h"
 
 namespace foundation {
 
@@ -279,13 +280,8 @@ Ref<Object> decodePropertyList(std::string_view bytes) {
   if (binary) {
     check = checkBinaryPropertyList(bytes);
     if (!check.passed) return nullptr;
-  } else {
-    // The XML reader accepts a document cut short; a truncated file must read as unreadable. A NUL
-    // is never valid XML, and the reader would cut a key at it.
-    const auto end = bytes.find_last_not_of(" \t\r\n");
-    if (end == std::string_view::npos || !bytes.substr(0, end + 1).ends_with("</plist>") ||
-        bytes.find('\0') != std::string_view::npos)
-      return nullptr;
+  } else if (!xmlPropertyListPasses(bytes)) {
+    return nullptr;  // libplist reads anything else as XML
   }
   if (binary)
     if (Ref<Object> read = readCommonBinaryPropertyList(bytes)) return read;

@@ -1,11 +1,11 @@
 // Property lists: the store file, bundle and filter lists, row lists. Reads the binary and XML
 // forms and writes the binary form: the common binary lists with the store's own reader, every
-// binary list with its own writer, everything else with libplist. A binary list is checked before
-// either reader builds from it (binary_plist_check.h), so one that stands for more values than any
-// real list, or holds what a read would change, is not a property list. Booleans, integers, reals,
-// strings, arrays and dictionaries map to NSNumber (kind kept), NSString, NSArray and NSDictionary;
-// data, dates and UIDs, which the system never writes, to NSData, NSDate and CFKeyedArchiverUID,
-// kept unchanged.
+// binary list with its own writer, everything else with libplist. A list is checked before any
+// reader builds from it (binary_plist_check.h, xml_plist_check.h), so one that nests too deep,
+// shares lists so often that it stands for far more values than it holds, or holds what a read
+// would change, is not a property list. Booleans, integers, reals, strings, arrays and dictionaries
+// map to NSNumber (kind kept), NSString, NSArray and NSDictionary; data, dates and UIDs, which the
+// system never writes, to NSData, NSDate and CFKeyedArchiverUID, kept unchanged.
 #pragma once
 
 #include <filesystem>
