@@ -57,6 +57,7 @@ TEST_F(XmlPlistTest, ValidListsReadAsLibplistReadsThem) {
       document(nestedArrays(kMaxPropertyListDepth, "<true/>")),
       *encodeXmlPropertyList(NSDictionary::make(
           {{"data", NSData::dataWithBytes(std::string(100, '\x7f'))},
+           {"a & <b>", "\"quoted\" 'x' ]]>"_ns},
            {"date", NSDate::dateWithTimeIntervalSinceReferenceDate(600000000)},
            {"list",
             NSArray::make({NSNumber::numberWithDouble(0.69999), NSNumber::numberWithInteger(-2020)})}})),
