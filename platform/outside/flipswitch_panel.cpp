@@ -1,5 +1,6 @@
 #include "platform/outside/flipswitch_panel.h"
 
+#include "platform/corefoundation/file_lock.h"
 #include "platform/corefoundation/file_replace.h"
 #include "platform/foundation/file_read.h"
 #include "platform/foundation/filesystem.h"
@@ -118,6 +119,11 @@ bool installFlipswitch(std::string_view identifier, std::string_view title) {
   // the device leads a write out of it.
   const foundation::DeviceFileEntry list = foundation::openDeviceFileEntry(kFlipswitchListPath, true);
   if (!list.folder) return false;
+  // Read, changed and replaced under the list's lock (a lock file beside it) and through the folder
+  // it was taken in, as the store writes its file: two installers at once keep each other's switches.
+  const corefoundation::FileLock lock(list.folder.get(), list.name + ".lock");
+  if (!lock.held()) return false;
+  corefoundation::removeStaleTemporaries(list.folder.get(), list.name);
   // The list as stored, every entry kept, those this installer does not understand too. A list
   // that cannot be read is never written over; one that is no list is kept aside first, as the
   // store keeps an unreadable file.

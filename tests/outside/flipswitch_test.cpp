@@ -1,11 +1,14 @@
 // The Flipswitch stand-in: dlopen switches its class on only where its file is, and the panel
 // answers the switches installed on the device.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/device/dlopen.h"
 #include "platform/outside/flipswitch_panel.h"
@@ -146,6 +149,42 @@ TEST_F(FlipswitchTest, AListThatCannotBeReadIsKeptAsideBeforeItIsReplaced) {
       EXPECT_EQ(FSSwitchPanel::sharedPanel()->switchIdentifiers()->count(), 1u);
     });
   }
+}
+
+// Devices on one folder installing at once each keep the others' switches: the list is read,
+// changed and replaced under its lock.
+TEST_F(FlipswitchTest, InstallersInSeparateOsProcessesKeepEachOthersSwitches) {
+  constexpr int kInstallers = 8, kRounds = 3;
+  for (int round = 0; round < kRounds; ++round) {
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> installers;
+    for (int i = 0; i < kInstallers; ++i) {
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::close(start[1]);
+        char go;
+        (void)::read(start[0], &go, 1);  // all start when the parent closes its end
+        const std::string identifier = "com.s." + std::to_string(round) + "." + std::to_string(i);
+        bool installed = false;
+        settings->run([&] { installed = outside::installFlipswitch(identifier, identifier); });
+        ::_exit(installed ? 0 : 1);
+      }
+      installers.push_back(child);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t child : installers) {
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+  }
+  settings->run([&] {
+    device::dlopen(outside::kFlipswitchLibraryPath, device::kRTLDNow);
+    EXPECT_EQ(FSSwitchPanel::sharedPanel()->switchIdentifiers()->count(), std::size_t{kInstallers * kRounds});
+  });
 }
 
 }  // namespace
