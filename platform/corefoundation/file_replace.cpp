@@ -94,13 +94,6 @@ int createTemporary(int folder, std::string_view name, std::string& temporary) {
   return -1;  // errno: EEXIST
 }
 
-// Whether `temporary` is a temporary of the file `name`, in either form.
-bool isTemporaryOf(std::string_view temporary, std::string_view name) {
-  if (temporary.size() == kTemporarySize && temporary.starts_with(temporaryPrefixOf(name))) return true;
-  return temporary.size() == name.size() + kOldTemporaryInfix.size() + kRandomLetters &&
-         temporary.starts_with(name) && temporary.substr(name.size()).starts_with(kOldTemporaryInfix);
-}
-
 }  // namespace
 
 bool replaceFileAtomically(int folder, const std::string& name, std::string_view bytes, Flush flush) {
@@ -144,6 +137,24 @@ std::optional<std::string> keepFileAside(int folder, const std::string& name) {
     return std::nullopt;
   }
   return std::nullopt;
+}
+
+std::vector<std::string> temporariesIn(int folder) {
+  std::vector<std::string> temporaries;
+  for (std::string& name : foundation::namesInFolder(folder)) {
+    const bool current = name.size() == kTemporarySize && name.starts_with(kTemporaryPrefix);
+    const std::size_t oldSuffix = kOldTemporaryInfix.size() + kRandomLetters;
+    const bool old =
+        name.size() > oldSuffix && name.substr(name.size() - oldSuffix).starts_with(kOldTemporaryInfix);
+    if (current || old) temporaries.push_back(std::move(name));
+  }
+  return temporaries;
+}
+
+bool isTemporaryOf(std::string_view temporary, std::string_view name) {
+  if (temporary.size() == kTemporarySize && temporary.starts_with(temporaryPrefixOf(name))) return true;
+  return temporary.size() == name.size() + kOldTemporaryInfix.size() + kRandomLetters &&
+         temporary.starts_with(name) && temporary.substr(name.size()).starts_with(kOldTemporaryInfix);
 }
 
 void removeStaleTemporaries(int folder, const std::string& name) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corefoundation {
 
@@ -30,5 +31,10 @@ std::optional<std::string> keepFileAside(int folder, const std::string& name);
 // Removes the temporaries of the file `name` in the open folder that a writer killed mid-write left
 // behind. Call under the lock.
 void removeStaleTemporaries(int folder, const std::string& name);
+
+// The same in two steps, for a caller clearing many files of one folder: the names of temporaries
+// in the folder (of any file), and whether one is a temporary of the file `name`.
+std::vector<std::string> temporariesIn(int folder);
+bool isTemporaryOf(std::string_view temporary, std::string_view name);
 
 }  // namespace corefoundation

@@ -1,6 +1,7 @@
 #include "platform/device/file_installer.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -14,6 +15,9 @@ namespace device {
 
 namespace {
 
+// The lock file, in the device folder's root, that an installer holds while it installs.
+constexpr const char* kInstallLockName = ".install.lock";
+
 // Whether a regular file (not a link) stands at the entry holding exactly `content`, read through
 // the entry's folder.
 bool holdsExactly(const foundation::DeviceFileEntry& entry, std::string_view content) {
@@ -25,6 +29,13 @@ bool holdsExactly(const foundation::DeviceFileEntry& entry, std::string_view con
 }
 
 }  // namespace
+
+FileInstaller::FileInstaller(std::filesystem::path root) : root_(std::move(root)) {
+  foundation::FileSystemScope scope(root_);
+  const foundation::FileDescriptor folder = foundation::openDeviceFolder("/", false);
+  if (folder) lock_.emplace(folder.get(), kInstallLockName);
+  if (lock_ && !lock_->held()) lock_.reset();
+}
 
 void FileInstaller::installWhereMissing(std::string_view devicePath, std::string_view content) {
   install(devicePath, content, WhenPresent::Keep);
@@ -42,15 +53,28 @@ void FileInstaller::installExactly(std::string_view devicePath, std::string_view
 void FileInstaller::install(std::string_view devicePath, std::string_view content, WhenPresent whenPresent) {
   if (!failure_.empty()) return;
   foundation::FileSystemScope scope(root_);
-  if (whenPresent == WhenPresent::Keep && foundation::fileExistsAtPath(devicePath)) return;
   // The folder is opened beneath the root, made where missing; the file is a name in it, so a link
   // in its place is replaced by the rename, never followed.
   const foundation::DeviceFileEntry entry = foundation::openDeviceFileEntry(devicePath, true);
   if (!entry.folder) return fail(devicePath, std::strerror(entry.error));
+  removeStaleTemporaries(entry);
+  if (whenPresent == WhenPresent::Keep && foundation::fileExistsAtPath(entry.path)) return;
   if (whenPresent == WhenPresent::Compare && holdsExactly(entry, content)) return;
   if (!corefoundation::replaceFileAtomically(entry.folder.get(), entry.name, content,
                                              corefoundation::Flush::No))
     fail(devicePath, std::strerror(errno));
+}
+
+void FileInstaller::removeStaleTemporaries(const foundation::DeviceFileEntry& entry) {
+  if (!lock_) return;  // another device may be writing them
+  const std::string folderPath = entry.path.substr(0, entry.path.rfind('/') + 1);
+  auto [found, first] = temporaries_.try_emplace(folderPath);
+  if (first) found->second = corefoundation::temporariesIn(entry.folder.get());
+  std::erase_if(found->second, [&](const std::string& temporary) {
+    if (!corefoundation::isTemporaryOf(temporary, entry.name)) return false;
+    ::unlinkat(entry.folder.get(), temporary.c_str(), 0);
+    return true;
+  });
 }
 
 void FileInstaller::fail(std::string_view devicePath, const std::string& reason) {

@@ -4,20 +4,31 @@
 // too) finds the old file or the new one, never a missing or partial one, and a file that already
 // holds what it should is not touched at all. The first file that cannot be installed is kept
 // with its reason, and nothing more is installed: a device with half its files must not run.
+//
+// An installer holds a lock on the device folder for its lifetime, so a second device booting on
+// the same folder installs after it; under the lock, the temporaries that an install killed part
+// way left beside a file are removed when that file comes up.
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/corefoundation/file_lock.h"
 #include "platform/foundation/embedded_file.h"
+#include "platform/foundation/filesystem.h"
 
 namespace device {
 
 class FileInstaller {
  public:
-  explicit FileInstaller(std::filesystem::path root) : root_(std::move(root)) {}
+  // Waits for the lock on the device folder `root` (where it cannot be taken, a folder that cannot
+  // be written, files are still installed where they can be, and no temporary is removed).
+  explicit FileInstaller(std::filesystem::path root);
 
   // Writes `content` at `devicePath` (absolute) where nothing stands there yet; a file there is kept,
   // whatever it holds (a file changed on the device stays changed).
@@ -34,8 +45,13 @@ class FileInstaller {
   enum class WhenPresent { Keep, Compare };
   void install(std::string_view devicePath, std::string_view content, WhenPresent whenPresent);
   void fail(std::string_view devicePath, const std::string& reason);
+  void removeStaleTemporaries(const foundation::DeviceFileEntry& entry);
 
   std::filesystem::path root_;
+  std::optional<corefoundation::FileLock> lock_;
+  // The temporaries found in each folder (by device path) the installer has looked in, read once and
+  // removed as their files come up.
+  std::map<std::string, std::vector<std::string>, std::less<>> temporaries_;
   std::string failure_;
 };
 

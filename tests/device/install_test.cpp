@@ -5,13 +5,19 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
+#include "platform/corefoundation/file_lock.h"
 #include "platform/device/device.h"
+#include "platform/foundation/filesystem.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drivers/device_options.h"
 
@@ -78,6 +84,39 @@ TEST_F(InstallTest, ABootLeavesRightFilesAloneRedoesLibraryFilesAndKeepsChangedB
   }
   EXPECT_EQ(contentOf(elsewhere), "not the device's") << "a link in a library file's place is followed";
   EXPECT_EQ(contentOf(hostPath(bundleFile)), "changed on the device");
+}
+
+// An install killed part way leaves a temporary beside a file; the next boot removes it, under the
+// lock on the device folder that a second device booting on it waits for. Temporaries of files the
+// installer does not install are another writer's, and kept.
+TEST_F(InstallTest, ABootRemovesTheTemporariesAKilledInstallLeftOnceTheFolderIsItsToInstallIn) {
+  ASSERT_EQ(boot(), "");
+  const fs::path libraries = hostPath("/Library/MobileSubstrate/DynamicLibraries");
+  const fs::path bundle = hostPath("/Library/PreferenceBundles/Velumo.bundle");
+  const fs::path stale[] = {libraries / "Velumo_QE.dylib.tmp-AbC123", bundle / "Info.plist.tmp-xYz789"};
+  const fs::path kept = libraries / "Other.dylib.tmp-AbC123";
+  for (const fs::path& file : stale) std::ofstream(file) << "half";
+  std::ofstream(kept) << "another writer's";
+
+  std::optional<corefoundation::FileLock> otherDevice;
+  {
+    foundation::FileSystemScope files(folder.path());
+    const foundation::FileDescriptor top = foundation::openDeviceFolder("/", false);
+    otherDevice.emplace(top.get(), ".install.lock");
+    ASSERT_TRUE(otherDevice->held());
+  }
+  std::atomic<bool> booted{false};
+  std::thread booting([&] {
+    EXPECT_EQ(boot(), "");
+    booted = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(booted) << "a boot installed while another device held the folder";
+  for (const fs::path& file : stale) EXPECT_TRUE(fs::exists(file)) << file;
+  otherDevice.reset();
+  booting.join();
+  for (const fs::path& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
+  EXPECT_TRUE(fs::exists(kept));
 }
 
 // Under a file-size limit (`ulimit -f`) for its lifetime.
