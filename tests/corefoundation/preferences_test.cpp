@@ -21,7 +21,9 @@
 #include "platform/corefoundation/preferences_domain.h"
 #include "platform/foundation/file_read.h"
 #include "tests/support/address_space_limit.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/hand_made_plist.h"
+#include "tests/support/path_swapper.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/temporary_device.h"
 
@@ -356,13 +358,11 @@ TEST_F(PreferencesTest, FailedWriteLeavesTheOldFileAndDropsTheChange) {
 
   // A file-size limit makes the write fail part-way, even for root: reported, not a SIGXFSZ.
   CFPreferencesSetAppValue("big", foundation::NSString::make(std::string(64 * 1024, 'x')), kDomain);
-  rlimit previousLimit{};
-  ::getrlimit(RLIMIT_FSIZE, &previousLimit);
-  rlimit small = previousLimit;
-  small.rlim_cur = 4096;
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  const bool synchronized = CFPreferencesAppSynchronize(kDomain);
-  ::setrlimit(RLIMIT_FSIZE, &previousLimit);
+  bool synchronized;
+  {
+    const test_support::FileSizeLimit limit(4096);
+    synchronized = CFPreferencesAppSynchronize(kDomain);
+  }
 
   EXPECT_FALSE(synchronized);
   std::vector<PreferencesWriteFailure> failures = takePreferencesWriteFailures();
@@ -439,10 +439,9 @@ TEST_F(PreferencesTest, AFolderSwappedWithALinkToOutsideWhileTheStoreRunsLeadsNo
   const std::filesystem::path folder = storeFile.parent_path(), link = folder.string() + "-link";
   std::filesystem::create_directory_symlink(outside.path(), link);
   // Another program exchanges the store's folder and the link, again and again.
-  std::atomic<bool> done{false};
-  std::thread swapper([&] {
-    while (!done) ::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, link.c_str(), RENAME_EXCHANGE);
-  });
+  if (!test_support::PathSwapper::supported({{folder, link}}))
+    GTEST_SKIP() << "this file system refuses RENAME_EXCHANGE";
+  test_support::PathSwapper swapper({{folder, link}});
   int outsideReads = 0;
   for (int i = 0; i < 2000; ++i) {
     if (foundation::isEqual(CFPreferencesCopyAppValue("a", kDomain), "outside"_ns)) ++outsideReads;
@@ -451,8 +450,7 @@ TEST_F(PreferencesTest, AFolderSwappedWithALinkToOutsideWhileTheStoreRunsLeadsNo
     CFPreferencesAppSynchronize(kDomain);
     takePreferencesWriteFailures();
   }
-  done = true;
-  swapper.join();
+  EXPECT_GT(swapper.stop(), 0);
   EXPECT_EQ(outsideReads, 0);
   EXPECT_EQ(filesIn(outside.path()), outsideBefore);
 }

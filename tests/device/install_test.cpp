@@ -2,7 +2,6 @@
 // on the folder may be reading them), library files that differ are redone, bundle files changed
 // on the device are kept, and a file that cannot be written is reported, never left half written.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -18,6 +17,7 @@
 #include "platform/corefoundation/file_lock.h"
 #include "platform/device/device.h"
 #include "platform/foundation/filesystem.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drivers/device_options.h"
 
@@ -119,25 +119,10 @@ TEST_F(InstallTest, ABootRemovesTheTemporariesAKilledInstallLeftOnceTheFolderIsI
   EXPECT_TRUE(fs::exists(kept));
 }
 
-// Under a file-size limit (`ulimit -f`) for its lifetime.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
-
- private:
-  rlimit saved_{};
-};
-
 TEST_F(InstallTest, AFileThatCannotBeWrittenIsNamedWithItsReasonAndNeverLeftHalfWritten) {
   std::string failure;
   {
-    FileSizeLimit limit(1024);
+    const test_support::FileSizeLimit limit(1024);
     failure = boot();
   }
   const std::string reason = ": File too large";

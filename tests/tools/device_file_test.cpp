@@ -1,21 +1,18 @@
 // The `file` and `wallpaper` steps as another program on the device: where links inside the device
 // lead them, and what a write that fails leaves behind.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdio.h>
-#include <sys/resource.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "store/names.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/path_swapper.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drivers/device_options.h"
 #include "tools/scenario.h"
@@ -94,18 +91,15 @@ TEST_F(DeviceFileStep, PartsSwappedForLinksWhileStepsRunLeadNowhereOutside) {
   ASSERT_EQ(run("file \"/swap/x\"\nfile \"/leaf\"\n"), 0) << errors.str();
   fs::remove(root / "swap/x");
   // Another program swaps a folder and a file each with a link to outside, again and again.
-  const std::pair<fs::path, fs::path> swapped[] = {{root / "swap", outside},
-                                                   {root / "leaf", outside / "leaf"}};
-  for (const auto& [path, target] : swapped) fs::create_symlink(target, path.string() + "-link");
-  std::atomic<bool> done{false};
-  std::thread swapper([&] {
-    while (!done)
-      for (const auto& [path, target] : swapped)
-        ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, (path.string() + "-link").c_str(), RENAME_EXCHANGE);
-  });
+  test_support::PathSwapper::Pairs swapped = {{root / "swap", root / "swap-link"},
+                                              {root / "leaf", root / "leaf-link"}};
+  fs::create_symlink(outside, root / "swap-link");
+  fs::create_symlink(outside / "leaf", root / "leaf-link");
+  if (!test_support::PathSwapper::supported(swapped))
+    GTEST_SKIP() << "this file system refuses RENAME_EXCHANGE";
+  test_support::PathSwapper swapper(swapped);
   for (int i = 0; i < 200; ++i) run("file \"/swap/x\" {\"a\": 1}\nfile \"/leaf\" {\"a\": 1}\n");
-  done = true;
-  swapper.join();
+  EXPECT_GT(swapper.stop(), 0);
   EXPECT_EQ(filesBelow(outside), std::vector<fs::path>{});
 }
 
@@ -127,13 +121,11 @@ TEST_F(DeviceFileStep, AWriteThatFailsLeavesTheOldFileAndNoTemporary) {
   ASSERT_EQ(run("file \"/Library/x.plist\" {\"old\": 1}\n"), 0) << errors.str();
   const std::string old = contentOf(root / "Library/x.plist");
   const std::string big = "file \"/Library/x.plist\" {\"k\": \"" + std::string(9000, 'a') + "\"}\n";
-  rlimit before{};
-  ::getrlimit(RLIMIT_FSIZE, &before);
-  rlimit limit = before;
-  limit.rlim_cur = 4096;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  const int status = run(big);
-  ::setrlimit(RLIMIT_FSIZE, &before);
+  int status;
+  {
+    const test_support::FileSizeLimit limit(4096);
+    status = run(big);
+  }
   EXPECT_EQ(status, 1);
   EXPECT_NE(errors.str().find("  cannot write \"/Library/x.plist\": File too large\n"), std::string::npos)
       << errors.str();
