@@ -123,17 +123,22 @@ bool replaceFileAtomically(int folder, const std::string& name, std::string_view
   return true;
 }
 
-std::optional<std::string> keepFileAside(int folder, const std::string& name) {
+std::optional<KeptAside> keepFileAside(int folder, const std::string& name) {
+  struct stat target {};
+  const bool found = ::fstatat(folder, name.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0;
   for (int n = 1; n <= kMaxKeptAside; ++n) {
     const std::string kept = name + ".unreadable-" + std::to_string(n);
     // A second name for the same file: it never replaces an existing file, and the target stays
     // in place until the good file is renamed over it.
-    if (::linkat(folder, name.c_str(), folder, kept.c_str(), 0) == 0) return kept;
-    if (errno == EEXIST) continue;
-    // A file system without hard links: move the file instead, never over an existing name.
+    if (::linkat(folder, name.c_str(), folder, kept.c_str(), 0) == 0) return KeptAside{kept};
     struct stat existing {};
-    if (::fstatat(folder, kept.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT) continue;
-    if (::renameat(folder, name.c_str(), folder, kept.c_str()) == 0) return kept;
+    const bool taken = ::fstatat(folder, kept.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    // Kept before, by a change that then could not replace it (a full disk): kept once is enough.
+    if (taken && found && existing.st_dev == target.st_dev && existing.st_ino == target.st_ino)
+      return KeptAside{kept, true};
+    if (taken || errno != ENOENT) continue;
+    // A file system without hard links: move the file instead, never over an existing name.
+    if (::renameat(folder, name.c_str(), folder, kept.c_str()) == 0) return KeptAside{kept};
     return std::nullopt;
   }
   return std::nullopt;

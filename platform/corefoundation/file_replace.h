@@ -23,10 +23,16 @@ enum class Flush { ToDisk, No };
 bool replaceFileAtomically(int folder, const std::string& name, std::string_view bytes,
                            Flush flush = Flush::ToDisk);
 
+// Where a file's content is kept aside: its name in the folder, and whether it was kept there
+// before (nothing new was made, and nothing new needs saying).
+struct KeptAside {
+  std::string name;
+  bool keptBefore = false;
+};
 // Keeps the file `name` in the open folder under the first free name "<name>.unreadable-<n>" (n from
-// 1), leaving the file itself in place to be replaced. The kept name, or nothing on failure (errno
-// says why).
-std::optional<std::string> keepFileAside(int folder, const std::string& name);
+// 1), leaving the file itself in place to be replaced; when one of those names already holds this
+// very file, that one. Nothing on failure (errno says why).
+std::optional<KeptAside> keepFileAside(int folder, const std::string& name);
 
 // Removes the temporaries of the file `name` in the open folder that a writer killed mid-write left
 // behind. Call under the lock.

@@ -145,10 +145,11 @@ std::optional<std::string> writeChanges(std::string_view domain, const DomainCha
   if (topLevel) {
     merged = topLevel->mutableCopy();
   } else if (content.outcome != foundation::ReadOutcome::Missing) {  // not a property list, or too large
-    const std::optional<std::string> kept = keepFileAside(folder, file.name);
+    const std::optional<KeptAside> kept = keepFileAside(folder, file.name);
     if (!kept)
       return "cannot keep its unreadable content aside: " + reasonOf(errno);  // replaced only once kept
-    reportKeptAside(domain, *kept);
+    // Content a change that failed kept already is not kept again, nor said again.
+    if (!kept->keptBefore) reportKeptAside(domain, kept->name);
   }
   if (!merged) merged = NSMutableDictionary::make();
 

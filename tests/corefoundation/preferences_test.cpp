@@ -302,6 +302,30 @@ TEST_F(PreferencesTest, UnreadableFileReadsAsEmptyAndIsKeptAsideBeforeTheFirstWr
   }
 }
 
+// A full disk (here a file-size limit) stops every change; the unreadable content is kept aside by
+// the first and said once, not again by each change after it, nor by the one that then succeeds.
+TEST_F(PreferencesTest, UnreadableContentThatCannotBeReplacedIsKeptAsideOnceAndSaidOnce) {
+  writeBytes(storeFile, "not a property list");
+  const auto big = foundation::NSString::make(std::string(64 * 1024, 'x'));
+  testing::internal::CaptureStderr();
+  {
+    const test_support::FileSizeLimit limit(4096);
+    for (int change = 0; change < 5; ++change) {
+      CFPreferencesSetAppValue("big", big, kDomain);
+      EXPECT_FALSE(CFPreferencesAppSynchronize(kDomain));
+    }
+  }
+  EXPECT_EQ(takePreferencesWriteFailures().size(), 5u);
+  CFPreferencesSetAppValue("a", integer(1), kDomain);
+  EXPECT_TRUE(CFPreferencesAppSynchronize(kDomain));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said, std::string("preferences: ") + kDevicePath + " cannot be read; its content is kept in " +
+                      kDevicePath + ".unreadable-1\n");
+  EXPECT_EQ(countFilesContaining(storeFile.parent_path(), ".unreadable-"), 1);
+  EXPECT_EQ(readBytes(storeFile.string() + ".unreadable-1"), "not a property list");
+  EXPECT_TRUE(foundation::isEqual(decodeFile(storeFile), dictionary({{"a", integer(1)}})));
+}
+
 // A write clears the temporaries its own file's killed writers left, in the form older writers
 // named them too, and no other file's.
 TEST_F(PreferencesTest, AWriteClearsOnlyItsOwnFilesTemporaries) {
