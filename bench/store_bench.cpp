@@ -17,6 +17,7 @@
 #include "platform/foundation/file_read.h"
 #include "platform/foundation/foundation.h"
 #include "store/store.h"
+#include "tests/support/host_files.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ class StoreFixture {
 
   // The store file's bytes, as every reader finds them.
   std::string storeBytes() const {
-    return foundation::readRegularFile(root_ / std::string(store::kStoreFilePath).substr(1)).bytes;
+    return host_files::readRegularFile(root_ / std::string(store::kStoreFilePath).substr(1)).bytes;
   }
 
  private:

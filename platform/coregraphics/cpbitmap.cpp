@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include <fstream>
+#include <utility>
 
 #include "platform/coregraphics/regular_file.h"
 
@@ -58,8 +58,8 @@ CGImageRef decodeCPBitmap(std::span<const std::uint8_t> bytes) {
   return image;
 }
 
-CGImageRef readCPBitmapFile(const std::filesystem::path& hostPath) {
-  const RegularFileReader file(hostPath);
+CGImageRef readCPBitmapFile(FileDescriptor opened) {
+  const RegularFileReader file(std::move(opened));
   if (!file) return nullptr;
   const std::uint64_t size = file.size();
   if (size < kCPBitmapTrailerSize || size > kMaxCPBitmapFileSize) return nullptr;
@@ -91,13 +91,6 @@ std::vector<std::uint8_t> encodeCPBitmap(const CGImage& image) {
   appendWord(out, static_cast<std::uint32_t>(image.width()));
   appendWord(out, static_cast<std::uint32_t>(image.height()));
   return out;
-}
-
-bool writeCPBitmapFile(const CGImage& image, const std::filesystem::path& hostPath) {
-  const std::vector<std::uint8_t> bytes = encodeCPBitmap(image);
-  std::ofstream file(hostPath, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(file.flush());
 }
 
 }  // namespace coregraphics

@@ -12,7 +12,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -29,11 +28,10 @@ inline constexpr std::uint64_t kMaxCPBitmapFileSize =
 
 // The bitmap held in a whole file's bytes; null when they are not a well-formed bitmap.
 CGImageRef decodeCPBitmap(std::span<const std::uint8_t> bytes);
-// Reads the file at a host path; null when it is missing, not a regular file or not well formed.
-CGImageRef readCPBitmapFile(const std::filesystem::path& hostPath);
+// Reads an opened file; null when it is not open, not a regular file or not well formed.
+CGImageRef readCPBitmapFile(FileDescriptor file);
 
 // The file bytes for a bitmap, rows padded to a multiple of 32 bytes.
 std::vector<std::uint8_t> encodeCPBitmap(const CGImage& image);
-bool writeCPBitmapFile(const CGImage& image, const std::filesystem::path& hostPath);
 
 }  // namespace coregraphics

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "platform/coregraphics/png_header.h"
 #include "platform/coregraphics/regular_file.h"
@@ -61,8 +62,8 @@ std::shared_ptr<CGImage> CGImage::create(int width, int height) {
   return std::shared_ptr<CGImage>(new CGImage(surface));
 }
 
-std::shared_ptr<CGImage> CGImage::fromPNGFile(const std::filesystem::path& hostPath) {
-  const RegularFileReader file(hostPath);
+std::shared_ptr<CGImage> CGImage::fromPNGFile(FileDescriptor opened) {
+  const RegularFileReader file(std::move(opened));
   if (!file) return nullptr;
   // The size is held to the cap before the decoder takes room for the pixels, which a small file
   // claiming a huge image would otherwise cost in full. The decoder is given the very bytes checked.
@@ -119,10 +120,6 @@ std::shared_ptr<CGImage> CGImage::copy() const {
   cairo_destroy(cr);
   cairo_surface_flush(image->surface_);
   return image;
-}
-
-bool CGImage::writePNG(const std::filesystem::path& hostPath) const {
-  return cairo_surface_write_to_png(surface_, hostPath.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace coregraphics

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
+
+#include "platform/file_descriptor.h"
 
 using cairo_surface_t = struct _cairo_surface;
 
@@ -24,10 +25,10 @@ class CGImage {
  public:
   // A fully transparent bitmap; null for a size that is not positive or too large.
   static std::shared_ptr<CGImage> create(int width, int height);
-  // Decodes a PNG file (host path); null when the file is missing, not a regular file, not a
-  // decodable PNG or larger than kMaxPNGFileSide pixels a side. The size is read from the file's
+  // Decodes an opened PNG file; null when it is not open, not a regular file, not a decodable PNG
+  // or larger than kMaxPNGFileSide pixels a side. The size is read from the file's
   // header and held to that cap before any room is taken for the pixels.
-  static std::shared_ptr<CGImage> fromPNGFile(const std::filesystem::path& hostPath);
+  static std::shared_ptr<CGImage> fromPNGFile(FileDescriptor file);
 
   ~CGImage();
   CGImage(const CGImage&) = delete;
@@ -39,7 +40,6 @@ class CGImage {
   RGBA pixel(int x, int y) const;
   // A new bitmap with the same pixels.
   std::shared_ptr<CGImage> copy() const;
-  bool writePNG(const std::filesystem::path& hostPath) const;
 
   cairo_surface_t* surface() const { return surface_; }
 

@@ -1,6 +1,5 @@
 #include "platform/coregraphics/regular_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,8 +8,7 @@
 
 namespace coregraphics {
 
-RegularFileReader::RegularFileReader(const std::filesystem::path& hostPath) {
-  FileDescriptor file(::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+RegularFileReader::RegularFileReader(FileDescriptor file) {
   struct stat info {};
   if (!file || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
   file_ = std::move(file);

@@ -1,10 +1,9 @@
-// A regular file opened for reading by the image readers: one descriptor answers for the file's
-// type, its size and its bytes, so what is checked is what is read.
+// A file opened for reading by the image readers, held only when it is a regular file: one descriptor
+// answers for the file's type, its size and its bytes, so what is checked is what is read.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 
 #include "platform/file_descriptor.h"
 
@@ -12,9 +11,9 @@ namespace coregraphics {
 
 class RegularFileReader {
  public:
-  // Not open when nothing can be opened at the host path or it is not a regular file (a FIFO
-  // without a writer does not hold the open).
-  explicit RegularFileReader(const std::filesystem::path& hostPath);
+  // Takes an opened file (opened O_NONBLOCK, so a FIFO without a writer did not hold the open); not
+  // open when `file` is not open or not a regular file.
+  explicit RegularFileReader(FileDescriptor file);
 
   explicit operator bool() const { return static_cast<bool>(file_); }
   // The size the file had when it was opened.

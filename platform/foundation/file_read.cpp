@@ -13,13 +13,6 @@
 
 namespace foundation {
 
-namespace {
-
-// O_NONBLOCK: opening a FIFO with no writer would otherwise wait forever; the type is checked
-// before any read.
-constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-
-// The whole of an opened file, or why not; a file not open is an open that failed, errno saying why.
 FileContent readOpenFile(const FileDescriptor& file, std::string room) {
   if (!file)
     return {errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Failed, {}, errno};
@@ -52,20 +45,14 @@ FileContent readOpenFile(const FileDescriptor& file, std::string room) {
   return {ReadOutcome::Read, std::move(bytes)};
 }
 
-}  // namespace
-
-FileContent readRegularFile(const std::filesystem::path& hostPath, std::string room) {
-  return readOpenFile(FileDescriptor(::open(hostPath.c_str(), kReadFlags)), std::move(room));
-}
-
 FileContent readDeviceFile(std::string_view devicePath, std::string room) {
-  return readOpenFile(openBeneathRoot(devicePath, kReadFlags), std::move(room));
+  return readOpenFile(openBeneathRoot(devicePath, kReadFileFlags), std::move(room));
 }
 
 FileContent readDeviceFile(const DeviceFileEntry& entry, std::string room) {
   errno = entry.error;
-  FileDescriptor file(entry.folder ? ::openat(entry.folder.get(), entry.name.c_str(), kReadFlags | O_NOFOLLOW)
-                                   : -1);
+  FileDescriptor file(
+      entry.folder ? ::openat(entry.folder.get(), entry.name.c_str(), kReadFileFlags | O_NOFOLLOW) : -1);
   // ELOOP: a link stands at the name; it leads where it leads on the device.
   if (!file && errno == ELOOP) return readDeviceFile(entry.path, std::move(room));
   return readOpenFile(file, std::move(room));

@@ -4,10 +4,13 @@
 // a file far larger than any such file, which is never read.
 #pragma once
 
+#include <fcntl.h>
+
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "platform/file_descriptor.h"
 
 namespace foundation {
 
@@ -26,11 +29,16 @@ struct FileContent {
                       // EFBIG when TooLarge
 };
 
-// The whole file; Missing when nothing is there, TooLarge for a regular file past the cap, Failed for
+// How a file to be read whole is opened. O_NONBLOCK: opening a FIFO with no writer would otherwise
+// wait forever; the type is checked before any read.
+inline constexpr int kReadFileFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// The whole of a file opened with kReadFileFlags; Missing when the open found nothing there (errno
+// ENOENT or ENOTDIR after an open that failed), TooLarge for a regular file past the cap, Failed for
 // anything but a readable regular file.
 // `room` is a string whose storage the bytes may take (a reader that reads again and again hands
 // back the last content's bytes, and no new room is asked for).
-FileContent readRegularFile(const std::filesystem::path& hostPath, std::string room = {});
+FileContent readOpenFile(const FileDescriptor& file, std::string room = {});
 // The same for a device path of the file system in force, opened beneath the device's root
 // (openBeneathRoot): a link on the way resolves as on the device, never to a file outside it.
 // Missing when no file system is installed; Failed (EINVAL) for a path that leaves "/".

@@ -140,10 +140,6 @@ int openBeneathRootError() {
   return openInRoot(root.get(), ".", O_PATH | O_DIRECTORY, 0) ? 0 : errno;
 }
 
-std::filesystem::path hostPathOfOpenFile(const FileDescriptor& file) {
-  return "/proc/self/fd/" + std::to_string(file.get());
-}
-
 std::vector<std::string> namesInFolder(int folder) {
   std::vector<std::string> names;
   FileDescriptor readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -65,11 +65,6 @@ bool fileExistsAtPath(std::string_view devicePath);
 // with (ENOSYS, EPERM).
 int openBeneathRootError();
 
-// A host path naming the very file an open descriptor refers to ("/proc/self/fd/N"): opening it
-// opens that file again without walking any path, for the image decoders, which open files only by
-// name. Without /proc mounted it names nothing, and the image is not read.
-std::filesystem::path hostPathOfOpenFile(const FileDescriptor& file);
-
 // The folder at a device path, opened beneath the root as openBeneathRoot does; when `make`, the
 // missing folders on the way are made, each inside the folder opened before it.
 FileDescriptor openDeviceFolder(std::string_view devicePath, bool make);

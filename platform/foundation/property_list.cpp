@@ -326,10 +326,6 @@ Ref<Object> readPropertyList(Read read) {
 
 }  // namespace
 
-Ref<Object> readPropertyListFile(const std::filesystem::path& hostPath) {
-  return readPropertyList([&](std::string room) { return readRegularFile(hostPath, std::move(room)); });
-}
-
 Ref<Object> readDevicePropertyListFile(std::string_view devicePath) {
   return readPropertyList([&](std::string room) { return readDeviceFile(devicePath, std::move(room)); });
 }

@@ -8,7 +8,6 @@
 // system never writes, to NSData, NSDate and CFKeyedArchiverUID, kept unchanged.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,9 +30,8 @@ Ref<Object> decodeWithLibplist(std::string_view bytes);
 std::optional<std::string> encodeWithLibplist(const Object* object);
 }  // namespace detail
 
-// Null when the file is missing, not a regular file, unreadable, or not a property list.
-Ref<Object> readPropertyListFile(const std::filesystem::path& hostPath);
-// The same for a device path, opened beneath the device's root as readDeviceFile does.
+// The list at a device path, opened beneath the device's root as readDeviceFile does; null when the
+// file is missing, not a regular file, unreadable, or not a property list.
 Ref<Object> readDevicePropertyListFile(std::string_view devicePath);
 
 }  // namespace foundation

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/coregraphics/cpbitmap.h"
@@ -46,6 +47,12 @@ std::vector<Candidate> candidatesFor(const std::string& path, CGFloat screenScal
   return candidates;
 }
 
+// An image file of the device for reading, opened beneath the device's root; O_NONBLOCK, so a FIFO
+// in its place does not hold the open (the reader refuses anything but a regular file).
+FileDescriptor openImageFile(std::string_view devicePath) {
+  return foundation::openBeneathRoot(devicePath, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+}
+
 // Images loaded by name in one process.
 struct NamedImageCache {
   std::map<std::string, Ref<UIImage>, std::less<>> images;
@@ -66,11 +73,7 @@ Ref<UIImage> UIImage::imageWithCGImage(coregraphics::CGImageRef bitmap, CGFloat 
 bool UIImage::loadFile(const NSString* path) {
   if (!path || path->utf8().empty()) return false;
   for (const Candidate& candidate : candidatesFor(path->utf8(), deviceTraits().screenScale)) {
-    // Opened beneath the device's root; the decoder opens that file again through the descriptor.
-    const foundation::FileDescriptor file = foundation::openBeneathRoot(candidate.path, O_PATH);
-    if (!file) continue;
-    if (coregraphics::CGImageRef bitmap =
-            coregraphics::CGImage::fromPNGFile(foundation::hostPathOfOpenFile(file))) {
+    if (coregraphics::CGImageRef bitmap = coregraphics::CGImage::fromPNGFile(openImageFile(candidate.path))) {
       bitmap_ = std::move(bitmap);
       scale_ = candidate.scale;
       path_ = candidate.path;
@@ -95,10 +98,8 @@ Ref<UIImage> UIImage::allocInitWithContentsOfFile(const NSString* path) {
 
 Ref<UIImage> UIImage::imageWithContentsOfCPBitmapFile(const NSString* path, NSInteger) {
   if (!path) return nullptr;
-  const foundation::FileDescriptor file = foundation::openBeneathRoot(path->utf8(), O_PATH);
-  if (!file) return nullptr;
   // The wallpaper holds one pixel per screen pixel.
-  Ref<UIImage> image = imageWithCGImage(coregraphics::readCPBitmapFile(foundation::hostPathOfOpenFile(file)),
+  Ref<UIImage> image = imageWithCGImage(coregraphics::readCPBitmapFile(openImageFile(path->utf8())),
                                         deviceTraits().screenScale);
   if (image) image->path_ = path->utf8();
   return image;

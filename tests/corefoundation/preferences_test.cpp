@@ -23,6 +23,7 @@
 #include "tests/support/address_space_limit.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/hand_made_plist.h"
+#include "tests/support/host_files.h"
 #include "tests/support/path_swapper.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/temporary_device.h"
@@ -497,7 +498,7 @@ TEST_F(PreferencesTest, SomethingOtherThanAFileInTheStoresPlaceReadsAsUnreadable
     std::filesystem::create_directories(storeFile.parent_path());
     c.make(storeFile);
     EXPECT_EQ(CFPreferencesCopyAppValue("a", kDomain), nullptr);
-    EXPECT_EQ(foundation::readPropertyListFile(storeFile), nullptr);
+    EXPECT_EQ(host_files::readPropertyListFile(storeFile), nullptr);
     EXPECT_EQ(NSMutableDictionary::initWithContentsOfFile(NSString::make(kDevicePath)), nullptr);
 
     CFPreferencesSetAppValue("a", integer(1), kDomain);

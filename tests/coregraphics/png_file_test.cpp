@@ -8,6 +8,7 @@
 
 #include "platform/coregraphics/image.h"
 #include "platform/coregraphics/png_header.h"
+#include "tests/support/host_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -96,7 +97,7 @@ class PNGFileTest : public ::testing::Test {
 TEST_F(PNGFileTest, AnImageUpToTheCapLoadsAndALargerOneDoesNot) {
   for (auto [width, height] :
        std::initializer_list<std::pair<int, int>>{{kMaxPNGFileSide, 1}, {1, kMaxPNGFileSide}}) {
-    coregraphics::CGImageRef image = CGImage::fromPNGFile(write(encodedPNG(width, height)));
+    coregraphics::CGImageRef image = host_files::readPNGFile(write(encodedPNG(width, height)));
     ASSERT_TRUE(image) << width << "x" << height;
     EXPECT_EQ(image->width(), width);
     EXPECT_EQ(image->height(), height);
@@ -104,17 +105,17 @@ TEST_F(PNGFileTest, AnImageUpToTheCapLoadsAndALargerOneDoesNot) {
   }
   for (auto [width, height] :
        std::initializer_list<std::pair<int, int>>{{kMaxPNGFileSide + 1, 1}, {1, kMaxPNGFileSide + 1}})
-    EXPECT_FALSE(CGImage::fromPNGFile(write(encodedPNG(width, height)))) << width << "x" << height;
+    EXPECT_FALSE(host_files::readPNGFile(write(encodedPNG(width, height)))) << width << "x" << height;
 }
 
 TEST_F(PNGFileTest, AFileCutShortOrNotAFileGivesNoImage) {
   const Bytes whole = encodedPNG(64, 64);
   for (std::size_t length :
        {std::size_t{0}, std::size_t{20}, coregraphics::kPNGHeaderBytes, whole.size() - 12})
-    EXPECT_FALSE(CGImage::fromPNGFile(write(Bytes(whole.begin(), whole.begin() + length)))) << length;
-  EXPECT_FALSE(CGImage::fromPNGFile(folder.path() / "missing.png"));
-  EXPECT_FALSE(CGImage::fromPNGFile(folder.path()));
-  EXPECT_TRUE(CGImage::fromPNGFile(write(whole)));
+    EXPECT_FALSE(host_files::readPNGFile(write(Bytes(whole.begin(), whole.begin() + length)))) << length;
+  EXPECT_FALSE(host_files::readPNGFile(folder.path() / "missing.png"));
+  EXPECT_FALSE(host_files::readPNGFile(folder.path()));
+  EXPECT_TRUE(host_files::readPNGFile(write(whole)));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/foundation.h"
+#include "tests/support/host_files.h"
 #include "tests/support/temp_folder.h"
 
 using namespace foundation;
@@ -109,7 +110,7 @@ TEST_F(BundleTest, AFolderOrFifoWhereAFileBelongsReadsAsMissing) {
     Ref<NSBundle> bundle = NSBundle::bundleWithPath("/Library/PreferenceBundles/Demo.bundle"_ns);
     ASSERT_TRUE(bundle);
     EXPECT_EQ(bundle->localizedStringForKey("Enable"_ns, ""_ns, nullptr)->utf8(), "Enable");
-    EXPECT_EQ(readPropertyListFile(root / rows.substr(1)), nullptr);
+    EXPECT_EQ(host_files::readPropertyListFile(root / rows.substr(1)), nullptr);
   }
   ::alarm(0);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/coregraphics/cpbitmap.h"
 #include "tests/fuzz/fuzz_device.h"
+#include "tests/support/host_files.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::filesystem::path file = fuzzing::deviceRoot() / "LockBackground.cpbitmap";
   fuzzing::writeHostFile(file, fuzzing::textOf(data, size));
-  const coregraphics::CGImageRef fromFile = coregraphics::readCPBitmapFile(file);
+  const coregraphics::CGImageRef fromFile = host_files::readCPBitmapFile(file);
   fuzzing::require(!image == !fromFile && (!image || samePixels(*image, *fromFile)));
 
   if (image) {

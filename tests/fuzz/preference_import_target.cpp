@@ -9,6 +9,7 @@
 
 #include "store/store.h"
 #include "tests/fuzz/fuzz_device.h"
+#include "tests/support/host_files.h"
 #include "tools/drivers/device_options.h"
 #include "tools/scenario.h"
 
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const foundation::FileSystemScope files(deviceFolder());
   fuzzing::Process process;
   Ref<NSDictionary> imported = objc::ref_dynamic_cast<NSDictionary>(
-      foundation::readPropertyListFile(deviceFolder() / std::filesystem::path(kImportFile).relative_path()));
+      host_files::readPropertyListFile(deviceFolder() / std::filesystem::path(kImportFile).relative_path()));
   Ref<foundation::NSMutableDictionary> stored = store::readStoreFile();
   require(stored != nullptr);
   if (imported)

@@ -14,6 +14,7 @@
 #include "platform/outside/flipswitch_panel.h"
 #include "platform/uikit/uikit.h"
 #include "tests/device/device_fixture.h"
+#include "tests/support/host_files.h"
 
 namespace device_test {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(FlipswitchTest, InstallingKeepsWhatTheListHoldsBesideSwitches) {
   install("com.a.wifi", "WLAN");
   settings->run([&] {
     Ref<foundation::NSArray> entries =
-        objc::ref_dynamic_cast<foundation::NSArray>(foundation::readPropertyListFile(list));
+        objc::ref_dynamic_cast<foundation::NSArray>(host_files::readPropertyListFile(list));
     ASSERT_NE(entries, nullptr);
     ASSERT_EQ(entries->count(), 4u);
     auto entry = [&](std::size_t i) {

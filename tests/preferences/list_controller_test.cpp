@@ -1,5 +1,6 @@
 #include "platform/corefoundation/preferences.h"
 #include "tests/preferences/framework_fixture.h"
+#include "tests/support/host_files.h"
 
 namespace preferences_test {
 
@@ -173,7 +174,7 @@ TEST_F(ListControllerTest, TheFrameworksOwnValuesLiveInTheDefaultsDomainAndPostN
   EXPECT_EQ(number->kind(), NSNumber::Kind::Bool);
   EXPECT_TRUE(number->boolValue());
   // Synchronised: the file itself holds the change.
-  Ref<Object> file = foundation::readPropertyListFile(
+  Ref<Object> file = host_files::readPropertyListFile(
       root / "private/var/mobile/Library/Preferences/com.example.framework.plist");
   ASSERT_TRUE(dynamic_cast<NSDictionary*>(file.get()));
   EXPECT_TRUE(

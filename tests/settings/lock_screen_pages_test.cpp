@@ -6,6 +6,7 @@
 #include "settings/shell/backdrop_picker.h"
 #include "store/store.h"
 #include "tests/settings/settings_fixture.h"
+#include "tests/support/host_files.h"
 #include "tools/drivers/collection_inspector.h"
 
 namespace settings_test {
@@ -39,7 +40,7 @@ class LockScreenPagesTest : public SettingsTest {
     cairo_set_source_rgb(cr, 0.2, 0.4, 0.8);
     cairo_paint(cr);
     cairo_destroy(cr);
-    ASSERT_TRUE(coregraphics::writeCPBitmapFile(
+    ASSERT_TRUE(host_files::writeCPBitmapFile(
         *image, folder.path() / "private/var/mobile/Library/SpringBoard/LockBackground.cpbitmap"));
   }
 };

@@ -90,11 +90,15 @@ TEST(DeviceSystem, WithoutOpenat2OneLineSaysWhatIsNeededAndNothingRuns) {
   }
 }
 
-TEST(DeviceSystem, ADeviceBootsAndWritesItsFilesWithoutProc) {
+TEST(DeviceSystem, ADeviceBootsWritesAndReadsItsFilesWithoutProc) {
   test_support::TempFolder folder{"velumo-no-proc"};
   const std::filesystem::path scenario = folder.path() / "steps.scenario";
   std::ofstream(scenario)
-      << "preset a = 1\nfile \"/x.plist\" {\"b\": 2}\nflipswitch \"com.a\" \"A\"\nstore\n";
+      << "preset a = 1\nfile \"/x.plist\" {\"b\": 2}\nflipswitch \"com.a\" \"A\"\nstore\n"
+         // The dock picker's tiles show the wallpaper: an image read without /proc too.
+         "preset QuickEdit_Defaults.userRequestsQuickEditMenu = true\nwallpaper 768 1024\n"
+         "launch springboard\nedit on\nwait 1\ntap-box \"Camera\"\nwait 0.25\ntap \"Dock\"\n"
+         "tap \"Select Blur Style\"\nshow\n";
   const DeviceRun run = runDevice(
       [] {
         // /proc unmounted in a mount namespace of the child's own.
@@ -107,6 +111,7 @@ TEST(DeviceSystem, ADeviceBootsAndWritesItsFilesWithoutProc) {
     GTEST_SKIP() << "/proc cannot be unmounted here (no mount namespace of one's own)";
   EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
   EXPECT_NE(run.output.find("a = 1\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(" image\n"), std::string::npos) << run.output;
   EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / "device/x.plist"));
   EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / "device/Library/Flipswitch/Switches.plist"));
 }
