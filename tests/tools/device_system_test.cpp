@@ -91,6 +91,10 @@ TEST(DeviceSystem, WithoutOpenat2OneLineSaysWhatIsNeededAndNothingRuns) {
 }
 
 TEST(DeviceSystem, ADeviceBootsWritesAndReadsItsFilesWithoutProc) {
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitizer runtime reads its options and, at the end, checks for leaks through /proc.
+  GTEST_SKIP() << "a sanitizer build needs /proc";
+#endif
   test_support::TempFolder folder{"velumo-no-proc"};
   const std::filesystem::path scenario = folder.path() / "steps.scenario";
   std::ofstream(scenario)
