@@ -59,6 +59,7 @@ Ref<NSMutableArray> NSMutableArray::make(std::vector<Ref<Object>> objects) {
 void NSMutableArray::addObject(Object* object) {
   if (!object) objc::runtimeFailure("-[NSMutableArray addObject:]: object cannot be nil");
   items_.emplace_back(object);
+  ++mutations_;
 }
 
 void NSMutableArray::insertObject(Object* object, NSUInteger index) {
@@ -67,15 +68,19 @@ void NSMutableArray::insertObject(Object* object, NSUInteger index) {
     objc::runtimeFailure("-[NSMutableArray insertObject:atIndex:]: index " + std::to_string(index) +
                          " beyond bounds");
   items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), Ref<Object>(object));
+  ++mutations_;
 }
 
 void NSMutableArray::addObjectsFromArray(const NSArray* other) {
-  if (other) items_.insert(items_.end(), other->objects().begin(), other->objects().end());
+  if (!other) return;
+  items_.insert(items_.end(), other->objects().begin(), other->objects().end());
+  ++mutations_;
 }
 
 void NSMutableArray::removeObjectAtIndex(NSUInteger index) {
   objectAtIndex(index);  // bounds check
   items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
+  ++mutations_;
 }
 
 }  // namespace foundation

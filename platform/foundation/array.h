@@ -1,6 +1,7 @@
 // NSArray and NSMutableArray: ordered collections of owned objects.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -26,6 +27,10 @@ class NSArray : public NSObject {
   NSUInteger indexOfObjectIdenticalTo(const Object* object) const;
   bool containsObject(const Object* object) const { return indexOfObject(object) != NSNotFound; }
   const std::vector<Ref<Object>>& objects() const { return items_; }
+  // How many times the array has been changed in place (never, for an immutable one): what a
+  // reader that keeps something built from the items compares, as fast enumeration checks its
+  // array's mutations.
+  std::uint64_t mutationCount() const { return mutations_; }
 
   Ref<NSArray> copy() const;
   Ref<NSMutableArray> mutableCopy() const;
@@ -39,6 +44,7 @@ class NSArray : public NSObject {
 
  protected:
   std::vector<Ref<Object>> items_;
+  std::uint64_t mutations_ = 0;
 };
 
 class NSMutableArray : public NSArray {

@@ -90,10 +90,9 @@ void PSListController::tableChanged() {
 
 const std::vector<PSListController::Section>& PSListController::sections() {
   Ref<NSArray> rows = shownSpecifiers();
-  if (sectionCache_ && sectionCache_->rows == rows && sectionCache_->count == rows->count())
+  if (sectionCache_ && sectionCache_->rows == rows && sectionCache_->mutations == rows->mutationCount())
     return sectionCache_->sections;
-  SectionCache cache{
-      rows, rows->count(), dynamic_cast<const NSMutableArray*>(rows.get()) ? rows->copy() : nullptr, {}};
+  SectionCache cache{rows, rows->mutationCount(), {}};
   for (const Ref<Object>& object : *rows) {
     auto* row = dynamic_cast<PSSpecifier*>(object.get());
     if (!row) continue;

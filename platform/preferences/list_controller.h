@@ -8,6 +8,7 @@
 // Overrides call the framework's own with objc::sendSuper.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -125,7 +126,7 @@ class PSListController : public uikit::UIViewController {
     std::vector<PSSpecifier*> rows;
   };
   // The sections of the rows shown, built once per row list: again when `_specifiers` is another
-  // array or holds another number of rows, and whenever the table is told the rows changed.
+  // array or has been changed in place, and whenever the table is told the rows changed.
   const std::vector<Section>& sections();
   // The cell made for the row, for its type or its `cellClass`.
   Ref<UITableViewCell> makeCell(PSSpecifier* row);
@@ -140,12 +141,11 @@ class PSListController : public uikit::UIViewController {
   // the row is reloaded, removed, or the page reloads.
   std::map<const PSSpecifier*, std::pair<Ref<PSSpecifier>, Ref<UITableViewCell>>> cells_;
   bool askingSpecifiers_ = false;
-  // What `sections()` last built, and the row list it was built from: that array (an array that
-  // can change in place is copied, so the rows cached stay alive) and its length then.
+  // What `sections()` last built, and the row list it was built from: that array, which keeps the
+  // rows cached alive while it is unchanged, and its mutation count then.
   struct SectionCache {
     Ref<NSArray> rows;
-    NSUInteger count = 0;
-    Ref<NSArray> kept;
+    std::uint64_t mutations = 0;
     std::vector<Section> sections;
   };
   std::optional<SectionCache> sectionCache_;

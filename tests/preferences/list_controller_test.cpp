@@ -82,6 +82,11 @@ TEST_F(ListControllerTest, SectionsFollowEveryChangeOfTheRows) {
   // The page's own list, edited in place: seen at once, and by the table once it reloads.
   kept->addObject(row("B", PSSwitchCell, page, "b"));
   EXPECT_EQ(titleAt(0, 1), "B");
+  kept->removeObjectAtIndex(2);  // as many rows as before, another one among them
+  kept->addObject(row("Z", PSSwitchCell, page, "z"));
+  EXPECT_EQ(titleAt(0, 1), "Z");
+  kept->removeObjectAtIndex(2);
+  kept->addObject(row("B", PSSwitchCell, page, "b"));
   kept->addObject(PSSpecifier::groupSpecifierWithName("H"_ns));
   kept->addObject(row("C", PSSwitchCell, page, "c"));
   page->reload();
