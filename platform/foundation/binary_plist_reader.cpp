@@ -38,10 +38,10 @@ class BinaryPlistReader {
         if (scratch.objects.size() > kKeptObjects) std::vector<ObjectState>().swap(scratch.objects);
       }
     } emptied{scratch, 0};
-    if (scratch.objects.size() < objectCount_) scratch.objects.resize(objectCount_);
-    emptied.used = objectCount_;
+    if (scratch.objects.size() < trailer_.objectCount) scratch.objects.resize(trailer_.objectCount);
+    emptied.used = trailer_.objectCount;
     objects_ = scratch.objects.data();
-    return object(root_, 0);
+    return object(trailer_.root, 0);
   }
 
  private:
@@ -54,10 +54,6 @@ class BinaryPlistReader {
     const auto trailer = readBinaryPlistTrailer(bytes_);
     if (!trailer) return false;
     trailer_ = *trailer;
-    refSize_ = trailer->referenceSize;
-    objectCount_ = trailer->objectCount;
-    root_ = trailer->root;
-    tableStart_ = trailer->tableStart;
     return true;
   }
 
@@ -67,20 +63,23 @@ class BinaryPlistReader {
 
   // An object's element count, within the object area. `position` moves past the count.
   std::optional<std::uint64_t> count(std::uint8_t marker, std::uint64_t& position) const {
-    return readElementCount(bytes_.substr(0, tableStart_), marker, position);
+    return readElementCount(bytes_.substr(0, trailer_.tableStart), marker, position);
   }
 
   // The `count` references of `size` bytes each at `position`, all inside the object area.
   bool referencesFit(std::uint64_t position, std::uint64_t references) const {
-    return position <= tableStart_ && references <= (tableStart_ - position) / refSize_;
+    return position <= trailer_.tableStart &&
+           references <= (trailer_.tableStart - position) / trailer_.referenceSize;
   }
-  std::uint64_t reference(std::uint64_t position) const { return *number(position, refSize_, tableStart_); }
+  std::uint64_t reference(std::uint64_t position) const {
+    return *number(position, trailer_.referenceSize, trailer_.tableStart);
+  }
 
   // A string object as UTF-8: ASCII strings as they are, UTF-16 ones converted. Null for any
   // other object, a lone surrogate, or text that is not storable. Each string is made once: the
   // same keys recur in every dictionary.
   const std::string* text(std::uint64_t index) {
-    if (index >= objectCount_) return nullptr;
+    if (index >= trailer_.objectCount) return nullptr;
     std::optional<std::string>& made = objects_[index].text;
     if (!made) {
       made = makeText(index);
@@ -95,13 +94,13 @@ class BinaryPlistReader {
     const auto marker = static_cast<std::uint8_t>(bytes_[*offset]);
     std::uint64_t position = *offset + 1;
     const auto length = count(marker, position);
-    if (!length || position > tableStart_) return std::nullopt;
+    if (!length || position > trailer_.tableStart) return std::nullopt;
     std::string result;
     if ((marker >> 4) == 0x5) {
-      if (*length > tableStart_ - position) return std::nullopt;
+      if (*length > trailer_.tableStart - position) return std::nullopt;
       result.assign(bytes_.data() + position, *length);
     } else if ((marker >> 4) == 0x6) {  // libplist refuses an empty one
-      if (*length == 0 || *length > (tableStart_ - position) / 2) return std::nullopt;
+      if (*length == 0 || *length > (trailer_.tableStart - position) / 2) return std::nullopt;
       auto converted = utf16ToUtf8(bytes_.substr(position, *length * 2), true);
       if (!converted) return std::nullopt;
       result = std::move(*converted);
@@ -121,25 +120,25 @@ class BinaryPlistReader {
         break;
       case 0x1:  // 1, 2, 4 or 8 bytes; eight bytes hold a signed value
         if ((marker & 0x0F) <= 3) {
-          if (auto value = number(offset + 1, std::uint64_t{1} << (marker & 0x0F), tableStart_))
+          if (auto value = number(offset + 1, std::uint64_t{1} << (marker & 0x0F), trailer_.tableStart))
             made = NSNumber::numberWithInteger(static_cast<long long>(*value));
         } else if ((marker & 0x0F) == 4) {
           // Sixteen bytes hold a signed value; the store keeps those from -2^63 to 2^64-1.
-          if (auto value = readSixteenByteInteger(bytes_.substr(0, tableStart_), offset + 1))
+          if (auto value = readSixteenByteInteger(bytes_.substr(0, trailer_.tableStart), offset + 1))
             made = value->negative ? NSNumber::numberWithInteger(static_cast<long long>(value->low))
                                    : NSNumber::numberWithUnsignedLongLong(value->low);
         }
         break;
       case 0x2:  // a 32-bit real is read as a 64-bit one
         if ((marker & 0x0F) == 2) {
-          if (auto bits = number(offset + 1, 4, tableStart_)) {
+          if (auto bits = number(offset + 1, 4, trailer_.tableStart)) {
             float value;
             const auto pattern = static_cast<std::uint32_t>(*bits);
             std::memcpy(&value, &pattern, sizeof value);
             made = NSNumber::numberWithDouble(value);
           }
         } else if ((marker & 0x0F) == 3) {
-          if (auto bits = number(offset + 1, 8, tableStart_)) {
+          if (auto bits = number(offset + 1, 8, trailer_.tableStart)) {
             double value;
             std::memcpy(&value, &*bits, sizeof value);
             made = NSNumber::numberWithDouble(value);
@@ -148,7 +147,7 @@ class BinaryPlistReader {
         break;
       case 0x3:  // a date: a 64-bit real of seconds since 2001
         if (marker == 0x33)
-          if (auto bits = number(offset + 1, 8, tableStart_)) {
+          if (auto bits = number(offset + 1, 8, trailer_.tableStart)) {
             double seconds;
             std::memcpy(&seconds, &*bits, sizeof seconds);
             made = NSDate::dateWithTimeIntervalSinceReferenceDate(seconds);
@@ -157,7 +156,7 @@ class BinaryPlistReader {
       case 0x4: {
         std::uint64_t position = offset + 1;
         const auto length = count(marker, position);
-        if (length && position <= tableStart_ && *length <= tableStart_ - position)
+        if (length && position <= trailer_.tableStart && *length <= trailer_.tableStart - position)
           made = NSData::dataWithBytes(std::string(bytes_.substr(position, *length)));
         break;
       }
@@ -167,7 +166,7 @@ class BinaryPlistReader {
         break;
       case 0x8:  // a UID of 1, 2 or 4 bytes
         if (marker == 0x80 || marker == 0x81 || marker == 0x83)
-          if (auto value = number(offset + 1, (marker & 0x0F) + 1, tableStart_))
+          if (auto value = number(offset + 1, (marker & 0x0F) + 1, trailer_.tableStart))
             made = CFKeyedArchiverUID::uidWithValue(*value);
         break;
       default:
@@ -179,7 +178,8 @@ class BinaryPlistReader {
   // Object `index` read at nesting `depth`. Each object is made once, however often the file
   // refers to it (they are immutable), and used again wherever its nesting stays within the limit.
   Ref<Object> object(std::uint64_t index, int depth) {
-    if (depth > kMaxPropertyListDepth || index >= objectCount_ || objects_[index].onPath) return nullptr;
+    if (depth > kMaxPropertyListDepth || index >= trailer_.objectCount || objects_[index].onPath)
+      return nullptr;
     ObjectState& made = objects_[index];
     if (made.object) return depth + made.height <= kMaxPropertyListDepth ? made.object : nullptr;
     const auto offset = offsetOf(index);
@@ -213,7 +213,7 @@ class BinaryPlistReader {
     std::vector<Ref<Object>> items;
     items.reserve(elements);
     for (std::uint64_t i = 0; i < elements; ++i) {
-      const std::uint64_t index = reference(position + i * refSize_);
+      const std::uint64_t index = reference(position + i * trailer_.referenceSize);
       Ref<Object> item = object(index, depth + 1);
       if (!item) return nullptr;
       height = std::max(height, heightOf(index) + 1);
@@ -225,11 +225,11 @@ class BinaryPlistReader {
   Ref<Object> dictionary(std::uint64_t position, std::uint64_t elements, int depth, int& height) {
     if (elements > UINT64_MAX / 2 || !referencesFit(position, elements * 2)) return nullptr;
     NSDictionary::Storage entries;
-    const std::uint64_t values = position + elements * refSize_;
+    const std::uint64_t values = position + elements * trailer_.referenceSize;
     for (std::uint64_t i = 0; i < elements; ++i) {
-      const std::string* key = text(reference(position + i * refSize_));
+      const std::string* key = text(reference(position + i * trailer_.referenceSize));
       if (!key) return nullptr;
-      const std::uint64_t index = reference(values + i * refSize_);
+      const std::uint64_t index = reference(values + i * trailer_.referenceSize);
       Ref<Object> value = object(index, depth + 1);
       if (!value) return nullptr;
       height = std::max(height, heightOf(index) + 1);
@@ -258,10 +258,6 @@ class BinaryPlistReader {
 
   std::string_view bytes_;
   BinaryPlistTrailer trailer_{};
-  std::uint64_t refSize_ = 0;
-  std::uint64_t objectCount_ = 0;
-  std::uint64_t root_ = 0;
-  std::uint64_t tableStart_ = 0;
   ObjectState* objects_ = nullptr;  // by object index
 };
 
