@@ -163,8 +163,9 @@ bool isTemporaryOf(std::string_view temporary, std::string_view name) {
 }
 
 void removeStaleTemporaries(int folder, const std::string& name) {
-  for (const std::string& entry : foundation::namesInFolder(folder))
-    if (isTemporaryOf(entry, name)) ::unlinkat(folder, entry.c_str(), 0);
+  // Names are told apart by their shape first, so the hash of `name` is worked out for temporaries only.
+  for (const std::string& temporary : temporariesIn(folder))
+    if (isTemporaryOf(temporary, name)) ::unlinkat(folder, temporary.c_str(), 0);
 }
 
 }  // namespace corefoundation
