@@ -65,29 +65,11 @@ void passOn(int signal, siginfo_t* info, void*) {
   errno = savedErrno;
 }
 
-// Says the folder could not be removed and why, with write() only: a signal handler says it too.
-void tellNotRemoved(int error) {
-  const char* reason = ::strerrordesc_np(error);
-  const char* const parts[] = {"velumo-device: cannot remove ", guardedFolder, ": ",
-                               reason ? reason : "unknown error", "\n"};
-  for (const char* part : parts) {
-    for (std::size_t left = std::strlen(part); left > 0;) {
-      const ssize_t written = ::write(STDERR_FILENO, part, left);
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) return;
-      part += written;
-      left -= static_cast<std::size_t>(written);
-    }
-  }
-}
-
 // In the run: the guardian's death (killed outright, it cleans up nothing) leaves the folder to the
 // run, which removes it and ends by the signal. The same signal passed on by a living guardian only
 // ends the run: the guardian removes the folder.
 void onGuardianGone(int signal) {
-  if (::getppid() != guardian) {
-    if (const int error = removeFolderTree(guardedFolder)) tellNotRemoved(error);
-  }
+  if (::getppid() != guardian) removeDeviceFolder(guardedFolder);
   ::signal(signal, SIG_DFL);
   ::raise(signal);  // delivered once the handler returns
 }
@@ -170,8 +152,7 @@ bool guardFolderWhileRunning(const std::filesystem::path& folder) {
       break;
     }
   }
-  if (const int error = removeFolderTree(guardedFolder)) {
-    tellNotRemoved(error);
+  if (removeDeviceFolder(guardedFolder)) {
     // A run that went well but left its folder behind has failed.
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) status = 1 << 8;
   }

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>  // renameat
 #include <cstring>
+#include <initializer_list>
 
 namespace device_tool {
 
@@ -147,6 +148,19 @@ void emptyTop(Removal& removal) {
   }
 }
 
+// Writes the parts one after another to the standard error, with write() only.
+void writeToStandardError(std::initializer_list<const char*> parts) {
+  for (const char* part : parts) {
+    for (std::size_t left = std::strlen(part); left > 0;) {
+      const ssize_t written = ::write(STDERR_FILENO, part, left);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) return;
+      part += written;
+      left -= static_cast<std::size_t>(written);
+    }
+  }
+}
+
 }  // namespace
 
 int removeFolderTree(const char* path) {
@@ -164,6 +178,18 @@ int removeFolderTree(const char* path) {
       failure = removal.failure;
       if (::unlinkat(AT_FDCWD, path, AT_REMOVEDIR) != 0 && errno != ENOENT && !failure) failure = errno;
     }
+  }
+  errno = savedErrno;
+  return failure;
+}
+
+int removeDeviceFolder(const char* path) {
+  const int savedErrno = errno;
+  const int failure = removeFolderTree(path);
+  if (failure) {
+    const char* reason = ::strerrordesc_np(failure);
+    writeToStandardError(
+        {"velumo-device: cannot remove ", path, ": ", reason ? reason : "unknown error", "\n"});
   }
   errno = savedErrno;
   return failure;

@@ -10,4 +10,9 @@ namespace device_tool {
 // a failure that stopped it; it removes all it can before it stops.
 int removeFolderTree(const char* path);
 
+// removeFolderTree, and when the folder is not gone, one line on the standard error that names it and
+// says why ("velumo-device: cannot remove PATH: REASON"), written with write() only, as a handler may.
+// The errno of the failure, or 0.
+int removeDeviceFolder(const char* path);
+
 }  // namespace device_tool

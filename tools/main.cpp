@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -123,10 +122,7 @@ int runDevice(int argc, char** argv) {
   }
   std::cout.flush();
   if (temporary && !guarded) {
-    if (const int error = device_tool::removeFolderTree(root->c_str())) {
-      std::cerr << "velumo-device: cannot remove " << root->string() << ": " << std::strerror(error) << "\n";
-      status = std::max(status, 1);
-    }
+    if (device_tool::removeDeviceFolder(root->c_str())) status = std::max(status, 1);
   }
   return status;
 }
