@@ -29,7 +29,7 @@ struct Trailer {
 // no larger than a wallpaper.
 bool consistent(const Trailer& t, std::uint64_t pixelBytes) {
   if (t.width == 0 || t.height == 0 || t.bytesPerRow % 4 != 0) return false;
-  if (t.width > kMaxCPBitmapSide || t.height > kMaxCPBitmapSide) return false;
+  if (t.width > std::uint32_t{kMaxImageFileSide} || t.height > std::uint32_t{kMaxImageFileSide}) return false;
   if (std::uint64_t{t.width} * 4 > t.bytesPerRow) return false;
   // Both factors are below 2^32, so the product fits in 64 bits.
   return std::uint64_t{t.bytesPerRow} * t.height == pixelBytes;

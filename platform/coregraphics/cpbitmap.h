@@ -20,11 +20,9 @@
 namespace coregraphics {
 
 inline constexpr std::size_t kCPBitmapTrailerSize = 12;
-// The largest screen of these devices is 2732 pixels long; a wallpaper may be somewhat larger than
-// its screen, and this device writes them up to 4096 pixels a side. Nothing larger is a wallpaper.
-inline constexpr std::uint32_t kMaxCPBitmapSide = 4096;
+// Nothing larger than kMaxImageFileSide a side is a wallpaper.
 inline constexpr std::uint64_t kMaxCPBitmapFileSize =
-    std::uint64_t{kMaxCPBitmapSide} * kMaxCPBitmapSide * 4 + kCPBitmapTrailerSize;
+    std::uint64_t{kMaxImageFileSide} * kMaxImageFileSide * 4 + kCPBitmapTrailerSize;
 
 // The bitmap held in a whole file's bytes; null when they are not a well-formed bitmap.
 CGImageRef decodeCPBitmap(std::span<const std::uint8_t> bytes);

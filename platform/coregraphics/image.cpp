@@ -70,7 +70,8 @@ std::shared_ptr<CGImage> CGImage::fromPNGFile(FileDescriptor opened) {
   PNGStream stream{file};
   if (!file.readAt(stream.header.data(), stream.header.size(), 0)) return nullptr;
   const std::optional<PNGSize> size = readPNGHeaderSize(stream.header);
-  if (!size || size->width > std::uint32_t{kMaxPNGFileSide} || size->height > std::uint32_t{kMaxPNGFileSide})
+  if (!size || size->width > std::uint32_t{kMaxImageFileSide} ||
+      size->height > std::uint32_t{kMaxImageFileSide})
     return nullptr;
   cairo_surface_t* decoded = cairo_image_surface_create_from_png_stream(&readPNGStream, &stream);
   if (!usable(decoded) || cairo_image_surface_get_width(decoded) != static_cast<int>(size->width) ||

@@ -17,16 +17,17 @@ struct RGBA {
   bool operator==(const RGBA&) const = default;
 };
 
-// The largest side, in pixels, of an image read from a PNG file: above any icon, logo or screen of
-// these devices (the longest screen is 2732 pixels), the cap the wallpaper has too.
-inline constexpr int kMaxPNGFileSide = 4096;
+// The largest side, in pixels, of an image read from a file, a PNG or the wallpaper's bitmap: above
+// any icon, logo or screen of these devices (the longest screen is 2732 pixels; a wallpaper may be
+// somewhat larger than its screen, and this device writes them up to this size).
+inline constexpr int kMaxImageFileSide = 4096;
 
 class CGImage {
  public:
   // A fully transparent bitmap; null for a size that is not positive or too large.
   static std::shared_ptr<CGImage> create(int width, int height);
   // Decodes an opened PNG file; null when it is not open, not a regular file, not a decodable PNG
-  // or larger than kMaxPNGFileSide pixels a side. The size is read from the file's
+  // or larger than kMaxImageFileSide pixels a side. The size is read from the file's
   // header and held to that cap before any room is taken for the pixels.
   static std::shared_ptr<CGImage> fromPNGFile(FileDescriptor file);
 

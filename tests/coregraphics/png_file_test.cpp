@@ -14,7 +14,7 @@
 namespace {
 
 using coregraphics::CGImage;
-using coregraphics::kMaxPNGFileSide;
+using coregraphics::kMaxImageFileSide;
 using Bytes = std::vector<std::uint8_t>;
 
 // A PNG of `width`×`height` opaque red pixels, as cairo encodes it.
@@ -96,7 +96,7 @@ class PNGFileTest : public ::testing::Test {
 
 TEST_F(PNGFileTest, AnImageUpToTheCapLoadsAndALargerOneDoesNot) {
   for (auto [width, height] :
-       std::initializer_list<std::pair<int, int>>{{kMaxPNGFileSide, 1}, {1, kMaxPNGFileSide}}) {
+       std::initializer_list<std::pair<int, int>>{{kMaxImageFileSide, 1}, {1, kMaxImageFileSide}}) {
     coregraphics::CGImageRef image = host_files::readPNGFile(write(encodedPNG(width, height)));
     ASSERT_TRUE(image) << width << "x" << height;
     EXPECT_EQ(image->width(), width);
@@ -104,7 +104,7 @@ TEST_F(PNGFileTest, AnImageUpToTheCapLoadsAndALargerOneDoesNot) {
     EXPECT_EQ(image->pixel(width - 1, height - 1), (coregraphics::RGBA{255, 0, 0, 255}));
   }
   for (auto [width, height] :
-       std::initializer_list<std::pair<int, int>>{{kMaxPNGFileSide + 1, 1}, {1, kMaxPNGFileSide + 1}})
+       std::initializer_list<std::pair<int, int>>{{kMaxImageFileSide + 1, 1}, {1, kMaxImageFileSide + 1}})
     EXPECT_FALSE(host_files::readPNGFile(write(encodedPNG(width, height)))) << width << "x" << height;
 }
 

@@ -100,7 +100,7 @@ TEST_F(CPBitmapTest, AnythingButAWellFormedFileGivesNoImage) {
 TEST_F(CPBitmapTest, ABitmapLargerThanAnyWallpaperIsNeverRead) {
   // One pixel wider than any wallpaper, whole and well formed.
   writeBytes(
-      coregraphics::encodeCPBitmap(*coregraphics::CGImage::create(coregraphics::kMaxCPBitmapSide + 1, 1)));
+      coregraphics::encodeCPBitmap(*coregraphics::CGImage::create(coregraphics::kMaxImageFileSide + 1, 1)));
   EXPECT_FALSE(load());
   // A trailer that claims 4 GiB of rows, 65536 of 65536 bytes, in a (sparse) file of that size: it
   // is refused before room is taken for its pixels, which the room left would not hold.
