@@ -338,8 +338,7 @@ class XmlPlistChecker {
   // The one value inside <plist>, through its closing tag, walked with a stack of the containers
   // open around the current tag.
   bool values() {
-    std::vector<Open>& open = open_;
-    open.clear();
+    std::vector<Open> open;
     for (;;) {
       if (!skipBetweenTags() || pos_ == bytes_.size()) return false;
       const std::optional<Tag> tag = readTag();
@@ -374,7 +373,6 @@ class XmlPlistChecker {
   std::vector<Run> runs_;  // the current leaf's text
   bool commented_ = false;
   std::string joined_;
-  std::vector<Open> open_;
 };
 
 }  // namespace
