@@ -75,19 +75,25 @@ class BinaryPlistReader {
     return *number(position, trailer_.referenceSize, trailer_.tableStart);
   }
 
-  // A string object as UTF-8: ASCII strings as they are, UTF-16 ones converted. Null for any
-  // other object, a lone surrogate, or text that is not storable. Each string is made once: the
-  // same keys recur in every dictionary.
-  const std::string* text(std::uint64_t index) {
+  // A key: a string object's text. Null for any other object, or a string that cannot be read.
+  // Each string is made once: the same keys recur in every dictionary.
+  const std::string* key(std::uint64_t index) {
     if (index >= trailer_.objectCount) return nullptr;
-    std::optional<std::string>& made = objects_[index].text;
-    if (!made) {
-      made = makeText(index);
-      if (!made) return nullptr;
+    ObjectState& made = objects_[index];
+    if (!made.object) {
+      const auto offset = offsetOf(index);
+      if (!offset) return nullptr;
+      const auto marker = static_cast<std::uint8_t>(bytes_[*offset]);
+      if ((marker >> 4) != 0x5 && (marker >> 4) != 0x6) return nullptr;
+      made.object = leaf(index, *offset, marker);
+      if (!made.object) return nullptr;
     }
-    return &*made;
+    if (!made.text) return nullptr;
+    return &static_cast<const NSString*>(made.object.get())->utf8();
   }
 
+  // A string object as UTF-8: ASCII strings as they are, UTF-16 ones converted. Nothing for any
+  // other object, a lone surrogate, or text that is not storable.
   std::optional<std::string> makeText(std::uint64_t index) const {
     const auto offset = offsetOf(index);
     if (!offset) return std::nullopt;
@@ -162,7 +168,10 @@ class BinaryPlistReader {
       }
       case 0x5:
       case 0x6:
-        if (const std::string* value = text(index)) made = NSString::make(*value);
+        if (const auto value = makeText(index)) {
+          made = NSString::make(*value);
+          objects_[index].text = true;
+        }
         break;
       case 0x8:  // a UID of 1, 2 or 4 bytes
         if (marker == 0x80 || marker == 0x81 || marker == 0x83)
@@ -227,7 +236,7 @@ class BinaryPlistReader {
     NSDictionary::Storage entries;
     const std::uint64_t values = position + elements * trailer_.referenceSize;
     for (std::uint64_t i = 0; i < elements; ++i) {
-      const std::string* key = text(reference(position + i * trailer_.referenceSize));
+      const std::string* key = this->key(reference(position + i * trailer_.referenceSize));
       if (!key) return nullptr;
       const std::uint64_t index = reference(values + i * trailer_.referenceSize);
       Ref<Object> value = object(index, depth + 1);
@@ -241,10 +250,10 @@ class BinaryPlistReader {
 
   // What is known of one object while a list is read.
   struct ObjectState {
-    Ref<Object> object;               // made: used again wherever it is referred to
-    int height = 0;                   // how deep it nests below itself
-    std::optional<std::string> text;  // a string's or key's text, made once
-    bool onPath = false;              // a container being read: a reference back to it is a cycle
+    Ref<Object> object;   // made: used again wherever it is referred to
+    int height = 0;       // how deep it nests below itself
+    bool text = false;    // the object made is an NSString: a dictionary may use it as a key
+    bool onPath = false;  // a container being read: a reference back to it is a cycle
   };
   // Kept from one read to the next on the thread, so a reload does not ask for new room each time.
   static constexpr std::uint64_t kKeptObjects = 4096;
@@ -263,7 +272,7 @@ class BinaryPlistReader {
 
 }  // namespace
 
-Ref<Object> readCommonBinaryPropertyList(std::string_view bytes) {
+Ref<Object> readBinaryPropertyList(std::string_view bytes) {
   return BinaryPlistReader(bytes).read();
 }
 

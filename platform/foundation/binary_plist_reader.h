@@ -1,8 +1,11 @@
-// The store's own reader of binary property lists: reads booleans, integers, reals, strings, data,
-// dates, UIDs, arrays and dictionaries straight into objects, with no intermediate tree, and makes
-// each object once however often the file refers to it, so an array or dictionary several places
-// share stays one object. Anything else (sets, an odd size or offset, a cycle, nesting past the
-// limit, text that is not storable) it leaves to the general reader (libplist), which decides.
+// The store's reader of binary property lists, the only one: reads booleans, integers, reals,
+// strings, data, dates, UIDs, arrays and dictionaries straight into objects, with no intermediate
+// tree, and makes each object once however often the file refers to it, so an array or dictionary
+// several places share stays one object. Anything else (a set, an integer, real or UID of a size no
+// writer makes, an object outside the object area, a cycle, nesting past the limit, a dictionary
+// key that is not a string, text that is not storable, an integer outside -2^63 to 2^64-1) makes the
+// list unreadable. Run after checkBinaryPropertyList, which bounds what shared objects add, a read
+// costs time and room in step with the file.
 #pragma once
 
 #include <string_view>
@@ -11,7 +14,7 @@
 
 namespace foundation {
 
-// The property list `bytes` hold, or null when this reader leaves them to the general reader.
-Ref<Object> readCommonBinaryPropertyList(std::string_view bytes);
+// The property list `bytes` hold, or null when they hold none this reader reads.
+Ref<Object> readBinaryPropertyList(std::string_view bytes);
 
 }  // namespace foundation

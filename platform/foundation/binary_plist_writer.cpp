@@ -72,34 +72,66 @@ class BinaryPlistWriter {
     if (added) it->second = add({type, bits, {}, {}});
     return it->second;
   }
-  // A text is checked when first met: keys repeat in every dictionary.
-  std::optional<std::uint32_t> text(std::string_view text) {
-    auto [it, added] = texts_.try_emplace(text, 0);
+  // What an object written stands for, as a reader counts it.
+  struct Shape {
+    int height = 0;            // how deep it nests below itself
+    std::uint64_t values = 1;  // itself and, in an array or dictionary, each key and item spelt out
+    std::uint64_t bytes = 0;   // of text and data, as the file holds them, spelt out
+  };
+  struct Written {
+    std::uint32_t index = 0;
+    Shape shape;
+  };
+
+  // What a reference to an object written before adds, as a reader counts it; false past what a
+  // reader accepts.
+  bool addAgain(const Shape& shape) {
+    if (shape.values - 1 > kMaxPropertyListValues - addedValues_ ||
+        shape.bytes > kMaxPropertyListRepeatedBytes - addedBytes_)
+      return false;
+    addedValues_ += shape.values - 1;
+    addedBytes_ += shape.bytes;
+    return true;
+  }
+
+  // The bytes a text takes in the file: one a character in ASCII, else two a UTF-16 unit.
+  // (storable text is well-formed UTF-8: a unit for each character, two for one of four bytes).
+  static std::uint64_t textBytes(std::string_view text) {
+    bool ascii = true;
+    std::uint64_t units = 0;
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      ascii = ascii && byte < 0x80;
+      units += ((byte & 0xC0) != 0x80) + (byte >= 0xF0);
+    }
+    return ascii ? text.size() : units * 2;
+  }
+
+  // A text is checked when first met: keys repeat in every dictionary. Each place after the first
+  // adds its bytes.
+  std::optional<std::uint32_t> text(std::string_view text, Shape& shape) {
+    auto [it, added] = texts_.try_emplace(text, Written{});
     if (added) {
       if (!isStorableText(text)) {
         texts_.erase(it);
         return std::nullopt;
       }
-      it->second = add({Type::Text, 0, text, {}});
+      it->second = Written{add({Type::Text, 0, text, {}}), Shape{0, 1, textBytes(text)}};
+    } else if (!addAgain(it->second.shape)) {
+      return std::nullopt;
     }
-    return it->second;
+    shape = it->second.shape;
+    return it->second.index;
   }
 
-  // What an object written stands for, as a reader counts it.
-  struct Shape {
-    int height = 0;            // how deep it nests below itself
-    std::uint64_t values = 1;  // itself and, in an array or dictionary, each key and item spelt out
-  };
-
-  // Lists shared at every level stand for more values than a number holds: the sum stops at its
-  // largest, which is past any bound.
-  static std::uint64_t addValues(std::uint64_t a, std::uint64_t b) {
+  // Lists shared at every level stand for more values and bytes than a number holds: the sum stops
+  // at its largest, which is past any bound.
+  static std::uint64_t sum(std::uint64_t a, std::uint64_t b) {
     return a > UINT64_MAX - b ? UINT64_MAX : a + b;
   }
 
   // Gives `object` and everything in it an index, the container before its contents, and tells its
-  // shape. Nothing for a kind this writer leaves to the general one or a value a property list
-  // cannot hold.
+  // shape. Nothing for a kind no property list holds or a value the reader would not read back.
   std::optional<std::uint32_t> collect(const Object* object, int depth, Shape& shape) {
     shape = Shape{};
     if (!object || depth > kMaxPropertyListDepth) return std::nullopt;
@@ -119,8 +151,11 @@ class BinaryPlistWriter {
         }
       }
     }
-    if (auto* string = dynamic_cast<const NSString*>(object)) return text(string->utf8());
-    if (auto* data = dynamic_cast<const NSData*>(object)) return add({Type::Data, 0, data->bytes(), {}});
+    if (auto* string = dynamic_cast<const NSString*>(object)) return text(string->utf8(), shape);
+    if (auto* data = dynamic_cast<const NSData*>(object)) {
+      shape.bytes = data->bytes().size();
+      return add({Type::Data, 0, data->bytes(), {}});
+    }
     if (auto* date = dynamic_cast<const NSDate*>(object)) {
       const double seconds = date->timeIntervalSinceReferenceDate();
       std::uint64_t bits;
@@ -128,7 +163,7 @@ class BinaryPlistWriter {
       return leaf(Type::Date, bits);
     }
     if (auto* uid = dynamic_cast<const CFKeyedArchiverUID*>(object)) {
-      if (uid->value() > UINT32_MAX) return std::nullopt;  // past what a UID object holds
+      if (uid->value() > UINT32_MAX) return std::nullopt;  // the reader reads UIDs of 1, 2 or 4 bytes
       return leaf(Type::Uid, uid->value());
     }
     if (dynamic_cast<const NSArray*>(object) || dynamic_cast<const NSDictionary*>(object)) {
@@ -139,8 +174,7 @@ class BinaryPlistWriter {
       // refused when read back, so it is not written.
       if (auto written = containers_.find(object);
           written != containers_.end() && depth + written->second.shape.height <= kMaxPropertyListDepth) {
-        if (written->second.shape.values - 1 > kMaxPropertyListValues - added_) return std::nullopt;
-        added_ += written->second.shape.values - 1;
+        if (!addAgain(written->second.shape)) return std::nullopt;
         shape = written->second.shape;
         return written->second.index;
       }
@@ -161,7 +195,8 @@ class BinaryPlistWriter {
         const auto itemIndex = collect(item.get(), depth + 1, child);
         if (!itemIndex) return std::nullopt;
         shape.height = std::max(shape.height, child.height + 1);
-        shape.values = addValues(shape.values, child.values);
+        shape.values = sum(shape.values, child.values);
+        shape.bytes = sum(shape.bytes, child.bytes);
         items.push_back(*itemIndex);
       }
       entries_[index].references = std::move(items);
@@ -172,13 +207,15 @@ class BinaryPlistWriter {
     const std::size_t count = dictionary->count();
     std::vector<std::uint32_t> references(count * 2);
     std::size_t i = 0;
+    Shape keyShape;
     for (const auto& [key, value] : dictionary->entries()) {
-      const auto keyIndex = text(key);
+      const auto keyIndex = text(key, keyShape);
       if (!keyIndex) return std::nullopt;
       const auto valueIndex = collect(value.get(), depth + 1, child);
       if (!valueIndex) return std::nullopt;
       shape.height = std::max(shape.height, child.height + 1);
-      shape.values = addValues(shape.values, addValues(1, child.values));  // the key, then the value
+      shape.values = sum(shape.values, sum(1, child.values));  // the key, then the value
+      shape.bytes = sum(shape.bytes, sum(keyShape.bytes, child.bytes));
       references[i] = *keyIndex;
       references[count + i] = *valueIndex;
       ++i;
@@ -275,20 +312,17 @@ class BinaryPlistWriter {
 
   std::vector<Entry> entries_;
   std::map<std::pair<Type, std::uint64_t>, std::uint32_t> numbers_;
-  std::unordered_map<std::string_view, std::uint32_t> texts_;
-  struct Written {
-    std::uint32_t index;
-    Shape shape;
-  };
+  std::unordered_map<std::string_view, Written> texts_;
   std::unordered_map<const Object*, Written> containers_;
-  std::uint64_t added_ = 0;  // what references to containers written before add
+  std::uint64_t addedValues_ = 0;  // what references to texts and containers written before add
+  std::uint64_t addedBytes_ = 0;
   unsigned refSize_ = 1;
   std::string out_;
 };
 
 }  // namespace
 
-std::optional<std::string> writeCommonBinaryPropertyList(const Object* object) {
+std::optional<std::string> writeBinaryPropertyList(const Object* object) {
   return BinaryPlistWriter().write(object);
 }
 

@@ -1,11 +1,10 @@
-// The store's own writer of binary property lists: objects straight to bytes, each distinct number,
-// date and string written once, and each array or dictionary once however many places hold it (the
-// general writer's tree would spell it out at each, so a list that shares a list at every level
-// grows without bound). Lists shared so often that they add more values than a reader accepts
-// (kMaxPropertyListValues) are not written, as a reader would refuse them. It writes every kind a
-// list read from a file holds (booleans, integers, reals, strings, data, dates, UIDs, arrays,
-// dictionaries); anything a property list cannot hold it leaves to the general writer (libplist),
-// which decides.
+// The store's writer of binary property lists, the only one: objects straight to bytes, each
+// distinct number, date and string written once, and each array or dictionary once however many
+// places hold it (a tree of nodes would spell it out at each, so a list that shares a list at every
+// level would grow without bound). It writes every kind the reader reads (booleans, integers,
+// reals, strings, data, dates, UIDs of up to 32 bits, arrays, dictionaries); anything else, and a
+// list whose shared objects add more than the reader accepts (kMaxPropertyListValues,
+// kMaxPropertyListRepeatedBytes), it does not write, as it would not be read back.
 #pragma once
 
 #include <optional>
@@ -15,7 +14,7 @@
 
 namespace foundation {
 
-// The binary form of `object`, or nothing when this writer leaves it to the general writer.
-std::optional<std::string> writeCommonBinaryPropertyList(const Object* object);
+// The binary form of `object`, or nothing for an object no property list the reader reads holds.
+std::optional<std::string> writeBinaryPropertyList(const Object* object);
 
 }  // namespace foundation

@@ -12,6 +12,7 @@
 #include "platform/foundation/array.h"
 #include "platform/foundation/big_endian.h"
 #include "platform/foundation/binary_plist_check.h"
+#include "platform/foundation/binary_plist_layout.h"
 #include "platform/foundation/binary_plist_reader.h"
 #include "platform/foundation/binary_plist_writer.h"
 #include "platform/foundation/dictionary.h"
@@ -275,18 +276,9 @@ std::optional<std::string> encode(const Object* object, Writer writer) {
 
 Ref<Object> decodePropertyList(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > UINT32_MAX) return nullptr;
-  const bool binary = bytes.starts_with("bplist00");
-  BinaryPlistCheck check;
-  if (binary) {
-    check = checkBinaryPropertyList(bytes);
-    if (!check.passed) return nullptr;
-  } else if (!xmlPropertyListPasses(bytes)) {
-    return nullptr;  // libplist reads anything else as XML
-  }
-  if (binary)
-    if (Ref<Object> read = readCommonBinaryPropertyList(bytes)) return read;
-  // libplist would read a negative sixteen-byte integer as the unsigned one of its low eight bytes.
-  if (check.holdsNegativeSixteenByteInteger) return nullptr;
+  if (bytes.starts_with(kBinaryPlistMagic))
+    return checkBinaryPropertyList(bytes) ? readBinaryPropertyList(bytes) : nullptr;
+  if (!xmlPropertyListPasses(bytes)) return nullptr;  // libplist reads anything else as XML
   return detail::decodeWithLibplist(bytes);
 }
 
@@ -298,8 +290,7 @@ Ref<Object> detail::decodeWithLibplist(std::string_view bytes) {
 }
 
 std::optional<std::string> encodeBinaryPropertyList(const Object* object) {
-  if (auto bytes = writeCommonBinaryPropertyList(object)) return bytes;
-  return detail::encodeWithLibplist(object);
+  return writeBinaryPropertyList(object);
 }
 
 std::optional<std::string> detail::encodeWithLibplist(const Object* object) {

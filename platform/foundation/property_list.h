@@ -1,8 +1,8 @@
 // Property lists: the store file, bundle and filter lists, row lists. Reads the binary and XML
-// forms and writes the binary form: the common binary lists with the store's own reader, every
-// binary list with its own writer, everything else with libplist. A list is checked before any
-// reader builds from it (binary_plist_check.h, xml_plist_check.h), so one that nests too deep,
-// shares lists so often that it stands for far more values than it holds, or holds what a read
+// forms and writes the binary form. A binary list is checked (binary_plist_check.h) and read by the
+// store's own reader, which decides alone: what it does not read is not a property list. An XML
+// list is checked (xml_plist_check.h) and read by libplist. A list that nests too deep, shares
+// objects so often that it stands for far more values or bytes than it holds, or holds what a read
 // would change, is not a property list. Booleans, integers, reals, strings, arrays and dictionaries
 // map to NSNumber (kind kept), NSString, NSArray and NSDictionary; data, dates and UIDs, which the
 // system never writes, to NSData, NSDate and CFKeyedArchiverUID, kept unchanged.
@@ -23,9 +23,8 @@ std::optional<std::string> encodeBinaryPropertyList(const Object* object);
 std::optional<std::string> encodeXmlPropertyList(const Object* object);
 
 namespace detail {
-// The general reader and writer alone (libplist), without the checks before the reader: what
-// decodePropertyList and encodeBinaryPropertyList fall back on, for tests that compare them with the
-// store's own.
+// libplist's reader and writer alone, without the checks before the reader: the XML reader
+// decodePropertyList uses, and peers for tests that compare them with the store's own.
 Ref<Object> decodeWithLibplist(std::string_view bytes);
 std::optional<std::string> encodeWithLibplist(const Object* object);
 }  // namespace detail

@@ -1,7 +1,7 @@
-// The store's own binary property-list reader and writer beside the general ones (libplist): every
-// list the reader reads it must answer exactly as libplist does (kinds of numbers included), every
-// list the writer writes libplist must read back as it was, and what they leave to libplist must
-// still read and write as before.
+// The store's binary property-list reader and writer beside libplist's, their peers: every list the
+// reader reads it must answer exactly as libplist does (kinds of numbers included), every list the
+// writer writes libplist must read back as it was, and what the reader does not read is no property
+// list.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -96,8 +96,8 @@ TEST_F(BinaryPlistTest, ReadsWhatLibplistWritesAsLibplistReadsIt) {
   for (const Ref<Object>& list : commonLists()) {
     const std::string bytes = *detail::encodeWithLibplist(list.get());
     SCOPED_TRACE(describe(list.get()).substr(0, 80));
-    const Ref<Object> own = readCommonBinaryPropertyList(bytes);
-    ASSERT_TRUE(own) << "left to libplist";
+    const Ref<Object> own = readBinaryPropertyList(bytes);
+    ASSERT_TRUE(own) << "not read";
     EXPECT_TRUE(sameValue(own.get(), detail::decodeWithLibplist(bytes).get()));
     EXPECT_TRUE(isEqual(own.get(), list.get()));
   }
@@ -116,21 +116,21 @@ TEST_F(BinaryPlistTest, WritesWhatLibplistReadsBackAsItWas) {
   lists.push_back(NSArray::make({large, NSString::make(std::string(40000, 'b'))}));  // four-byte offsets
   for (std::size_t i = 0; i < lists.size(); ++i) {
     SCOPED_TRACE(i);
-    const std::optional<std::string> own = writeCommonBinaryPropertyList(lists[i].get());
-    ASSERT_TRUE(own) << "left to libplist";
+    const std::optional<std::string> own = writeBinaryPropertyList(lists[i].get());
+    ASSERT_TRUE(own) << "not written";
     // Read back as libplist's own bytes read back, number kinds included.
     const Ref<Object> expected = detail::decodeWithLibplist(*detail::encodeWithLibplist(lists[i].get()));
     EXPECT_TRUE(sameValue(detail::decodeWithLibplist(*own).get(), expected.get()));
-    EXPECT_TRUE(sameValue(readCommonBinaryPropertyList(*own).get(), expected.get()));
+    EXPECT_TRUE(sameValue(readBinaryPropertyList(*own).get(), expected.get()));
     EXPECT_TRUE(isEqual(expected.get(), lists[i].get()));
   }
 }
 
-TEST_F(BinaryPlistTest, WhatNoPropertyListHoldsIsRefusedByBothWriters) {
+TEST_F(BinaryPlistTest, WhatTheReaderWouldNotReadBackIsNotWritten) {
   for (const Ref<Object>& bad : {Ref<Object>(NSArray::make({NSString::make(std::string("a\0b", 3))})),
                                  Ref<Object>(NSDictionary::make({{"\xff", NSNumber::numberWithBool(true)}})),
+                                 Ref<Object>(NSArray::make({CFKeyedArchiverUID::uidWithValue(1ULL << 32)})),
                                  nested(kMaxPropertyListDepth + 1)}) {
-    EXPECT_FALSE(writeCommonBinaryPropertyList(bad.get()));
     EXPECT_FALSE(encodeBinaryPropertyList(bad.get()));
   }
 }
@@ -153,18 +153,16 @@ TEST_F(BinaryPlistTest, DatesComeBackToTheSameNumberHoweverOftenTheyAreWritten) 
 
 TEST_F(BinaryPlistTest, SharedContainersCyclesAndStrayReferences) {
   // One inner array referred to twice: read once, the same value in both places.
-  const Ref<Object> shared =
-      readCommonBinaryPropertyList(handMadePlist({"\xA2\x01\x01", "\xA1\x02", "\x09"}));
+  const Ref<Object> shared = readBinaryPropertyList(handMadePlist({"\xA2\x01\x01", "\xA1\x02", "\x09"}));
   ASSERT_TRUE(shared);
   EXPECT_TRUE(sameValue(shared.get(), NSArray::make({NSArray::make({NSNumber::numberWithBool(true)}),
                                                      NSArray::make({NSNumber::numberWithBool(true)})})
                                           .get()));
-  // An array inside itself, a reference past the table, a dictionary key that is a number: left to
-  // the general reader, whose answer stands.
+  // An array inside itself, a reference past the table, a dictionary key that is a number.
   for (const std::string& bytes : {handMadePlist({"\xA1\x00"}), handMadePlist({"\xA1\x05"}),
                                    handMadePlist({std::string("\xD1\x01\x02", 3), "\x10\x01", "\x09"})}) {
-    EXPECT_FALSE(readCommonBinaryPropertyList(bytes));
-    EXPECT_TRUE(sameValue(decodePropertyList(bytes).get(), detail::decodeWithLibplist(bytes).get()));
+    EXPECT_FALSE(readBinaryPropertyList(bytes));
+    EXPECT_FALSE(decodePropertyList(bytes));
   }
 }
 
@@ -180,7 +178,7 @@ TEST_F(BinaryPlistTest, NestingPastTheLimitIsRefusedWhereverASharedValueSits) {
     std::vector<std::string> objects{"\x09"};
     appendChain(objects, levels, 0);
     const std::string bytes = handMadePlist(objects, 1);
-    EXPECT_EQ(bool(readCommonBinaryPropertyList(bytes)), levels == kMaxPropertyListDepth);
+    EXPECT_EQ(bool(readBinaryPropertyList(bytes)), levels == kMaxPropertyListDepth);
     EXPECT_EQ(bool(decodePropertyList(bytes)), levels == kMaxPropertyListDepth);
   }
   // Object 1 nests 60 deep; the root holds it directly and again 10 levels down, where it is too deep.
@@ -189,7 +187,7 @@ TEST_F(BinaryPlistTest, NestingPastTheLimitIsRefusedWhereverASharedValueSits) {
   appendChain(objects, 60, 1);
   appendChain(objects, 10, 2);
   const std::string bytes = handMadePlist(objects);
-  EXPECT_FALSE(readCommonBinaryPropertyList(bytes));
+  EXPECT_FALSE(readBinaryPropertyList(bytes));
   EXPECT_FALSE(decodePropertyList(bytes));
 }
 
@@ -249,23 +247,15 @@ TEST_F(BinaryPlistTest, SixteenByteIntegersReadAsTheSignedValueTheyHold) {
   }
 }
 
-TEST_F(BinaryPlistTest, ListsThatAReadWouldChangeOrThatStandForTooManyValuesAreNoPropertyList) {
-  const std::string uid3 = std::string("\x82\x00\x00\x05", 4);  // a UID only libplist reads
+TEST_F(BinaryPlistTest, ListsTheReaderDoesNotReadOrThatStandForTooManyValuesAreNoPropertyList) {
   const struct {
     const char* what;
     std::string bytes;
   } cases[] = {
       {"lists shared at every level", handMadeSharedLists(16)},
       {"shared lists of data", handMadeSharedLists(16, "\x41\x01")},
-      {"shared lists of a UID only libplist reads", handMadeSharedLists(16, uid3)},
       {"2^64", handMadeEntry(std::string("\x14\x00\x00\x00\x00\x00\x00\x00\x01", 9) + std::string(8, '\0'))},
       {"-2^63-1", handMadeEntry("\x14" + std::string(8, '\xff') + "\x7f" + std::string(7, '\xff'))},
-      {"-1 beside a UID only libplist reads", handMadePlist({"\xD2\x01\x02\x03\x04",
-                                                             "\x51"
-                                                             "a",
-                                                             "\x51"
-                                                             "b",
-                                                             "\x14" + std::string(16, '\xff'), uid3})},
       {"two keys of lone surrogates", handMadePlist({"\xD2\x01\x02\x03\x03", std::string("\x61\xD8\x00", 3),
                                                      std::string("\x61\xDC\x00", 3), "\x09"})},
       {"a value ending in a high surrogate", handMadeEntry(std::string("\x62\x00\x41\xDB\xFF", 5))},
@@ -277,6 +267,17 @@ TEST_F(BinaryPlistTest, ListsThatAReadWouldChangeOrThatStandForTooManyValuesAreN
                                                       "a",
                                                       "\x08\x0B\x0D")},
       {"a table naming more objects than the area holds", handMadeTable("\x09", "\x08\x08")},
+      // Forms no writer of the store makes, which other readers may read: no value the store holds.
+      {"an empty set", handMadeEntry("\xC0")},
+      {"a set", handMadePlist({"\xD1\x01\x02",
+                               "\x51"
+                               "a",
+                               "\xC1\x03", "\x09"})},
+      {"a UID of three bytes", handMadeEntry(std::string("\x82\x00\x00\x05", 4))},
+      {"a UID of eight bytes", handMadeEntry("\x87" + std::string(7, '\0') + "\x05")},
+      {"an integer of thirty-two bytes", handMadeEntry("\x15" + std::string(32, '\0'))},
+      {"a real of two bytes", handMadeEntry(std::string("\x21\x3C\x00", 3))},
+      {"a null", handMadeEntry(std::string(1, '\0'))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -284,7 +285,7 @@ TEST_F(BinaryPlistTest, ListsThatAReadWouldChangeOrThatStandForTooManyValuesAreN
   }
   // Shared one level less, they add some 2^16 values: within the bound.
   EXPECT_TRUE(decodePropertyList(handMadeSharedLists(15)));
-  EXPECT_TRUE(decodePropertyList(handMadeSharedLists(15, uid3)));
+  EXPECT_TRUE(decodePropertyList(handMadeSharedLists(15, "\x41\x01")));
 }
 
 // [A, A], A an array of `items` references to one `true`: the second reference to A adds `items`
@@ -354,11 +355,60 @@ TEST_F(BinaryPlistTest, OnlyWhatSharedListsAddIsBoundedNeverTheValuesAListHolds)
   }
 }
 
-TEST_F(BinaryPlistTest, MutatedListsReadAsLibplistReadsThemOrAreLeftToIt) {
+// An array of `count` one-byte references to object 1, `leaf` (its marker and bytes). Four-byte
+// offsets.
+std::string handMadeArrayOfOneLeaf(std::uint32_t count, const std::string& leaf) {
+  std::string bytes = "bplist00\xAF\x12";
+  appendBigEndian(bytes, count, 4);
+  bytes.append(count, '\x01');
+  const std::uint64_t leafAt = bytes.size();
+  bytes += leaf;
+  const std::uint64_t tableStart = bytes.size();
+  for (std::uint64_t offset : {std::uint64_t{8}, leafAt}) appendBigEndian(bytes, offset, 4);
+  bytes.append(6, '\0');
+  bytes += "\x04\x01";
+  appendBigEndian(bytes, 2, 8);  // objects
+  appendBigEndian(bytes, 0, 8);  // the root
+  appendBigEndian(bytes, tableStart, 8);
+  return bytes;
+}
+
+TEST_F(BinaryPlistTest, TextHeldInManyPlacesMayAddNoMoreBytesThanTheBound) {
+  // Each place after the first adds a quarter of the bound: four add it exactly, five more.
+  const std::uint64_t quarter = kMaxPropertyListRepeatedBytes / 4;
+  const std::string ascii(quarter, 'a');
+  std::string accented;  // two bytes a character in UTF-16 as in UTF-8
+  for (std::uint64_t i = 0; i < quarter / 2; ++i) accented += "\xc3\xa9";
+  const Ref<Object> value = NSString::make(ascii);
+  const Ref<Object> entry = NSDictionary::make({{accented, NSNumber::numberWithBool(true)}});
+  for (const Ref<Object>& shared : {value, entry}) {
+    // An array of distinct dictionaries, all with the one key, or of the one value.
+    const auto places = [&](std::size_t count) {
+      std::vector<Ref<Object>> items;
+      for (std::size_t i = 0; i < count; ++i)
+        items.push_back(shared == entry
+                            ? Ref<Object>(NSDictionary::make({{accented, NSNumber::numberWithBool(true)}}))
+                            : shared);
+      return NSArray::make(std::move(items));
+    };
+    const std::optional<std::string> atTheBound = encodeBinaryPropertyList(places(5));
+    ASSERT_TRUE(atTheBound);
+    EXPECT_LT(atTheBound->size(), quarter + 200);
+    EXPECT_TRUE(isEqual(decodePropertyList(*atTheBound), places(5)));
+    EXPECT_FALSE(encodeBinaryPropertyList(places(6)));
+  }
+  std::string text = "\x5F\x13";  // an ASCII string of an eight-byte length
+  appendBigEndian(text, quarter, 8);
+  text += ascii;
+  EXPECT_TRUE(decodePropertyList(handMadeArrayOfOneLeaf(5, text)));
+  EXPECT_FALSE(decodePropertyList(handMadeArrayOfOneLeaf(6, text)));
+}
+
+TEST_F(BinaryPlistTest, MutatedListsThatAreReadReadAsLibplistReadsThem) {
   std::vector<std::string> seeds;
   for (const Ref<Object>& list : commonLists()) {  // as libplist writes them and as the store does
     seeds.push_back(*detail::encodeWithLibplist(list.get()));
-    seeds.push_back(*writeCommonBinaryPropertyList(list.get()));
+    seeds.push_back(*writeBinaryPropertyList(list.get()));
   }
   std::mt19937 random(16);
   int ownAnswers = 0;
@@ -372,7 +422,7 @@ TEST_F(BinaryPlistTest, MutatedListsReadAsLibplistReadsThemOrAreLeftToIt) {
       else
         bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8)));
     }
-    const Ref<Object> own = readCommonBinaryPropertyList(bytes);
+    const Ref<Object> own = decodePropertyList(bytes);
     if (!own) continue;
     ++ownAnswers;
     const Ref<Object> general = detail::decodeWithLibplist(bytes);
