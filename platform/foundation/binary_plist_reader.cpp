@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,11 +37,13 @@ class BinaryPlistReader {
       ~Emptied() {
         for (std::uint64_t i = 0; i < used; ++i) scratch.objects[i] = {};
         if (scratch.objects.size() > kKeptObjects) std::vector<ObjectState>().swap(scratch.objects);
+        scratch.texts.clear();
       }
     } emptied{scratch, 0};
     if (scratch.objects.size() < trailer_.objectCount) scratch.objects.resize(trailer_.objectCount);
     emptied.used = trailer_.objectCount;
     objects_ = scratch.objects.data();
+    texts_ = &scratch.texts;
     return object(trailer_.root, 0);
   }
 
@@ -76,20 +79,17 @@ class BinaryPlistReader {
   }
 
   // A key: a string object's text. Null for any other object, or a string that cannot be read.
-  // Each string is made once: the same keys recur in every dictionary.
+  // Each key's text is made once: the same keys recur in every dictionary.
   const std::string* key(std::uint64_t index) {
     if (index >= trailer_.objectCount) return nullptr;
     ObjectState& made = objects_[index];
-    if (!made.object) {
-      const auto offset = offsetOf(index);
-      if (!offset) return nullptr;
-      const auto marker = static_cast<std::uint8_t>(bytes_[*offset]);
-      if ((marker >> 4) != 0x5 && (marker >> 4) != 0x6) return nullptr;
-      made.object = leaf(index, *offset, marker);
-      if (!made.object) return nullptr;
+    if (made.text == 0) {
+      auto text = makeText(index);
+      if (!text) return nullptr;
+      texts_->push_back(std::move(*text));
+      made.text = static_cast<std::uint32_t>(texts_->size());
     }
-    if (!made.text) return nullptr;
-    return &static_cast<const NSString*>(made.object.get())->utf8();
+    return &(*texts_)[made.text - 1];
   }
 
   // A string object as UTF-8: ASCII strings as they are, UTF-16 ones converted. Nothing for any
@@ -168,10 +168,7 @@ class BinaryPlistReader {
       }
       case 0x5:
       case 0x6:
-        if (const auto value = makeText(index)) {
-          made = NSString::make(*value);
-          objects_[index].text = true;
-        }
+        if (const auto value = makeText(index)) made = NSString::make(*value);
         break;
       case 0x8:  // a UID of 1, 2 or 4 bytes
         if (marker == 0x80 || marker == 0x81 || marker == 0x83)
@@ -209,7 +206,7 @@ class BinaryPlistReader {
     made.onPath = false;
     if (container) {
       made.object = container;
-      made.height = height;
+      made.height = static_cast<std::uint8_t>(height);
     }
     return container;
   }
@@ -250,15 +247,16 @@ class BinaryPlistReader {
 
   // What is known of one object while a list is read.
   struct ObjectState {
-    Ref<Object> object;   // made: used again wherever it is referred to
-    int height = 0;       // how deep it nests below itself
-    bool text = false;    // the object made is an NSString: a dictionary may use it as a key
-    bool onPath = false;  // a container being read: a reference back to it is a cycle
+    Ref<Object> object;       // made: used again wherever it is referred to
+    std::uint32_t text = 0;   // as a key: 1 + where its text is in the texts made, or 0
+    std::uint8_t height = 0;  // how deep it nests below itself (up to kMaxPropertyListDepth)
+    bool onPath = false;      // a container being read: a reference back to it is a cycle
   };
   // Kept from one read to the next on the thread, so a reload does not ask for new room each time.
   static constexpr std::uint64_t kKeptObjects = 4096;
   struct Scratch {
     std::vector<ObjectState> objects;
+    std::deque<std::string> texts;  // the keys' texts: where one lies stays put as more are made
   };
   static Scratch& scratchOfThisThread() {
     thread_local Scratch scratch;
@@ -268,6 +266,7 @@ class BinaryPlistReader {
   std::string_view bytes_;
   BinaryPlistTrailer trailer_{};
   ObjectState* objects_ = nullptr;  // by object index
+  std::deque<std::string>* texts_ = nullptr;
 };
 
 }  // namespace
