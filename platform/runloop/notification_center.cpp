@@ -64,6 +64,14 @@ void NSNotificationCenter::postNotification(NSNotification* notification) {
 
 void NSNotificationCenter::addObserverImpl(Object* observer, SEL selector, Object* name, Object* object) {
   if (!observer || !selector) return;
+  // Registrations whose observer has gone are otherwise dropped only by a post or a removal; a
+  // process that adds observers and posts nothing would keep every dead one. Pruning each time the
+  // list has doubled since the last prune keeps it within twice the live ones, at a constant
+  // cost per registration.
+  if (registrations_.size() >= pruneAt_) {
+    prune();
+    pruneAt_ = std::max(kFirstPruneAt, 2 * registrations_.size());
+  }
   NSString* text = asString(name);
   registrations_.push_back(
       {nextId_++, observer, selector, text ? text->utf8() : std::string(), !text, object, !object});

@@ -5,6 +5,7 @@
 // selector that takes none works too).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ class NSNotificationCenter : public NSObject {
 
   // Live registrations (observer and observed sender still there).
   std::size_t observerCount() const;
+  // Registrations held, ended ones not yet dropped included.
+  std::size_t registrationCount() const { return registrations_.size(); }
 
  private:
   friend std::vector<objc::ClassDefinition> runLoopClasses();
@@ -76,8 +79,11 @@ class NSNotificationCenter : public NSObject {
   void postNotificationNameObjectImpl(Object* name, Object* object);
   void prune();
 
+  static constexpr std::size_t kFirstPruneAt = 16;
+
   std::vector<Registration> registrations_;
   std::uint64_t nextId_ = 1;
+  std::size_t pruneAt_ = kFirstPruneAt;  // the list's size at which an add prunes it first
 };
 
 }  // namespace foundation

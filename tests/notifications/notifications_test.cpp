@@ -371,6 +371,26 @@ TEST_F(LocalCentreTest, ObserversAreHeldWeaklyAndEndWithTheirObserver) {
   center->postNotificationName(NSStr("a"), nullptr);  // must not reach the dead observer
 }
 
+TEST_F(LocalCentreTest, EndedRegistrationsDoNotPileUpWithoutAPost) {
+  // Pages register observers when shown and end with nothing posted: however many come and go, the
+  // centre holds no more than a bounded multiple of the live registrations.
+  std::vector<Ref<Listener>> kept;
+  for (int i = 0; i < 50; ++i) {
+    kept.push_back(listener());
+    center->addObserver(kept.back(), msg::poked, NSStr("a"), nullptr);
+  }
+  Ref<Listener> watching = listener();
+  for (int i = 0; i < 10'000; ++i) {
+    center->addObserver(listener(), msg::poked, NSStr("a"), nullptr);   // its observer ends
+    center->addObserver(watching, msg::poked, NSStr("a"), listener());  // its sender ends
+  }
+  EXPECT_EQ(center->observerCount(), 50u);
+  EXPECT_LE(center->registrationCount(), 2 * 50u + 16);
+  center->postNotificationName(NSStr("a"), nullptr);
+  for (const Ref<Listener>& live : kept) EXPECT_EQ(live->pokes, 1);
+  EXPECT_EQ(watching->pokes, 0);
+}
+
 TEST_F(LocalCentreTest, AnObserverRemovedDuringAPostIsNotToldAfterwards) {
   Ref<Listener> first = listener();
   Ref<Listener> second = listener();
