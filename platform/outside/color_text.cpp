@@ -54,8 +54,10 @@ std::string formatColorText(const RGBA& color) {
   std::string result = text;
   const double alpha = std::isfinite(color.alpha) ? std::clamp(color.alpha, 0.0, 1.0) : 1.0;
   if (alpha < 1) {
-    std::snprintf(text, sizeof text, ":%g", alpha);
-    result += text;
+    // The shortest text that reads back as the same alpha: a rounded one could read back as 1
+    // (".99999994" as "1"), which is written as no alpha at all.
+    result += ':';
+    result.append(text, std::to_chars(text, text + sizeof text, alpha).ptr);
   }
   return result;
 }

@@ -15,8 +15,8 @@ struct RGBA {
 // "#rrggbb" or "rrggbb" (either case), then optionally ":ALPHA" (a decimal, clamped to 0-1).
 // Anything else, trailing text included, is not a colour.
 std::optional<RGBA> parseColorText(std::string_view text);
-// Lowercase "#rrggbb", components rounded to the nearest of 0-255; ":ALPHA" (shortest form) only
-// when alpha is below 1.
+// Lowercase "#rrggbb", components rounded to the nearest of 0-255; ":ALPHA" only when alpha is
+// below 1, in the shortest form that reads back as the same alpha.
 std::string formatColorText(const RGBA& color);
 
 }  // namespace outside

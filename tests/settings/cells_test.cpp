@@ -331,14 +331,33 @@ TEST(ColorSwatchTest, ReadsTheHexDigitsAfterTheFirstCharacterUpToTheColon) {
 
 TEST(ColorTextTest, ParsesAndWritesTheColourTextForm) {
   const std::vector<std::pair<const char*, std::optional<std::string>>> cases = {
-      {"#1A2B3C", "#1a2b3c"},     {"1a2b3c", "#1a2b3c"},      {"#ff0000:0.5", "#ff0000:0.5"},
-      {"#ff0000:1", "#ff0000"},   {"#ff0000:7", "#ff0000"},   {"#ff00", std::nullopt},
-      {"#ff0000:", std::nullopt}, {"#ff0000x", std::nullopt}, {"#gg0000", std::nullopt},
+      {"#1A2B3C", "#1a2b3c"},
+      {"1a2b3c", "#1a2b3c"},
+      {"#ff0000:0.5", "#ff0000:0.5"},
+      {"#ff0000:1", "#ff0000"},
+      {"#ff0000:7", "#ff0000"},
+      {"#ff00", std::nullopt},
+      {"#ff0000:", std::nullopt},
+      {"#ff0000x", std::nullopt},
+      {"#gg0000", std::nullopt},
       {"", std::nullopt},
+      // An alpha just below 1 keeps its digits, so it does not read back as opaque.
+      {"#ffffff:.999999944444444", "#ffffff:0.999999944444444"},
+      {"#ffffff:0.99999999999999989", "#ffffff:0.9999999999999999"},
+      {"#000000:0.1234567", "#000000:0.1234567"},
+      {"#000000:1e-5", "#000000:1e-05"},
   };
   for (const auto& [text, written] : cases) {
     std::optional<outside::RGBA> color = outside::parseColorText(text);
-    EXPECT_EQ(color ? std::optional(outside::formatColorText(*color)) : std::nullopt, written) << text;
+    const std::optional<std::string> formatted =
+        color ? std::optional(outside::formatColorText(*color)) : std::nullopt;
+    EXPECT_EQ(formatted, written) << text;
+    // What is written reads back as the same colour.
+    if (formatted) {
+      const std::optional<outside::RGBA> reread = outside::parseColorText(*formatted);
+      ASSERT_TRUE(reread) << text;
+      EXPECT_EQ(reread->alpha, color->alpha) << text;
+    }
   }
 }
 
