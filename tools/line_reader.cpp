@@ -1,6 +1,7 @@
 #include "tools/line_reader.h"
 
 #include <cstring>
+#include <exception>
 #include <string_view>
 #include <system_error>
 
@@ -10,7 +11,25 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Why a read failed, from what the stream's buffer threw (a file buffer throws the read's errno).
+std::string reasonOf(const std::exception& error) {
+  const auto* failure = dynamic_cast<const std::system_error*>(&error);
+  return failure && failure->code().value() != 0 ? std::strerror(failure->code().value()) : error.what();
+}
+
 }  // namespace
+
+bool hasMoreInput(std::istream& input, std::string& failure) {
+  std::streambuf* buffer = input.rdbuf();
+  try {
+    if (buffer && buffer->sgetc() != std::char_traits<char>::eof()) return true;
+  } catch (const std::exception& error) {
+    failure = reasonOf(error);
+    return false;
+  }
+  if (input.bad()) failure = "the read failed";
+  return false;
+}
 
 LineReader::Outcome LineReader::next(std::string& line) {
   line.clear();
@@ -25,11 +44,8 @@ LineReader::Outcome LineReader::next(std::string& line) {
       if (input_.bad()) failure_ = "the read failed";
       return input_.bad() ? Outcome::Failed : Outcome::End;
     }
-  } catch (const std::system_error& error) {
-    failure_ = error.code().value() != 0 ? std::strerror(error.code().value()) : error.what();
-    return Outcome::Failed;
   } catch (const std::exception& error) {
-    failure_ = error.what();
+    failure_ = reasonOf(error);
     return Outcome::Failed;
   }
   ++number_;

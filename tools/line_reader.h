@@ -39,4 +39,8 @@ class LineReader {
   std::string failure_;
 };
 
+// Whether `input` holds anything more, without taking it. A read that fails answers false and sets
+// `failure` to why (e.g. "Is a directory").
+bool hasMoreInput(std::istream& input, std::string& failure);
+
 }  // namespace device_tool

@@ -20,6 +20,7 @@
 #include "tools/drivers/device_options.h"
 #include "tools/folder_guardian.h"
 #include "tools/folder_removal.h"
+#include "tools/line_reader.h"
 #include "tools/scenario.h"
 #include "tools/standard_output.h"
 #include "tools/startup_checks.h"
@@ -79,9 +80,10 @@ int runDevice(int argc, char** argv) {
   }
   // Typed at a terminal, no scenario runs the tour; piped or redirected, the steps must come.
   const bool atTerminal = options.scenarioFile.empty() && isatty(STDIN_FILENO);
-  if (options.scenarioFile.empty() && !atTerminal && std::cin.peek() == std::char_traits<char>::eof()) {
-    if (std::cin.bad()) {
-      std::cerr << "velumo-device: the steps on standard input cannot be read\n";
+  std::string inputFailure;
+  if (options.scenarioFile.empty() && !atTerminal && !device_tool::hasMoreInput(std::cin, inputFailure)) {
+    if (!inputFailure.empty()) {
+      std::cerr << "velumo-device: the steps on standard input cannot be read: " << inputFailure << "\n";
       return 2;
     }
     return usage("no steps: give a scenario file, or steps on standard input");

@@ -76,6 +76,10 @@ DeviceProcess::DeviceProcess(const Options& options) : terminal_(options.termina
   if (pid_ == 0) {
     ::setpgid(0, 0);  // a group of its own, so what it starts can be killed with it
     ::dup2(in[0], 0);
+    if (!options.input.empty()) {
+      const int input = ::open(options.input.c_str(), O_RDONLY | O_CLOEXEC);
+      if (input < 0 || ::dup2(input, 0) < 0) ::_exit(127);
+    }
     ::dup2(out[1], 1);
     ::dup2(out[1], 2);
     if (options.output == Options::Output::Full) {

@@ -24,6 +24,7 @@ class DeviceProcess {
     enum class Output { Read, Full, Closed } output = Output::Read;
     rlim_t openFileLimit = 0;           // its limit of open files (ulimit -n); the test's own when 0
     std::vector<int> ignoredSignals{};  // ignored when it starts, as a shell may leave some
+    std::filesystem::path input{};      // opened as its standard input in place of the pipe (no terminal)
   };
   explicit DeviceProcess(const Options& options);
   ~DeviceProcess();  // kills what still runs

@@ -239,6 +239,12 @@ TEST_F(DeviceRun, StepsThatCannotBeReadEndTheRun) {
     EXPECT_EQ(device.output(), "line 1: cannot be read: Input/output error\n");
   }
   {
+    // A folder given as standard input: refused before any step, with the reason.
+    DeviceProcess device({.temporaryFolder = temporary.path(), .input = temporary.path()});
+    EXPECT_EQ(ending(device.wait()), exitedWith(2));
+    EXPECT_EQ(device.output(), "velumo-device: the steps on standard input cannot be read: Is a directory\n");
+  }
+  {
     // One endless line: refused once it passes the bound, quoted short, its NUL bytes written out.
     DeviceProcess device({{"/dev/zero"}, temporary.path()});
     EXPECT_EQ(ending(device.wait()), exitedWith(1));
