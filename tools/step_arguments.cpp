@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "platform/foundation/storable_text.h"
@@ -56,6 +58,21 @@ bool parseWhole(const std::string& text, T& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
+// A finite number, as written. One written past the range of a double stands for the largest of its
+// sign, as a step clamps any value past its own range; one too small to tell from 0 stands for 0.
+bool parseNumber(const std::string& text, double& value) {
+  const char* last = text.data() + text.size();
+  auto [end, error] = std::from_chars(text.data(), last, value);
+  if (end != last) return false;
+  if (error == std::errc::result_out_of_range) {
+    // The text is a well-formed decimal number; strtod reads it to ±HUGE_VAL or to (nearly) 0.
+    value = std::clamp(std::strtod(text.c_str(), nullptr), -std::numeric_limits<double>::max(),
+                       std::numeric_limits<double>::max());
+    return true;
+  }
+  return error == std::errc() && std::isfinite(value);
+}
+
 }  // namespace
 
 Arguments Arguments::check(const Step& step, const std::vector<ArgumentSpec>& specs, std::string usage) {
@@ -90,8 +107,7 @@ Arguments Arguments::check(const Step& step, const std::vector<ArgumentSpec>& sp
         if (token.quoted || !isOneOf(token.text, spec.shown)) fail("expected: " + usage);
         break;
       case ArgumentSpec::Kind::Number:
-        if (token.quoted || !parseWhole(token.text, value.number) || !std::isfinite(value.number))
-          fail("expected a number: " + usage);
+        if (token.quoted || !parseNumber(token.text, value.number)) fail("expected a number: " + usage);
         break;
       case ArgumentSpec::Kind::Integer:
         if (token.quoted || !parseWhole(token.text, value.integer)) fail("expected a whole number: " + usage);

@@ -23,7 +23,7 @@ struct ArgumentSpec {
     Title,    // a text in double quotes
     Row,      // a row's title in double quotes, optionally followed by #N: the N-th row of that title
     Word,     // one of the words of `shown`, e.g. "on|off"
-    Number,   // a finite number
+    Number,   // a finite number (one past a double's range: the largest double of its sign)
     Integer,  // a whole number
     Any,      // anything, quoted or not, which the step reads itself
     Rest,     // the rest of the line as written (one word at least), e.g. a JSON value

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "platform/corefoundation/file_replace.h"
 #include "platform/corefoundation/notification_log.h"
@@ -97,6 +98,17 @@ bool onFrontWindow(Scenario& scenario, F&& action) {
   return true;
 }
 
+// Fails a step that found no row of its kind named `row` on the page: "no KIND "TITLE"DETAIL". A row
+// is named by its title exactly; when the page shows one whose title differs only by blanks around
+// it, the message names that row as shown.
+[[noreturn]] void failNoRow(preferences::PSListController* page, const std::string& kind,
+                            const drivers::RowTitle& row, const std::string& detail = "") {
+  const std::string shown = drivers::titleShownWithOtherBlanks(page, row.title);
+  fail("no " + kind + " " + rowName(row) + detail +
+       (shown.empty() ? ""
+                      : "; the page shows \"" + shown + "\" (a title is written exactly, blanks included)"));
+}
+
 void openSettings(Scenario& scenario, const Arguments&) {
   device::Process* settings = scenario.device().launch(device::kSettingsBundleId);
   if (!settings) fail("this device has no Settings app");
@@ -143,7 +155,7 @@ void tap(Scenario& scenario, const Arguments& arguments) {
     const bool listPage = objc::object_isKindOfClass(page, objc::objc_getClass("PSListItemsController"));
     const std::size_t pagesBefore = hosts::settingsNavigation()->viewControllers()->count();
     const bool done = listPage ? drivers::chooseListItem(page, row) : drivers::tapRow(page, row);
-    if (!done) fail("no row " + rowName(row) + " that can be tapped on this page");
+    if (!done) failNoRow(page, "row", row, " that can be tapped on this page");
     if (!listPage && isEnabledLink(page, row) &&
         hosts::settingsNavigation()->viewControllers()->count() == pagesBefore)
       fail("the link " + rowName(row) + " opens no page: the \"" + title + "\" page does not exist");
@@ -189,7 +201,7 @@ void toggle(Scenario& scenario, const Arguments& arguments) {
       }))
     return;
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!drivers::setSwitch(page, row, on)) fail("no switch " + rowName(row) + " that can be changed");
+    if (!drivers::setSwitch(page, row, on)) failNoRow(page, "switch", row, " that can be changed");
   });
 }
 
@@ -197,15 +209,19 @@ void typeText(Scenario& scenario, const Arguments& arguments) {
   const drivers::RowTitle row = arguments.row(0);
   const std::string& text = arguments.text(1);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!drivers::typeIntoRow(page, row, text)) fail("no text row " + rowName(row));
+    if (!drivers::typeIntoRow(page, row, text)) failNoRow(page, "text row", row);
   });
 }
 
 void slide(Scenario& scenario, const Arguments& arguments) {
   const drivers::RowTitle row = arguments.row(0);
-  const double value = arguments.number(1);
+  // A slider holds a float: a number past a float's range is dragged as the float nearest it, which
+  // the slider then clamps to its own range like any value past its ends.
+  const float value =
+      static_cast<float>(std::clamp(arguments.number(1), -double{std::numeric_limits<float>::max()},
+                                    double{std::numeric_limits<float>::max()}));
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!drivers::dragSlider(page, row, static_cast<float>(value))) fail("no slider " + rowName(row));
+    if (!drivers::dragSlider(page, row, value)) failNoRow(page, "slider", row);
   });
 }
 
@@ -214,7 +230,7 @@ void enter(Scenario& scenario, const Arguments& arguments) {
   const drivers::RowTitle row = arguments.row(0);
   const std::string& typed = arguments.text(1);
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!drivers::tapSliderButton(page, row)) fail("no slider " + rowName(row) + " that takes a typed value");
+    if (!drivers::tapSliderButton(page, row)) failNoRow(page, "slider", row, " that takes a typed value");
     Ref<uikit::UIAlertView> box = uikit::UIAlertView::topShownAlert();
     Ref<uikit::UITextField> field = box ? box->textFieldAtIndex(0) : nullptr;
     if (!field) fail("the slider " + rowName(row) + " opened no entry box");
@@ -227,7 +243,7 @@ void stepStepper(Scenario& scenario, const Arguments& arguments) {
   const drivers::RowTitle row = arguments.row(0);
   const bool up = arguments.text(1) == "up";
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!drivers::pressStepper(page, row, up)) fail("no stepper " + rowName(row) + " that can be pressed");
+    if (!drivers::pressStepper(page, row, up)) failNoRow(page, "stepper", row, " that can be pressed");
   });
 }
 
@@ -238,7 +254,7 @@ void choose(Scenario& scenario, const Arguments& arguments) {
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
     if (drivers::chooseSegment(page, row, option)) return;
     if (!drivers::openListRow(page, row))
-      fail("no list or segment row " + rowName(row) + " with \"" + option + "\"");
+      failNoRow(page, "list or segment row", row, " with \"" + option + "\"");
     Ref<uikit::UINavigationController> navigation = hosts::settingsNavigation();
     Ref<preferences::PSListController> list = topSettingsPage();
     const bool opened = list && list.get() != page;
@@ -256,7 +272,7 @@ void color(Scenario& scenario, const Arguments& arguments) {
   if (!chosen || !text.starts_with('#'))
     fail("not a colour (\"#rrggbb\" or \"#rrggbb:a\"): " + arguments.usage());
   onSettingsPage(scenario, [&](preferences::PSListController* page) {
-    if (!drivers::tapColorRow(page, row)) fail("no colour row " + rowName(row));
+    if (!drivers::tapColorRow(page, row)) failNoRow(page, "colour row", row);
     Ref<outside::PFColorAlert> alert = outside::PFColorAlert::shownAlert();
     if (!alert) fail("the colour row " + rowName(row) + " opened no colour alert");
     alert->choose(

@@ -119,6 +119,28 @@ TEST_F(ScenarioRun, ALongRefusedLineIsQuotedShortOnce) {
   }
 }
 
+TEST_F(ScenarioRun, ARowNotFoundNamesTheRowWhoseTitleDiffersOnlyByBlanksAround) {
+  // The page shows "Use Custom Stiffness " (a blank at its end) and "Stiffness". Titles are still
+  // matched exactly: the message only points at the row meant.
+  std::istringstream steps(
+      "open settings\ntap \"Animations\"\ntoggle \"Use Springy Animations\" on\n"
+      "toggle \"Use Custom Stiffness\" on\n"
+      "slide \" Stiffness\t\" 200\n"
+      "toggle \"Use  Custom Stiffness\" on\n"
+      "toggle \"Use Custom Stiffness \" on\n");
+  EXPECT_EQ(scenario.runTyped(steps, errors, ""), 0);
+  EXPECT_EQ(
+      errors.str(),
+      "line 4: toggle \"Use Custom Stiffness\" on\n"
+      "  no switch \"Use Custom Stiffness\" that can be changed; the page shows \"Use Custom Stiffness \" (a "
+      "title is written exactly, blanks included)\n"
+      "line 5: slide \" Stiffness\\t\" 200\n"
+      "  no slider \" Stiffness\\t\"; the page shows \"Stiffness\" (a title is written exactly, blanks "
+      "included)\n"
+      "line 6: toggle \"Use  Custom Stiffness\" on\n"
+      "  no switch \"Use  Custom Stiffness\" that can be changed\n");
+}
+
 TEST_F(ScenarioRun, TypedStepsGoOnAfterOneThatCannotBeDone) {
   std::istringstream steps("help\ntap \"No Such Row\"\nopen settings\n\nwho\nlaunch camera\nshow\n");
   EXPECT_EQ(scenario.runTyped(steps, errors, "> "), 0);

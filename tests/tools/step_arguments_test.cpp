@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "tools/scenario.h"
 
@@ -56,7 +57,8 @@ TEST(StepArguments, EachKindIsCheckedBeforeTheStepRuns) {
       {"slide \"Speed\" 0.5", slide, ""},
       {"slide \"Speed\" fast", slide, "expected a number: slide \"TITLE\" VALUE"},
       {"slide \"Speed\" inf", slide, "expected a number: slide \"TITLE\" VALUE"},
-      {"slide \"Speed\" 1e999", slide, "expected a number: slide \"TITLE\" VALUE"},
+      {"slide \"Speed\" 1e999", slide, ""},
+      {"slide \"Speed\" 1e999x", slide, "expected a number: slide \"TITLE\" VALUE"},
       {"mode 3", mode, ""},
       {"mode 2.5", mode, "expected a whole number: mode N"},
       {"mode \"3\"", mode, "expected a whole number: mode N"},
@@ -69,6 +71,23 @@ TEST(StepArguments, EachKindIsCheckedBeforeTheStepRuns) {
       {"accounts \"a\" b", accounts, "expected a title in double quotes: accounts \"NAME\" ..."},
   };
   for (const auto& c : cases) EXPECT_EQ(failure(c.line, c.specs), c.message) << c.line;
+}
+
+TEST(StepArguments, ANumberPastADoublesRangeStandsForTheNearestDouble) {
+  // As a slider clamps a value past its ends, a number past what a double holds is taken as the
+  // nearest one a double holds, not refused.
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const std::vector<ArgumentSpec> slide{title(), number("VALUE")};
+  const std::pair<const char*, double> cases[] = {
+      {"slide \"Speed\" 2.5", 2.5},        {"slide \"Speed\" 1e10", 1e10},
+      {"slide \"Speed\" 1e400", kLargest}, {"slide \"Speed\" -1e400", -kLargest},
+      {"slide \"Speed\" 1e-400", 0},       {"slide \"Speed\" -1e-400", 0},
+      {"slide \"Speed\" 5e-324", 5e-324},
+  };
+  for (const auto& [line, value] : cases) {
+    const Step step = parsed(line);
+    EXPECT_EQ(Arguments::check(step, slide, "slide").number(1), value) << line;
+  }
 }
 
 // Text no store or label can hold is refused by the step itself, before anything is typed, named or

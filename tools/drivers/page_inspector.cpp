@@ -147,6 +147,13 @@ Ref<UITableViewCell> cellTitled(PSListController* page, const RowTitle& row, Acc
   return nullptr;
 }
 
+std::string_view withoutSurroundingBlanks(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\n\r\f\v";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
 Ref<UITableViewCell> cellTitled(PSListController* page, const RowTitle& row) {
   return cellTitled(page, row, [](UITableViewCell*) { return true; });
 }
@@ -193,6 +200,19 @@ std::vector<ShownSection> shownSections(PSListController* page) {
     result.push_back(std::move(shown));
   }
   return result;
+}
+
+std::string titleShownWithOtherBlanks(PSListController* page, std::string_view title) {
+  Ref<UITableView> table = page ? page->table() : nullptr;
+  if (!table) return {};
+  const std::string_view named = withoutSurroundingBlanks(title);
+  for (const uikit::TableSection& section : table->visibleSections())
+    for (const Ref<UITableViewCell>& cell : section.cells) {
+      Ref<uikit::UILabel> label = titleLabelOf(cell);
+      const std::string shown = text(label ? label->text() : nullptr);
+      if (shown != title && !named.empty() && withoutSurroundingBlanks(shown) == named) return shown;
+    }
+  return {};
 }
 
 namespace {

@@ -52,6 +52,11 @@ std::vector<ShownSection> shownSections(PSListController* page);
 // `KIND "TITLE" = VALUE` with ` (chosen)` / ` (disabled)` / ` badge=N`, and `  footer "TEXT"`.
 std::string renderPage(const std::vector<ShownSection>& sections);
 
+// The title of a row of the page that differs from `title` only by blanks around it (the first in
+// display order), or empty when there is none: a row is named by its title exactly, and this is
+// how a message points at the row meant.
+std::string titleShownWithOtherBlanks(PSListController* page, std::string_view title);
+
 // Each action finds the row named by `row` among the rows of the kind it acts on, and answers false
 // when there is none or its cell cannot take the action (a disabled cell changes nothing).
 bool tapRow(PSListController* page, const RowTitle& row);
