@@ -32,9 +32,13 @@ struct PNGStream {
 
 cairo_status_t readPNGStream(void* closure, unsigned char* data, unsigned int length) {
   auto* stream = static_cast<PNGStream*>(closure);
-  const std::size_t fromHeader =
-      stream->offset < kPNGHeaderBytes ? std::min<std::size_t>(length, kPNGHeaderBytes - stream->offset) : 0;
-  std::memcpy(data, stream->header.data() + stream->offset, fromHeader);
+  // The bytes already read and checked come from the header held; the rest from the file. Past the
+  // header nothing is taken from it, nor is a pointer formed beyond it.
+  std::size_t fromHeader = 0;
+  if (stream->offset < kPNGHeaderBytes) {
+    fromHeader = std::min<std::size_t>(length, kPNGHeaderBytes - stream->offset);
+    std::memcpy(data, stream->header.data() + stream->offset, fromHeader);
+  }
   if (!stream->file.readAt(data + fromHeader, length - fromHeader, stream->offset + fromHeader))
     return CAIRO_STATUS_READ_ERROR;
   stream->offset += length;
