@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,10 +11,12 @@
 #include <cstdlib>
 #include <mutex>
 #include <random>
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
-#include "platform/file_descriptor.h"
 #include "platform/foundation/filesystem.h"
 
 namespace corefoundation {
@@ -22,12 +25,15 @@ namespace {
 
 // A temporary is named ".tmp-<hash of the target's name>-<six letters or digits>": 28 bytes beside a
 // name of any length, and still its target's alone, so a writer clears only its own. Writers before
-// named one "<name>.tmp-<six letters or digits>"; those are recognised too.
+// named one "<name>.tmp-<six letters or digits>"; that shape is no longer matched at all, since a
+// person's "Velumo.plist.tmp-backup" has it too: what such a writer left stays, as a file nobody
+// reads.
 constexpr std::string_view kTemporaryPrefix = ".tmp-";
+constexpr std::string_view kRandomAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr std::size_t kRandomLetters = 6;
 constexpr std::size_t kHashDigits = 16;
 constexpr std::size_t kTemporarySize = kTemporaryPrefix.size() + kHashDigits + 1 + kRandomLetters;
-constexpr std::string_view kOldTemporaryInfix = ".tmp-";
 constexpr int kMaxKeptAside = 10000;
 
 // ".tmp-<hash>-": what a temporary of `name` starts with (64-bit FNV-1a, in hexadecimal).
@@ -35,8 +41,28 @@ std::string temporaryPrefixOf(std::string_view name) {
   std::uint64_t hash = 0xcbf29ce484222325u;
   for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
   std::string prefix(kTemporaryPrefix);
-  for (int shift = 60; shift >= 0; shift -= 4) prefix += "0123456789abcdef"[(hash >> shift) & 0xf];
+  for (int shift = 60; shift >= 0; shift -= 4) prefix += kHexDigits[(hash >> shift) & 0xf];
   return prefix + "-";
+}
+
+// Whether a name has a temporary's exact shape: the prefix, sixteen lowercase hexadecimal digits, a
+// dash and six letters or digits.
+bool hasTemporaryShape(std::string_view name) {
+  if (name.size() != kTemporarySize || !name.starts_with(kTemporaryPrefix)) return false;
+  const std::string_view hash = name.substr(kTemporaryPrefix.size(), kHashDigits);
+  const std::string_view random = name.substr(kTemporarySize - kRandomLetters);
+  return hash.find_first_not_of(kHexDigits) == std::string_view::npos &&
+         name[kTemporarySize - kRandomLetters - 1] == '-' &&
+         random.find_first_not_of(kRandomAlphabet) == std::string_view::npos;
+}
+
+// Takes the exclusive flock on an open file, waiting for it (a cleaner holds one only for a moment).
+bool lockExclusively(int fd) {
+  int result;
+  do {
+    result = ::flock(fd, LOCK_EX);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
 }
 
 // While one lives, a write past the file-size limit (`ulimit -f`) fails with EFBIG, to be reported
@@ -78,25 +104,72 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 // Creates a temporary of `name` in the folder exclusively, never through a planted file or link,
-// with mode 0666 less the umask. The open descriptor, or -1 with errno set.
+// with mode 0666 less the umask, and takes its lock. The open descriptor, or -1 with errno set.
 int createTemporary(int folder, std::string_view name, std::string& temporary) {
-  static constexpr std::string_view kLetters =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   thread_local std::mt19937_64 random(std::random_device{}());
   const std::string prefix = temporaryPrefixOf(name);
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = prefix;
-    for (std::size_t i = 0; i < kRandomLetters; ++i) temporary += kLetters[random() % kLetters.size()];
-    const int fd =
-        ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    for (std::size_t i = 0; i < kRandomLetters; ++i)
+      temporary += kRandomAlphabet[random() % kRandomAlphabet.size()];
+    FileDescriptor file(
+        ::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    if (!lockExclusively(file.get())) {
+      const int error = errno;
+      ::unlinkat(folder, temporary.c_str(), 0);
+      errno = error;
+      return -1;
+    }
+    // A cleaner that found the file between its making and the lock took it for a dead writer's
+    // and removed it: this one is no longer in the folder, so another name is tried.
+    struct stat made {};
+    if (::fstat(file.get(), &made) == 0 && made.st_nlink > 0) return file.release();
   }
-  return -1;  // errno: EEXIST
+  errno = EEXIST;
+  return -1;
 }
 
 }  // namespace
 
-bool replaceFileAtomically(int folder, const std::string& name, std::string_view bytes, Flush flush) {
+FileReplacement::FileReplacement(int folder, std::string name, std::string temporary, FileDescriptor file)
+    : folder_(folder), name_(std::move(name)), temporary_(std::move(temporary)), file_(std::move(file)) {}
+
+FileReplacement::FileReplacement(FileReplacement&& other) noexcept
+    : folder_(other.folder_),
+      name_(std::move(other.name_)),
+      temporary_(std::exchange(other.temporary_, {})),
+      file_(std::move(other.file_)) {}
+
+FileReplacement& FileReplacement::operator=(FileReplacement&& other) noexcept {
+  if (this != &other) {
+    drop();
+    folder_ = other.folder_;
+    name_ = std::move(other.name_);
+    temporary_ = std::exchange(other.temporary_, {});
+    file_ = std::move(other.file_);
+  }
+  return *this;
+}
+
+FileReplacement::~FileReplacement() {
+  drop();
+}
+
+void FileReplacement::drop() {
+  const int error = errno;
+  // Removed while still held, so no cleaner can meet it unheld.
+  if (!temporary_.empty()) ::unlinkat(folder_, temporary_.c_str(), 0);
+  temporary_.clear();
+  file_ = FileDescriptor();
+  errno = error;
+}
+
+std::optional<FileReplacement> FileReplacement::write(int folder, const std::string& name,
+                                                      std::string_view bytes, Flush flush) {
   // A rewrite keeps the mode the file has; a new file gets the one the umask leaves, as any file
   // the process makes (a link in the target's place too: it is replaced, never followed). The
   // temporary is made with that mode before anything is written to it.
@@ -105,17 +178,31 @@ bool replaceFileAtomically(int folder, const std::string& name, std::string_view
   const bool replacing =
       ::fstatat(folder, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(existing.st_mode);
   std::string temporary;
-  FileDescriptor fd(createTemporary(folder, name, temporary));
-  if (!fd) return false;
-  const bool moded = !replacing || ::fchmod(fd.get(), existing.st_mode & 0777) == 0;
-  const bool written = moded && writeAll(fd.get(), bytes) && (flush == Flush::No || ::fsync(fd.get()) == 0);
-  if (!fd.close() || !written || ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
-    const int error = errno;
-    ::unlinkat(folder, temporary.c_str(), 0);
-    errno = error;
+  FileDescriptor file(createTemporary(folder, name, temporary));
+  if (!file) return std::nullopt;
+  FileReplacement replacement(folder, name, std::move(temporary), std::move(file));
+  const int fd = replacement.file_.get();
+  const bool moded = !replacing || ::fchmod(fd, existing.st_mode & 0777) == 0;
+  const bool written = moded && writeAll(fd, bytes) && (flush == Flush::No || ::fsync(fd) == 0);
+  // The temporary stays open, for its lock, until it is in place; a second descriptor closed now
+  // says what only a close may say (a full disk on some file systems).
+  if (!written || !FileDescriptor(::dup(fd)).close()) return std::nullopt;  // the temporary goes with it
+  return replacement;
+}
+
+bool FileReplacement::putInPlace() {
+  if (::renameat(folder_, temporary_.c_str(), folder_, name_.c_str()) != 0) {
+    drop();
     return false;
   }
-  if (flush == Flush::No) return true;
+  temporary_.clear();
+  file_ = FileDescriptor();
+  return true;
+}
+
+bool replaceFileAtomically(int folder, const std::string& name, std::string_view bytes) {
+  std::optional<FileReplacement> replacement = FileReplacement::write(folder, name, bytes, Flush::ToDisk);
+  if (!replacement || !replacement->putInPlace()) return false;
   // The rename is durable only once the folder is flushed. The new file is already in place, so a
   // failure here is not reported as a failed write.
   const FileDescriptor flushed(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -146,26 +233,63 @@ std::optional<KeptAside> keepFileAside(int folder, const std::string& name) {
 
 std::vector<std::string> temporariesIn(int folder) {
   std::vector<std::string> temporaries;
-  for (std::string& name : foundation::namesInFolder(folder)) {
-    const bool current = name.size() == kTemporarySize && name.starts_with(kTemporaryPrefix);
-    const std::size_t oldSuffix = kOldTemporaryInfix.size() + kRandomLetters;
-    const bool old =
-        name.size() > oldSuffix && name.substr(name.size() - oldSuffix).starts_with(kOldTemporaryInfix);
-    if (current || old) temporaries.push_back(std::move(name));
-  }
+  for (std::string& name : foundation::namesInFolder(folder))
+    if (hasTemporaryShape(name)) temporaries.push_back(std::move(name));
   return temporaries;
 }
 
 bool isTemporaryOf(std::string_view temporary, std::string_view name) {
-  if (temporary.size() == kTemporarySize && temporary.starts_with(temporaryPrefixOf(name))) return true;
-  return temporary.size() == name.size() + kOldTemporaryInfix.size() + kRandomLetters &&
-         temporary.starts_with(name) && temporary.substr(name.size()).starts_with(kOldTemporaryInfix);
+  return hasTemporaryShape(temporary) && temporary.starts_with(temporaryPrefixOf(name));
+}
+
+bool removeTemporaryIfStale(int folder, const std::string& temporary) {
+  const FileDescriptor file(
+      ::openat(folder, temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat opened {};
+  if (!file || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return false;
+  // Its writer holds it while it lives: one that cannot be locked now is being written.
+  if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) return false;
+  // The name still stands for the file locked (a writer puts a temporary in place while it holds it,
+  // so it is not renamed away in between, but its name could be made again after).
+  struct stat named {};
+  if (::fstatat(folder, temporary.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+      named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+    return false;
+  return ::unlinkat(folder, temporary.c_str(), 0) == 0;
 }
 
 void removeStaleTemporaries(int folder, const std::string& name) {
   // Names are told apart by their shape first, so the hash of `name` is worked out for temporaries only.
   for (const std::string& temporary : temporariesIn(folder))
-    if (isTemporaryOf(temporary, name)) ::unlinkat(folder, temporary.c_str(), 0);
+    if (isTemporaryOf(temporary, name)) removeTemporaryIfStale(folder, temporary);
+}
+
+void removeStaleTemporariesOnce(int folder, const std::string& name) {
+  // A folder is known by its device and inode, and by its birth time where the file system keeps
+  // one, so a folder made again in the place of one removed (which may get its inode) is new.
+  struct statx identity {};
+  if (::statx(folder, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &identity) != 0)
+    return removeStaleTemporaries(folder, name);
+  const bool born = (identity.stx_mask & STATX_BTIME) != 0;
+  using Key = std::tuple<unsigned, unsigned, std::uint64_t, std::int64_t, std::uint32_t, std::string>;
+  Key key{identity.stx_dev_major,
+          identity.stx_dev_minor,
+          identity.stx_ino,
+          born ? identity.stx_btime.tv_sec : 0,
+          born ? identity.stx_btime.tv_nsec : 0u,
+          name};
+  static std::mutex mutex;
+  static std::set<Key> cleared;
+  static pid_t clearedBy = 0;
+  {
+    const std::lock_guard lock(mutex);
+    if (clearedBy != ::getpid()) {  // a forked child is a process of its own
+      cleared.clear();
+      clearedBy = ::getpid();
+    }
+    if (!cleared.insert(std::move(key)).second) return;
+  }
+  removeStaleTemporaries(folder, name);
 }
 
 }  // namespace corefoundation

@@ -133,7 +133,7 @@ std::optional<std::string> writeChanges(std::string_view domain, const DomainCha
   // aside, never followed, and read through that folder, never by its path again.
   const foundation::DeviceFileEntry& file = held ? held->file : locked;
   const int folder = file.folder.get();
-  removeStaleTemporaries(folder, file.name);
+  removeStaleTemporariesOnce(folder, file.name);
 
   // Re-read under the lock: whatever another writer stored meanwhile is the base.
   foundation::FileContent content = held ? currentContent(domain) : foundation::readDeviceFile(file);

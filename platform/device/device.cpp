@@ -24,6 +24,7 @@ Device::Device(DeviceOptions options)
   // Bundle and system files are installed where they are missing; a file changed on the device is kept.
   for (const BundleImage& image : options.bundles) installer.installWhereMissing(image.files);
   for (const auto& files : options.files) installer.installWhereMissing(files);
+  installer.finish();
   installFailure_ = installer.failure();
   for (BundleImage& image : options.bundles) loader_.addBundle(std::move(image));
 }

@@ -1,11 +1,15 @@
 #include "platform/device/file_installer.h"
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <set>
 
 #include "platform/corefoundation/file_replace.h"
 #include "platform/foundation/file_read.h"
@@ -31,6 +35,10 @@ bool holdsExactly(const foundation::DeviceFileEntry& entry, std::string_view con
 }  // namespace
 
 FileInstaller::FileInstaller(std::filesystem::path root) : root_(std::move(root)) {
+  // A quarter of the descriptors the process may open, for the temporaries and their folders.
+  struct rlimit files {};
+  if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
+    maxWaiting_ = std::clamp<std::size_t>(files.rlim_cur / 4, 1, maxWaiting_);
   foundation::FileSystemScope scope(root_);
   const foundation::FileDescriptor folder = foundation::openDeviceFolder("/", false);
   if (folder) lock_.emplace(folder.get(), kInstallLockName);
@@ -50,35 +58,105 @@ void FileInstaller::installExactly(std::string_view devicePath, std::string_view
   install(devicePath, content, WhenPresent::Compare);
 }
 
+FileInstaller::~FileInstaller() {
+  finish();
+}
+
 void FileInstaller::install(std::string_view devicePath, std::string_view content, WhenPresent whenPresent) {
+  // Each waiting file holds its temporary open: so many wait at a time as leave the process room
+  // for the rest of its work, and where it may open no more all the same, the waiting ones are put
+  // in place first and the file is tried again.
+  if (waiting_.size() >= maxWaiting_) finish();
   if (!failure_.empty()) return;
   foundation::FileSystemScope scope(root_);
+  int error = tryInstall(devicePath, content, whenPresent);
+  if ((error == EMFILE || error == ENFILE) && !waiting_.empty()) {
+    finish();
+    if (!failure_.empty()) return;
+    error = tryInstall(devicePath, content, whenPresent);
+  }
+  if (error != 0) fail(devicePath, std::strerror(error));
+}
+
+int FileInstaller::tryInstall(std::string_view devicePath, std::string_view content,
+                              WhenPresent whenPresent) {
   // The folder is opened beneath the root, made where missing; the file is a name in it, so a link
   // in its place is replaced by the rename, never followed.
-  const foundation::DeviceFileEntry entry = foundation::openDeviceFileEntry(devicePath, true);
-  if (!entry.folder) return fail(devicePath, std::strerror(entry.error));
+  foundation::DeviceFileEntry entry = foundation::openDeviceFileEntry(devicePath, true);
+  if (!entry.folder) return entry.error;
   removeStaleTemporaries(entry);
-  if (whenPresent == WhenPresent::Keep && foundation::fileExistsAtPath(entry.path)) return;
-  if (whenPresent == WhenPresent::Compare && holdsExactly(entry, content)) return;
-  if (!corefoundation::replaceFileAtomically(entry.folder.get(), entry.name, content,
-                                             corefoundation::Flush::No))
-    fail(devicePath, std::strerror(errno));
+  // A file already waiting to be put in place stands there as far as this install is concerned.
+  const auto waiting = std::find_if(waiting_.begin(), waiting_.end(),
+                                    [&](const Waiting& file) { return file.devicePath == entry.path; });
+  if (whenPresent == WhenPresent::Keep &&
+      (waiting != waiting_.end() || foundation::fileExistsAtPath(entry.path)))
+    return 0;
+  if (whenPresent == WhenPresent::Compare && waiting == waiting_.end() && holdsExactly(entry, content))
+    return 0;
+  if (waiting != waiting_.end()) waiting_.erase(waiting);  // the later content is the one put in place
+  std::optional<corefoundation::FileReplacement> replacement =
+      corefoundation::FileReplacement::write(folderOf(entry), entry.name, content, corefoundation::Flush::No);
+  if (!replacement) return errno;
+  waiting_.push_back({entry.path, std::move(*replacement)});
+  return 0;
+}
+
+int FileInstaller::folderOf(foundation::DeviceFileEntry& entry) {
+  const std::string folderPath = entry.path.substr(0, entry.path.rfind('/') + 1);
+  auto [found, first] = folders_.try_emplace(folderPath);
+  if (first) found->second = std::move(entry.folder);
+  return found->second.get();
+}
+
+void FileInstaller::finish() {
+  if (waiting_.empty()) return;
+  // One flush of each file system the waiting files are on (all of them, on one device folder)
+  // puts their content on the disk before any of them takes its place.
+  const std::vector<foundation::FileDescriptor> fileSystems = oneFolderPerFileSystem();
+  for (const foundation::FileDescriptor& folder : fileSystems)
+    if (::syncfs(folder.get()) != 0)
+      return fail(waiting_.front().devicePath,
+                  std::string("cannot flush it to disk: ") + std::strerror(errno));
+  for (Waiting& file : waiting_)
+    if (!file.replacement.putInPlace()) return fail(file.devicePath, std::strerror(errno));
+  // The renames are durable once the folders are flushed: the files are in place already, so a
+  // failure here is not reported as a failed install.
+  for (const foundation::FileDescriptor& folder : fileSystems) ::syncfs(folder.get());
+  waiting_.clear();
+  folders_.clear();
+}
+
+std::vector<foundation::FileDescriptor> FileInstaller::oneFolderPerFileSystem() const {
+  std::vector<foundation::FileDescriptor> folders;
+  std::set<dev_t> seen;
+  for (const auto& [path, folder] : folders_) {
+    struct stat status {};
+    if (::fstat(folder.get(), &status) != 0 || seen.contains(status.st_dev)) continue;
+    // The folders are open as paths only; a flush takes a descriptor open for reading.
+    foundation::FileDescriptor readable(::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!readable) continue;
+    seen.insert(status.st_dev);
+    folders.push_back(std::move(readable));
+  }
+  return folders;
 }
 
 void FileInstaller::removeStaleTemporaries(const foundation::DeviceFileEntry& entry) {
-  if (!lock_) return;  // another device may be writing them
+  if (!lock_) return;  // another device may be installing
   const std::string folderPath = entry.path.substr(0, entry.path.rfind('/') + 1);
   auto [found, first] = temporaries_.try_emplace(folderPath);
   if (first) found->second = corefoundation::temporariesIn(entry.folder.get());
   std::erase_if(found->second, [&](const std::string& temporary) {
     if (!corefoundation::isTemporaryOf(temporary, entry.name)) return false;
-    ::unlinkat(entry.folder.get(), temporary.c_str(), 0);
+    corefoundation::removeTemporaryIfStale(entry.folder.get(), temporary);
     return true;
   });
 }
 
 void FileInstaller::fail(std::string_view devicePath, const std::string& reason) {
   failure_ = std::string(devicePath) + ": " + reason;
+  waiting_.clear();  // their temporaries go with them: nothing of a failed install is put in place
+  folders_.clear();
 }
 
 }  // namespace device

@@ -2,12 +2,15 @@
 // inside the folder as the device resolves its own (no link leads out of it). Each file is
 // written beside its place and renamed into it, so a reader (another device on the same folder
 // too) finds the old file or the new one, never a missing or partial one, and a file that already
-// holds what it should is not touched at all. The first file that cannot be installed is kept
-// with its reason, and nothing more is installed: a device with half its files must not run.
+// holds what it should is not touched at all. The new files are flushed to disk before any is
+// renamed, all with one flush of their file system, so a power cut leaves none standing empty (a
+// flush each would cost a first boot about half a second). The first file that cannot be
+// installed is kept with its reason, and nothing more is installed: a device with half its files
+// must not run.
 //
 // An installer holds a lock on the device folder for its lifetime, so a second device booting on
 // the same folder installs after it; under the lock, the temporaries that an install killed part
-// way left beside a file are removed when that file comes up.
+// way left beside a file are removed when that file comes up (never one a live writer holds).
 #pragma once
 
 #include <filesystem>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "platform/corefoundation/file_lock.h"
+#include "platform/corefoundation/file_replace.h"
 #include "platform/foundation/embedded_file.h"
 #include "platform/foundation/filesystem.h"
 
@@ -37,21 +41,37 @@ class FileInstaller {
   // Makes the file at `devicePath` hold `content`: left alone when it does, replaced when it holds
   // anything else or is not a regular file.
   void installExactly(std::string_view devicePath, std::string_view content);
+  // Puts the files written so far in place: their file system flushed once for them all, then the
+  // renames, then the folders flushed. What is not finished when the installer ends is finished then.
+  void finish();
+  ~FileInstaller();
 
   // "DEVICE-PATH: REASON" for the first file that could not be installed; empty while all were.
   const std::string& failure() const { return failure_; }
 
  private:
   enum class WhenPresent { Keep, Compare };
+  // A file written beside its place, waiting for the flush before it is renamed into it.
+  struct Waiting {
+    std::string devicePath;
+    corefoundation::FileReplacement replacement;
+  };
   void install(std::string_view devicePath, std::string_view content, WhenPresent whenPresent);
+  int tryInstall(std::string_view devicePath, std::string_view content, WhenPresent whenPresent);
   void fail(std::string_view devicePath, const std::string& reason);
   void removeStaleTemporaries(const foundation::DeviceFileEntry& entry);
+  int folderOf(foundation::DeviceFileEntry& entry);
+  std::vector<foundation::FileDescriptor> oneFolderPerFileSystem() const;
 
   std::filesystem::path root_;
   std::optional<corefoundation::FileLock> lock_;
   // The temporaries found in each folder (by device path) the installer has looked in, read once and
   // removed as their files come up.
   std::map<std::string, std::vector<std::string>, std::less<>> temporaries_;
+  // The folders (by device path) of the waiting files, open while they wait.
+  std::map<std::string, foundation::FileDescriptor, std::less<>> folders_;
+  std::vector<Waiting> waiting_;
+  std::size_t maxWaiting_ = 256;
   std::string failure_;
 };
 

@@ -123,7 +123,7 @@ bool installFlipswitch(std::string_view identifier, std::string_view title) {
   // it was taken in, as the store writes its file: two installers at once keep each other's switches.
   const corefoundation::FileLock lock(list.folder.get(), list.name + ".lock");
   if (!lock.held()) return false;
-  corefoundation::removeStaleTemporaries(list.folder.get(), list.name);
+  corefoundation::removeStaleTemporariesOnce(list.folder.get(), list.name);
   // The list as stored, every entry kept, those this installer does not understand too. A list
   // that cannot be read is never written over; one that is no list is kept aside first, as the
   // store keeps an unreadable file.

@@ -18,6 +18,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/corefoundation/file_replace.h"
 #include "platform/corefoundation/preferences_domain.h"
 #include "platform/foundation/file_read.h"
 #include "tests/support/address_space_limit.h"
@@ -33,6 +34,8 @@ using foundation::NSDictionary;
 using foundation::NSMutableDictionary;
 using foundation::NSNumber;
 using foundation::operator""_ns;
+using corefoundation::FileReplacement;
+using corefoundation::Flush;
 using test_support::Process;
 using test_support::TemporaryDevice;
 
@@ -73,6 +76,19 @@ int countFilesContaining(const std::filesystem::path& folder, std::string_view i
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().filename().string().find(infix) != std::string::npos) ++count;
   return count;
+}
+
+// Forks a child that runs `body` and leaves with its result as exit status (0: success).
+template <class F>
+pid_t forkChild(F&& body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(body() ? 0 : 1);
+  return pid;
+}
+
+bool exitedCleanly(pid_t pid) {
+  int status = 0;
+  return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class PreferencesTest : public ::testing::Test {
@@ -327,19 +343,52 @@ TEST_F(PreferencesTest, UnreadableContentThatCannotBeReplacedIsKeptAsideOnceAndS
   EXPECT_TRUE(foundation::isEqual(decodeFile(storeFile), dictionary({{"a", integer(1)}})));
 }
 
-// A write clears the temporaries its own file's killed writers left, in the form older writers
-// named them too, and no other file's.
-TEST_F(PreferencesTest, AWriteClearsOnlyItsOwnFilesTemporaries) {
+// A name of a temporary of `name` in the folder, as a writer killed mid-write would have left it:
+// the shape of a live writer's, with other random letters.
+std::string staleTemporaryOf(int folder, const std::string& name, std::string_view letters) {
+  const std::string live = corefoundation::FileReplacement::write(folder, name, "", Flush::No)->temporary();
+  return live.substr(0, live.size() - letters.size()) + std::string(letters);
+}
+
+// A write clears the temporaries its own file's killed writers left, once in the life of a process,
+// and nothing else: not another file's, not one a live writer holds, and not a person's files
+// whatever their names (the shape older writers used included).
+TEST_F(PreferencesTest, AWriteClearsOnlyItsOwnFilesDeadWritersTemporariesOnceInAProcess) {
   const std::filesystem::path folder = storeFile.parent_path();
-  const std::string ours = storeFile.filename().string() + ".tmp-AbC123";
-  const std::string others[] = {"other.plist.tmp-AbC123", ".tmp-0123456789abcdef-AbC123",
-                                storeFile.filename().string() + ".tmp-AbC1234"};
-  writeBytes(folder / ours, "stale");
-  for (const std::string& other : others) writeBytes(folder / other, "another file's");
+  std::filesystem::create_directories(folder);
+  const std::string name = storeFile.filename().string();
+  const FileDescriptor open(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const std::string stale = staleTemporaryOf(open.get(), name, "Stale1");
+  std::optional<FileReplacement> live = FileReplacement::write(open.get(), name, "being written", Flush::No);
+  ASSERT_TRUE(live);
+  const std::string kept[] = {name + ".tmp-backup",
+                              name + ".tmp-v2.bak",
+                              name + ".tmp-AbC123",
+                              ".tmp-0123456789abcdef-AbC123",
+                              staleTemporaryOf(open.get(), "other.plist", "AbC123"),
+                              stale + "x",
+                              live->temporary()};
+  writeBytes(folder / stale, "stale");
+  for (const std::string& file : kept)
+    if (!std::filesystem::exists(folder / file)) writeBytes(folder / file, "a person's");
+
   CFPreferencesSetAppValue("a", integer(1), kDomain);
   ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
-  EXPECT_FALSE(std::filesystem::exists(folder / ours));
-  for (const std::string& other : others) EXPECT_TRUE(std::filesystem::exists(folder / other)) << other;
+  EXPECT_FALSE(std::filesystem::exists(folder / stale));
+  for (const std::string& file : kept) EXPECT_TRUE(std::filesystem::exists(folder / file)) << file;
+  EXPECT_TRUE(live->putInPlace()) << "a live writer's temporary was taken";
+
+  // Left after this process looked: its writes no longer look through the folder; a new process's do.
+  writeBytes(folder / stale, "stale");
+  CFPreferencesSetAppValue("a", integer(2), kDomain);
+  ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+  EXPECT_TRUE(std::filesystem::exists(folder / stale));
+  const pid_t child = forkChild([&] {
+    CFPreferencesSetAppValue("a", integer(3), kDomain);
+    return CFPreferencesAppSynchronize(kDomain);
+  });
+  EXPECT_TRUE(exitedCleanly(child));
+  EXPECT_FALSE(std::filesystem::exists(folder / stale));
 }
 
 TEST_F(PreferencesTest, AFileFarLargerThanAnyStoreIsNeverReadAndIsKeptAsideWhole) {
@@ -548,19 +597,6 @@ TEST_F(PreferencesTest, ANewStoreFollowsTheUmaskAndARewriteKeepsTheFilesMode) {
   }
 }
 
-// Forks a child that runs `body` and leaves with its result as exit status (0: success).
-template <class F>
-pid_t forkChild(F&& body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) ::_exit(body() ? 0 : 1);
-  return pid;
-}
-
-bool exitedCleanly(pid_t pid) {
-  int status = 0;
-  return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST_F(PreferencesTest, WritersInSeparateOsProcessesAreSerialisedByTheLock) {
   constexpr int kWriters = 4;
   constexpr int kWrites = 25;
@@ -644,9 +680,11 @@ TEST_F(PreferencesTest, AWriterKilledAtAnyPointNeverLeavesATornFile) {
   }
   EXPECT_GT(sawNew, 0) << "the child never completed a write; the test proved nothing";
 
-  // The next writer clears the temporaries the killed writers left.
-  CFPreferencesSetAppValue("after", integer(1), kDomain);
-  ASSERT_TRUE(CFPreferencesAppSynchronize(kDomain));
+  // The next process to write clears the temporaries the killed writers left.
+  EXPECT_TRUE(exitedCleanly(forkChild([&] {
+    CFPreferencesSetAppValue("after", integer(1), kDomain);
+    return CFPreferencesAppSynchronize(kDomain);
+  })));
   EXPECT_EQ(countFilesContaining(storeFile.parent_path(), ".tmp-"), 0);
 }
 

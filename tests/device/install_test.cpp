@@ -1,11 +1,15 @@
 // What a boot installs into the device folder: files already right are left alone (another device
 // on the folder may be reading them), library files that differ are redone, bundle files changed
 // on the device are kept, and a file that cannot be written is reported, never left half written.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,7 +19,9 @@
 #include <thread>
 
 #include "platform/corefoundation/file_lock.h"
+#include "platform/corefoundation/file_replace.h"
 #include "platform/device/device.h"
+#include "platform/device/file_installer.h"
 #include "platform/foundation/filesystem.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
@@ -41,6 +47,21 @@ std::map<fs::path, std::pair<ino_t, long>> identities(const fs::path& folder) {
       found[entry.path()] = {info.st_ino, info.st_mtim.tv_nsec + info.st_mtim.tv_sec * 1'000'000'000L};
   }
   return found;
+}
+
+// The pages of a file's content in memory not yet written to the disk (cachestat, Linux 6.5), or
+// nothing where the system cannot say.
+std::optional<std::uint64_t> pagesNotOnDisk(const fs::path& file) {
+  constexpr long kCachestat = 451;  // the same on every architecture
+  struct {
+    std::uint64_t offset = 0, length = 0;  // 0: to the end
+  } range;
+  struct {
+    std::uint64_t cached, dirty, writeback, evicted, recentlyEvicted;
+  } pages{};
+  const foundation::FileDescriptor open(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!open || ::syscall(kCachestat, open.get(), &range, &pages, 0) != 0) return std::nullopt;
+  return pages.dirty + pages.writeback;
 }
 
 class InstallTest : public ::testing::Test {
@@ -87,16 +108,33 @@ TEST_F(InstallTest, ABootLeavesRightFilesAloneRedoesLibraryFilesAndKeepsChangedB
 }
 
 // An install killed part way leaves a temporary beside a file; the next boot removes it, under the
-// lock on the device folder that a second device booting on it waits for. Temporaries of files the
-// installer does not install are another writer's, and kept.
+// lock on the device folder that a second device booting on it waits for. A temporary a live writer
+// holds (a `file` step of another device on the folder), one of a file the installer does not
+// install, and a person's files that look like temporaries are kept.
 TEST_F(InstallTest, ABootRemovesTheTemporariesAKilledInstallLeftOnceTheFolderIsItsToInstallIn) {
   ASSERT_EQ(boot(), "");
   const fs::path libraries = hostPath("/Library/MobileSubstrate/DynamicLibraries");
   const fs::path bundle = hostPath("/Library/PreferenceBundles/Velumo.bundle");
-  const fs::path stale[] = {libraries / "Velumo_QE.dylib.tmp-AbC123", bundle / "Info.plist.tmp-xYz789"};
-  const fs::path kept = libraries / "Other.dylib.tmp-AbC123";
+  const foundation::FileDescriptor librariesFolder(::open(libraries.c_str(), O_RDONLY | O_DIRECTORY));
+  const foundation::FileDescriptor bundleFolder(::open(bundle.c_str(), O_RDONLY | O_DIRECTORY));
+  // The name a writer killed while writing `name` left: a live writer's, with other random letters.
+  const auto staleTemporary = [](int folder, const std::string& name) {
+    using corefoundation::FileReplacement;
+    const std::string live = FileReplacement::write(folder, name, "", corefoundation::Flush::No)->temporary();
+    return live.substr(0, live.size() - 6) + "Stale1";
+  };
+  const fs::path stale[] = {libraries / staleTemporary(librariesFolder.get(), "Velumo_QE.dylib"),
+                            bundle / staleTemporary(bundleFolder.get(), "Info.plist")};
+  std::optional<corefoundation::FileReplacement> live = corefoundation::FileReplacement::write(
+      librariesFolder.get(), "Velumo_QE.plist", "another device's", corefoundation::Flush::No);
+  ASSERT_TRUE(live);
+  const fs::path kept[] = {libraries / live->temporary(),
+                           libraries / staleTemporary(librariesFolder.get(), "Other.dylib"),
+                           libraries / "Velumo_QE.plist.tmp-v2.bak", libraries / "Velumo_QE.dylib.tmp-AbC123",
+                           bundle / "Info.plist.tmp-backup"};
   for (const fs::path& file : stale) std::ofstream(file) << "half";
-  std::ofstream(kept) << "another writer's";
+  for (const fs::path& file : kept)
+    if (!fs::exists(file)) std::ofstream(file) << "a person's";
 
   std::optional<corefoundation::FileLock> otherDevice;
   {
@@ -116,7 +154,29 @@ TEST_F(InstallTest, ABootRemovesTheTemporariesAKilledInstallLeftOnceTheFolderIsI
   otherDevice.reset();
   booting.join();
   for (const fs::path& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
-  EXPECT_TRUE(fs::exists(kept));
+  for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+  EXPECT_TRUE(live->putInPlace()) << "the live writer's temporary was taken";
+  EXPECT_EQ(contentOf(libraries / "Velumo_QE.plist"), "another device's");
+}
+
+// Files wait beside their places, written whole, until one flush puts them all on the disk; only
+// then are they renamed into place, so after a power cut none stands empty.
+TEST_F(InstallTest, InstalledFilesAreOnTheDiskBeforeTheyTakeTheirPlaces) {
+  if (!pagesNotOnDisk("/proc/self/exe")) GTEST_SKIP() << "this system cannot say what is on the disk";
+  const std::string big(256 * 1024, 'x');
+  {
+    device::FileInstaller installer(folder.path());
+    installer.installExactly("/Library/one.plist", "one");
+    installer.installWhereMissing("/var/two/two.bin", big);
+    EXPECT_FALSE(fs::exists(hostPath("/Library/one.plist")));
+    EXPECT_FALSE(fs::exists(hostPath("/var/two/two.bin")));
+    installer.finish();
+    EXPECT_EQ(installer.failure(), "");
+  }
+  EXPECT_EQ(contentOf(hostPath("/Library/one.plist")), "one");
+  EXPECT_EQ(contentOf(hostPath("/var/two/two.bin")), big);
+  ASSERT_EQ(boot(), "");
+  for (const auto& [file, identity] : identities(folder.path())) EXPECT_EQ(pagesNotOnDisk(file), 0u) << file;
 }
 
 TEST_F(InstallTest, AFileThatCannotBeWrittenIsNamedWithItsReasonAndNeverLeftHalfWritten) {
