@@ -21,7 +21,7 @@
 #include "platform/foundation/opaque_values.h"
 #include "platform/foundation/storable_text.h"
 #include "platform/foundation/string.h"
-#include "platform/foundation/xml_plist_check.h"
+#include "platform/foundation/xml_plist_reader.h"
 
 namespace foundation {
 
@@ -278,8 +278,7 @@ Ref<Object> decodePropertyList(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > UINT32_MAX) return nullptr;
   if (bytes.starts_with(kBinaryPlistMagic))
     return checkBinaryPropertyList(bytes) ? readBinaryPropertyList(bytes) : nullptr;
-  if (!xmlPropertyListPasses(bytes)) return nullptr;  // libplist reads anything else as XML
-  return detail::decodeWithLibplist(bytes);
+  return readXmlPropertyList(bytes);
 }
 
 Ref<Object> detail::decodeWithLibplist(std::string_view bytes) {

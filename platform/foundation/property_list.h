@@ -1,9 +1,9 @@
 // Property lists: the store file, bundle and filter lists, row lists. Reads the binary and XML
 // forms and writes the binary form. A binary list is checked (binary_plist_check.h) and read by the
 // store's own reader, which decides alone: what it does not read is not a property list. An XML
-// list is checked (xml_plist_check.h) and read by libplist. A list that nests too deep, shares
-// objects so often that it stands for far more values or bytes than it holds, or holds what a read
-// would change, is not a property list. Booleans, integers, reals, strings, arrays and dictionaries
+// list is read by expat and the store's own reader (xml_plist_reader.h). A list that nests too deep,
+// shares objects so often that it stands for far more values or bytes than it holds, or holds what a
+// read would change, is not a property list. Booleans, integers, reals, strings, arrays and dictionaries
 // map to NSNumber (kind kept), NSString, NSArray and NSDictionary; data, dates and UIDs, which the
 // system never writes, to NSData, NSDate and CFKeyedArchiverUID, kept unchanged.
 #pragma once

@@ -159,6 +159,7 @@ std::optional<StringsTable> fromPropertyList(std::string_view bytes) {
 
 std::optional<StringsTable> parseStringsTable(std::string_view bytes) {
   if (bytes.starts_with("bplist")) return fromPropertyList(bytes);
+  const std::string_view file = bytes;
   std::optional<std::string> converted;
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
     converted = utf16ToUtf8(bytes.substr(2), bytes[0] == '\xFE');
@@ -168,8 +169,9 @@ std::optional<StringsTable> parseStringsTable(std::string_view bytes) {
     bytes.remove_prefix(3);
   }
   const auto first = bytes.find_first_not_of(" \t\r\n");
-  if (first != std::string_view::npos && bytes.substr(first).starts_with("<?xml"))
-    return fromPropertyList(bytes);
+  // No text form starts with a tag: a property list in XML, read from the file's own bytes, in the
+  // encoding they declare.
+  if (first != std::string_view::npos && bytes[first] == '<') return fromPropertyList(file);
   return OldStyleReader(bytes).read();
 }
 
