@@ -1,8 +1,10 @@
 #include "platform/foundation/xml_plist_reader.h"
 
 #include <expat.h>
+#include <iconv.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -48,6 +50,37 @@ struct Container {
   std::optional<std::string> key;  // a dictionary's key read, its value not yet
 };
 
+// An encoding expat does not know itself, named in the XML declaration: one of the C library's whose
+// every byte stands for one character (windows-1252, macintosh, ...), as Python's XML reader takes
+// them. A multi-byte or stateful one is refused.
+int XMLCALL singleByteEncoding(void*, const XML_Char* name, XML_Encoding* info) {
+  const iconv_t converter = iconv_open("UTF-32LE", name);
+  if (converter == reinterpret_cast<iconv_t>(-1)) return XML_STATUS_ERROR;
+  bool singleByte = true;
+  for (int byte = 0; byte < 256 && singleByte; ++byte) {
+    char in = static_cast<char>(byte);
+    unsigned char out[8];
+    char* inAt = &in;
+    char* outAt = reinterpret_cast<char*>(out);
+    std::size_t inLeft = 1, outLeft = sizeof out;
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+    const std::size_t done = iconv(converter, &inAt, &inLeft, &outAt, &outLeft);
+    if (done == static_cast<std::size_t>(-1)) {
+      singleByte = errno == EILSEQ;  // a byte that stands for nothing; any other error: a longer sequence
+      info->map[byte] = -1;
+    } else if (sizeof out - outLeft == 4) {
+      info->map[byte] = out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24;
+    } else {
+      singleByte = false;  // no character, or more than one
+    }
+  }
+  iconv_close(converter);
+  info->data = nullptr;
+  info->convert = nullptr;
+  info->release = nullptr;
+  return singleByte ? XML_STATUS_OK : XML_STATUS_ERROR;
+}
+
 struct ParserDeleter {
   void operator()(XML_ParserStruct* parser) const { XML_ParserFree(parser); }
 };
@@ -63,7 +96,9 @@ class XmlPlistReader {
     XML_SetCharacterDataHandler(parser_, onText);
     XML_SetEntityDeclHandler(parser_, onEntityDeclaration);
     XML_SetSkippedEntityHandler(parser_, onSkippedEntity);
+    XML_SetAttlistDeclHandler(parser_, onAttributeListDeclaration);
     XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
+    XML_SetUnknownEncodingHandler(parser_, singleByteEncoding, nullptr);
     // One call for the whole file where it fits: expat then scans each token once.
     do {
       const std::size_t chunk = std::min<std::size_t>(bytes.size(), INT_MAX);
@@ -87,6 +122,12 @@ class XmlPlistReader {
     of(data).fail();
   }
   static void XMLCALL onSkippedEntity(void* data, const XML_Char*, int) { of(data).fail(); }
+  // expat gives every element the attributes declared for its type with a default, so a file of n
+  // declarations and n elements would cost n^2.
+  static void XMLCALL onAttributeListDeclaration(void* data, const XML_Char*, const XML_Char*,
+                                                 const XML_Char*, const XML_Char*, int) {
+    of(data).fail();
+  }
 
   void fail() {
     if (!failed_) XML_StopParser(parser_, XML_FALSE);

@@ -6,7 +6,7 @@
 // nested within kMaxPropertyListDepth, no element or text of any other kind, every leaf's text one
 // value of its kind (xml_plist_text.h) and every string storable. Entity declarations are refused,
 // so no entity is expanded, and so is a reference to an entity the file does not declare, which XML
-// would leave out unread.
+// would leave out unread; attribute-list declarations too, which would add work at every element.
 #pragma once
 
 #include <string_view>

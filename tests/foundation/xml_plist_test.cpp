@@ -147,9 +147,14 @@ const std::vector<Case>& cases() {
        "\n  " + document("<true/>"), "true", kUnreadable},
       {"a byte-order mark and blanks before the declaration: read as before",
        "\xEF\xBB\xBF\n" + document("<true/>"), "true", kUnreadable},
-      {"an encoding expat does not know, which Python's codecs read",
-       "<?xml version=\"1.0\" encoding=\"windows-1252\"?><plist><string>\x80</string></plist>", kUnreadable,
-       "\"€\""},
+      {"a single-byte encoding expat does not know",
+       "<?xml version=\"1.0\" encoding=\"windows-1252\"?><plist><string>\x80</string></plist>", "\"€\""},
+      {"a byte that stands for nothing in its encoding",
+       "<?xml version=\"1.0\" encoding=\"windows-1252\"?><plist><string>\x81</string></plist>", kUnreadable},
+      {"a multi-byte encoding expat does not know",
+       "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><plist><string>A</string></plist>", kUnreadable},
+      {"an encoding nobody knows", "<?xml version=\"1.0\" encoding=\"no-such\"?><plist><true/></plist>",
+       kUnreadable},
 
       // Integers.
       {"a comment before an integer's digits", document("<integer>\n<!-- seconds -->\n30\n</integer>"), "30"},
@@ -259,6 +264,9 @@ const std::vector<Case>& cases() {
        "<!DOCTYPE plist [<!ENTITY x SYSTEM \"/etc/passwd\">]><plist><string>&x;</string></plist>",
        kUnreadable},
 
+      {"an attribute-list declaration, which would add work at every element",
+       "<!DOCTYPE plist [<!ATTLIST true a CDATA \"x\">]><plist><true/></plist>", kUnreadable, "true"},
+
       // Structure.
       {"containers",
        document("<dict><key>a</key><array><dict/><array/><dict></dict></array><key>b</key><false/></dict>"),
@@ -329,8 +337,11 @@ TEST_F(XmlPlistTest, PlistlibReadsWhatTheTableSays) {
 TEST_F(XmlPlistTest, StringsTablesInXmlReadAsPropertyLists) {
   const std::string table =
       "<plist><dict><key>Respring Confirmation</key><string>Respring now?</string></dict></plist>";
+  const std::string utf16Table = utf16(
+      u"\uFEFF<?xml version=\"1.0\" encoding=\"UTF-16\"?><plist><dict><key>Respring Confirmation</key>"
+      u"<string>Respring now?</string></dict></plist>");
   for (const std::string& bytes : {table, kDeclaration + table + "<!-- vim: set ft=xml: -->\n",
-                                   "\xEF\xBB\xBF\n" + kDeclaration + table}) {
+                                   "\xEF\xBB\xBF\n" + kDeclaration + table, utf16Table}) {
     SCOPED_TRACE(bytes);
     const auto read = parseStringsTable(bytes);
     ASSERT_TRUE(read);

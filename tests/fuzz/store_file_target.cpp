@@ -157,7 +157,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Ref<NSDictionary> after = store::readStoreFile();
   require(after && foundation::isEqual(store::storedValue(after, area, "fuzzKey"), written));
   if (before) {
-    const LibplistReading was(fuzzing::textOf(data, size));
+    // libplist reads the XML form otherwise than the store (010 as octal, a CR LF kept): an XML file's
+    // values are taken as the store read them, in the binary form.
+    const std::string_view bytes = fuzzing::textOf(data, size);
+    const LibplistReading was(bytes.starts_with("bplist") ? std::string(bytes)
+                                                          : *foundation::encodeBinaryPropertyList(decoded));
     std::ifstream file(storeFile, std::ios::binary);
     const std::string afterBytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const LibplistReading is(afterBytes);
