@@ -2,6 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <linux/openat2.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,8 +16,20 @@ namespace device_tool {
 
 namespace {
 
-// A folder is opened only where it stands: a link put in its place is not followed.
-constexpr int kFolderOpening = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+// Opens the folder `name` of the folder open as `folder` only where it stands and only on the same
+// file system: a link put in its place is not followed, and a file system mounted on it (a bind
+// mount of a person's folder, say) is not entered but refused with EXDEV, so the removal never
+// empties what was not made in the device folder.
+int openFolderIn(int folder, const char* name) {
+  open_how how{};
+  how.flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  how.resolve = RESOLVE_NO_XDEV | RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH;
+  for (;;) {
+    const long opened = ::syscall(SYS_openat2, folder, name, &how, sizeof how);
+    // EAGAIN: a rename or a mount ran during the walk, and the kernel asks to walk again.
+    if (opened >= 0 || (errno != EAGAIN && errno != EINTR)) return static_cast<int>(opened);
+  }
+}
 
 // Entries read at a time; two folders are read at once, each with a buffer of its own.
 constexpr std::size_t kEntriesBuffer = 2048;
@@ -102,9 +117,10 @@ int moveToTop(Removal& removal, int folder, const char* name) {
 // in their turn. So however deep the tree, two folders are open at a time and no stack grows
 // with its depth, and nothing is opened but the top folder and what stands in it.
 void emptyFolderInTop(Removal& removal, const char* name) {
-  const int folder = ::openat(removal.top, name, kFolderOpening);
+  const int folder = openFolderIn(removal.top, name);
   if (folder < 0) {
-    // Gone, or replaced by something that is not a folder, which the caller removes.
+    // Gone, or replaced by something that is not a folder, which the caller removes. A file system
+    // mounted on it since it was found not empty (EXDEV) stays, and so does the folder.
     if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) removal.fail(errno);
     return;
   }
@@ -120,7 +136,9 @@ void emptyFolderInTop(Removal& removal, const char* name) {
 }
 
 // Empties the folder open as `removal.top`, pass after pass over it until one finds it empty or
-// does no more than the one before. The failure left is the first one of the last pass.
+// removes and moves nothing: a pass that got anywhere may have moved up folders for the next one to
+// empty, and one that got nowhere would get nowhere again. The failure left is the first one of the
+// last pass.
 void emptyTop(Removal& removal) {
   for (;;) {
     removal.failure = 0;
@@ -161,24 +179,53 @@ void writeToStandardError(std::initializer_list<const char*> parts) {
   }
 }
 
+// Removes the folder `path` and what it holds: the folder is opened from its parent, so one that a
+// file system is mounted on is refused (EXDEV) before anything in it is touched.
+int removeFolderAt(const char* path) {
+  // The parent and the name, split in a copy: nothing is allocated.
+  char parent[PATH_MAX];
+  const std::size_t length = std::strlen(path);
+  if (length >= sizeof parent) return ENAMETOOLONG;
+  std::memcpy(parent, path, length + 1);
+  char* slash = std::strrchr(parent, '/');
+  const char* name = slash ? slash + 1 : parent;
+  const char* parentPath = ".";
+  if (slash == parent) {
+    parentPath = "/";
+  } else if (slash) {
+    *slash = '\0';
+    parentPath = parent;
+  }
+  const int parentFolder = ::open(parentPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (parentFolder < 0) return errno == ENOENT ? 0 : errno;
+  const int top = openFolderIn(parentFolder, name);
+  const int openError = errno;
+  ::close(parentFolder);  // two descriptors at a time, however deep the tree
+  if (top < 0) return openError == ENOENT ? 0 : openError;
+  Removal removal{.top = top};
+  emptyTop(removal);
+  ::close(top);
+  // A file system mounted on the folder since it was opened keeps it (EBUSY).
+  if (::unlinkat(AT_FDCWD, path, AT_REMOVEDIR) != 0 && errno != ENOENT) removal.fail(errno);
+  return removal.failure;
+}
+
+// Why the folder could not be removed, for a person.
+const char* failureReason(int failure) {
+  // A folder refused for standing on another file system, or one that could not be removed for
+  // having one mounted on it.
+  if (failure == EXDEV || failure == EBUSY) return "another file system is mounted on it or in it";
+  const char* reason = ::strerrordesc_np(failure);
+  return reason ? reason : "unknown error";
+}
+
 }  // namespace
 
 int removeFolderTree(const char* path) {
   const int savedErrno = errno;
   int failure = 0;
-  if (::unlinkat(AT_FDCWD, path, 0) != 0 && errno != ENOENT) {
-    if (errno != EISDIR) {
-      failure = errno;
-    } else if (const int top = ::open(path, kFolderOpening); top < 0) {
-      if (errno != ENOENT) failure = errno;
-    } else {
-      Removal removal{.top = top};
-      emptyTop(removal);
-      ::close(top);
-      failure = removal.failure;
-      if (::unlinkat(AT_FDCWD, path, AT_REMOVEDIR) != 0 && errno != ENOENT && !failure) failure = errno;
-    }
-  }
+  if (::unlinkat(AT_FDCWD, path, 0) != 0 && errno != ENOENT)
+    failure = errno == EISDIR ? removeFolderAt(path) : errno;
   errno = savedErrno;
   return failure;
 }
@@ -187,9 +234,7 @@ int removeDeviceFolder(const char* path) {
   const int savedErrno = errno;
   const int failure = removeFolderTree(path);
   if (failure) {
-    const char* reason = ::strerrordesc_np(failure);
-    writeToStandardError(
-        {"velumo-device: cannot remove ", path, ": ", reason ? reason : "unknown error", "\n"});
+    writeToStandardError({"velumo-device: cannot remove ", path, ": ", failureReason(failure), "\n"});
   }
   errno = savedErrno;
   return failure;

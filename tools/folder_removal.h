@@ -5,13 +5,16 @@
 namespace device_tool {
 
 // Removes `path` and all it holds, following no link (a link is removed, not what it names) and
-// opening nothing outside it. However deep the tree, it holds two descriptors open and its stack
-// does not grow with the depth. 0 when the folder is gone (or was never there), else the errno of
-// a failure that stopped it; it removes all it can before it stops.
+// opening nothing outside it nor on another file system: a folder with a file system mounted on it
+// (the top one included) is neither entered nor removed, and the failure is EXDEV or EBUSY. However
+// deep the tree, it holds two descriptors open and its stack does not grow with the depth. 0 when
+// the folder is gone (or was never there), else the errno of a failure that stopped it; it removes
+// all it can before it stops.
 int removeFolderTree(const char* path);
 
 // removeFolderTree, and when the folder is not gone, one line on the standard error that names it and
-// says why ("velumo-device: cannot remove PATH: REASON"), written with write() only, as a handler may.
+// says why ("velumo-device: cannot remove PATH: REASON"; a mount is named as such), written with
+// write() only, as a handler may.
 // The errno of the failure, or 0.
 int removeDeviceFolder(const char* path);
 

@@ -4,14 +4,18 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
 
 #include "tests/support/temp_folder.h"
 #include "tools/folder_guardian.h"
@@ -98,6 +102,56 @@ TEST(FolderRemoval, LinksAreRemovedWithoutFollowingThem) {
   }
   EXPECT_TRUE(fs::exists(outside / "kept"));
   EXPECT_TRUE(fs::exists(outside / "folder" / "kept"));
+}
+
+// The text of the file at `path`, "" when there is none.
+std::string contentsOf(const fs::path& path) {
+  std::ostringstream text;
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
+TEST(FolderRemoval, AFileSystemMountedOnOrInTheFolderIsLeftAsItWas) {
+  // A person's folder bound on the device folder, or on a folder in it, in a mount namespace of
+  // the child's own (and a user namespace, where it is not root): nothing in it is removed.
+  constexpr int kNoNamespace = 99;
+  const struct {
+    const char* name;
+    fs::path mountedOn;  // under the device folder
+  } cases[] = {
+      {"on the folder", ""}, {"on a folder in it", "sub"}, {"on a folder deeper in it", "sub/deeper"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::TempFolder temporary{"velumo-removal"};
+    const fs::path host = temporary.path() / "host";
+    fs::create_directories(host / "folder");
+    std::ofstream(host / "kept") << "kept";
+    std::ofstream(host / "folder" / "kept") << "kept";
+    const fs::path top = temporary.path() / "device";
+    fs::create_directories(top / "sub" / "deeper");
+    std::ofstream(top / "file") << "x";
+    std::ofstream(top / "sub" / "file") << "x";
+    const fs::path errors = temporary.path() / "errors";
+    const int status = inChildProcess(64, [&] {
+      if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWNS) != 0) return kNoNamespace;
+      if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          ::mount(host.c_str(), (top / c.mountedOn).c_str(), nullptr, MS_BIND, nullptr) != 0)
+        return kNoNamespace;
+      const int output = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+      if (output < 0 || ::dup2(output, STDERR_FILENO) < 0) return 126;
+      return device_tool::removeDeviceFolder(top.c_str());
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by " << strsignal(WTERMSIG(status));
+    if (WEXITSTATUS(status) == kNoNamespace)
+      GTEST_SKIP() << "no mount namespace can be made here (unshare or mount refused)";
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_EQ(contentsOf(errors), "velumo-device: cannot remove " + top.string() +
+                                      ": another file system is mounted on it or in it\n");
+    EXPECT_EQ(contentsOf(host / "kept"), "kept");
+    EXPECT_EQ(contentsOf(host / "folder" / "kept"), "kept");
+    // A folder mounted on is not emptied; one with a mount in it is emptied of all else.
+    EXPECT_EQ(fs::exists(top / "file"), c.mountedOn.empty());
+  }
 }
 
 TEST(FolderGuardian, AFolderItCannotRemoveIsNamedAndFailsARunThatWentWell) {
