@@ -23,6 +23,10 @@ constexpr int kGuardianGone = SIGTERM;
 volatile sig_atomic_t runningChild = 0;
 pid_t guardian = 0;
 char guardedFolder[PATH_MAX];
+// Whether the run began with kGuardianGone blocked or ignored. The run needs it for its guardian's
+// death whatever it began with; sent to the run while the guardian lives, it does nothing, as it
+// would have done.
+bool guardianGoneHeldBack = false;
 
 // Every signal whose default action ends a process and that can be caught: all but those that
 // only stop, continue or tell of something (a child's end, a resize, urgent data), KILL and STOP,
@@ -69,9 +73,45 @@ void passOn(int signal, siginfo_t* info, void*) {
 // run, which removes it and ends by the signal. The same signal passed on by a living guardian only
 // ends the run: the guardian removes the folder.
 void onGuardianGone(int signal) {
-  if (::getppid() != guardian) removeDeviceFolder(guardedFolder);
+  if (::getppid() != guardian)
+    removeDeviceFolder(guardedFolder);
+  else if (guardianGoneHeldBack)
+    return;
   ::signal(signal, SIG_DFL);
   ::raise(signal);  // delivered once the handler returns
+}
+
+// In a run without a guardian: removes the folder and ends by the signal (a fault of the run's own
+// faults again once the handler returns, and ends it so).
+void removeAndEnd(int signal) {
+  removeDeviceFolder(guardedFolder);
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);  // delivered once the handler returns
+}
+
+// Installs `handler` for each of `signals` but those ignored when the run began (a background
+// job's interrupt, say), which stay ignored.
+void handleUnlessIgnored(const sigset_t& signals, const struct sigaction& handler) {
+  for (int signal = 1; signal < NSIG; ++signal) {
+    if (sigismember(&signals, signal) != 1) continue;
+    struct sigaction before {};
+    ::sigaction(signal, nullptr, &before);
+    if (before.sa_handler != SIG_IGN) ::sigaction(signal, &handler, nullptr);
+  }
+}
+
+// When no guardian can be made, the run says so and removes the folder itself on the signals that
+// end it; only SIGKILL then leaves the folder behind.
+void guardFolderItself(const sigset_t& endingSignals, int error) {
+  const char* reason = ::strerrordesc_np(error);
+  std::fprintf(stderr,
+               "velumo-device: cannot start a process to guard the device folder (%s); the run removes it "
+               "itself, but not when killed outright\n",
+               reason ? reason : "unknown error");
+  struct sigaction action {};
+  action.sa_handler = removeAndEnd;
+  action.sa_mask = endingSignals;  // no other signal cuts the removal short
+  handleUnlessIgnored(endingSignals, action);
 }
 
 // Ends this process as `status` (a wait status) says the child ended.
@@ -94,6 +134,7 @@ void onGuardianGone(int signal) {
 }  // namespace
 
 bool guardFolderWhileRunning(const std::filesystem::path& folder) {
+  // Never so long: a folder's name longer than a path can be is refused when it is made.
   if (folder.native().size() >= sizeof guardedFolder) return false;
   std::strcpy(guardedFolder, folder.c_str());
   // Held back until the guardian can pass them on, so none ends it with the folder in place.
@@ -112,18 +153,26 @@ bool guardFolderWhileRunning(const std::filesystem::path& folder) {
   const pid_t child = ::fork();
   if (child <= 0) ::sigaction(SIGCHLD, &previousChildEnds, nullptr);
   if (child < 0) {
+    guardFolderItself(passedOn, errno);
     ::sigprocmask(SIG_SETMASK, &previous, nullptr);
     return false;
   }
   if (child == 0) {
-    // The run does not outlive its guardian, and removes the folder when the guardian could not.
+    // The run does not outlive its guardian, and removes the folder when the guardian could not:
+    // the signal is caught and let through, whatever the run began with; all else it began with
+    // stays.
     struct sigaction gone {};
+    ::sigaction(kGuardianGone, nullptr, &gone);
+    guardianGoneHeldBack = gone.sa_handler == SIG_IGN || sigismember(&previous, kGuardianGone) == 1;
     gone.sa_handler = onGuardianGone;
-    sigemptyset(&gone.sa_mask);
+    gone.sa_mask = passedOn;
+    gone.sa_flags = SA_RESTART;  // held back, it interrupts no read of the steps
     ::sigaction(kGuardianGone, &gone, nullptr);
     ::prctl(PR_SET_PDEATHSIG, kGuardianGone);
     if (::getppid() != guardian) ::raise(kGuardianGone);
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    sigset_t runMask = previous;
+    sigdelset(&runMask, kGuardianGone);
+    ::sigprocmask(SIG_SETMASK, &runMask, nullptr);
     return true;
   }
   runningChild = child;
@@ -131,13 +180,7 @@ bool guardFolderWhileRunning(const std::filesystem::path& folder) {
   action.sa_sigaction = passOn;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART | SA_SIGINFO;
-  for (int signal = 1; signal < NSIG; ++signal) {
-    if (sigismember(&passedOn, signal) != 1) continue;
-    // A signal ignored when the run began (as a background job's interrupt is) stays ignored.
-    struct sigaction before {};
-    ::sigaction(signal, nullptr, &before);
-    if (before.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
-  }
+  handleUnlessIgnored(passedOn, action);
   ::sigprocmask(SIG_SETMASK, &previous, nullptr);
   // The child's end is awaited without reaping it: until it is reaped its number stays its own, so
   // no signal passed on can reach another process that took the number since.

@@ -4,7 +4,8 @@
 // on to the child, waits for it to end, removes the folder, and ends as the child ended (its exit
 // status, or the same signal); a folder it cannot remove is named with the reason, and a run that
 // ended with status 0 then ends with 1. A guardian killed outright (SIGKILL) leaves the folder to the run,
-// which then gets its parent-death signal and removes the folder before it ends.
+// which then gets its parent-death signal (SIGTERM, let through whatever the run began with) and
+// removes the folder before it ends.
 #pragma once
 
 #include <filesystem>
@@ -12,7 +13,8 @@
 namespace device_tool {
 
 // Answers true in the child process, which goes on with the run; the guardian does not return.
-// False when no child could be made: the caller runs unguarded and removes the folder itself.
+// False when no child could be made: it has said so on the standard error, and this process removes
+// the folder on the signals that end it; the caller removes it at the end.
 bool guardFolderWhileRunning(const std::filesystem::path& folder);
 
 }  // namespace device_tool

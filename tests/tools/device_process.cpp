@@ -1,16 +1,23 @@
 #include "tests/tools/device_process.h"
 
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -27,9 +34,38 @@ void defaultSignals() {
   ::sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
+// Makes every fork of this process and what it runs fail with EAGAIN, as at the limit of a user's
+// processes, through a seccomp filter: a clone that shares the memory (a thread, a vfork) is let
+// through, and clone3 is refused as a kernel without it does, so the C library clones instead.
+bool failForks() {
+#ifdef SYS_fork
+  constexpr unsigned kFork = SYS_fork;
+#else
+  constexpr unsigned kFork = ~0U;  // no such call: forks are clones
+#endif
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone3, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kFork, 3, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_clone, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),  // the flags' low half
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, CLONE_VM, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EAGAIN),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
 [[noreturn]] void runDevice(const DeviceProcess::Options& options) {
   defaultSignals();
   for (int signal : options.ignoredSignals) ::signal(signal, SIG_IGN);
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  for (int signal : options.blockedSignals) sigaddset(&blocked, signal);
+  ::sigprocmask(SIG_BLOCK, &blocked, nullptr);
   // It starts with its standard streams only, as from a shell: nothing this test process holds
   // open (a descriptor opened for it, one a test left without close-on-exec) is passed on.
   ::close_range(3, ~0U, 0);
@@ -43,6 +79,7 @@ void defaultSignals() {
     if (::setrlimit(RLIMIT_NOFILE, &files) != 0) ::_exit(127);
   }
   if (!options.temporaryFolder.empty()) ::setenv("TMPDIR", options.temporaryFolder.c_str(), 1);
+  if (options.forksFail && !failForks()) ::_exit(DeviceProcess::kCannotPrepare);
   std::vector<char*> argv{const_cast<char*>(VELUMO_DEVICE)};
   for (const std::string& argument : options.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);

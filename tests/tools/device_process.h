@@ -25,7 +25,13 @@ class DeviceProcess {
     rlim_t openFileLimit = 0;           // its limit of open files (ulimit -n); the test's own when 0
     std::vector<int> ignoredSignals{};  // ignored when it starts, as a shell may leave some
     std::filesystem::path input{};      // opened as its standard input in place of the pipe (no terminal)
+    std::vector<int> blockedSignals{};  // blocked when it starts, as the program that ran it may leave some
+    // Its forks fail, as they do at the limit of a user's processes (ulimit -u); threads are made.
+    bool forksFail = false;
   };
+  // The exit status of a process whose options could not be put in force here (a seccomp filter
+  // refused, say); its test is skipped.
+  static constexpr int kCannotPrepare = 125;
   explicit DeviceProcess(const Options& options);
   ~DeviceProcess();  // kills what still runs
   DeviceProcess(const DeviceProcess&) = delete;

@@ -118,6 +118,73 @@ TEST_F(DeviceRun, AFirstProcessKilledOutrightLeavesTheRunToRemoveItsDevice) {
   EXPECT_TRUE(leftInTemporary().empty()) << leftInTemporary().front();
 }
 
+TEST_F(DeviceRun, ARunStartedWithSignalsBlockedOrIgnoredRemovesItsDeviceWhenItsFirstProcessIsKilled) {
+  // The run's parent-death signal is SIGTERM: it gets through whatever the run began with, and a
+  // SIGTERM sent to the run itself still does nothing, as it was to do.
+  const struct {
+    const char* name;
+    std::vector<int> blocked;
+    std::vector<int> ignored;
+  } cases[] = {
+      {"SIGTERM blocked", {SIGTERM}, {}},
+      {"SIGTERM ignored", {}, {SIGTERM}},
+      {"every ending signal blocked", {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DeviceProcess device(
+        {.temporaryFolder = temporary.path(), .ignoredSignals = c.ignored, .blockedSignals = c.blocked});
+    device.send("open settings\nstore\n");
+    ASSERT_TRUE(device.readUntil("QuickEdit_Defaults = ")) << device.output();
+    const pid_t run = device.child();
+    ASSERT_GT(run, 0);
+    ::kill(run, SIGTERM);
+    device.send("show\n");
+    ASSERT_TRUE(device.readUntil("link \"Music Changes\"")) << device.output();
+    ::kill(device.pid(), SIGKILL);
+    EXPECT_EQ(ending(device.wait()), std::string("killed by ") + strsignal(SIGKILL));
+    for (int tries = 0; tries < 1000 && !leftInTemporary().empty(); ++tries) ::usleep(10000);
+    EXPECT_TRUE(leftInTemporary().empty()) << leftInTemporary().front();
+  }
+}
+
+TEST_F(DeviceRun, ARunWhoseFirstProcessCannotForkSaysItIsUnguardedAndRemovesItsDeviceItself) {
+  const std::string unguarded =
+      "velumo-device: cannot start a process to guard the device folder (Resource temporarily "
+      "unavailable); the run removes it itself, but not when killed outright\n";
+  const struct {
+    int signal;  // 0: its steps end
+    std::string ending;
+  } cases[] = {
+      {0, exitedWith(0)},
+      {SIGTERM, std::string("killed by ") + strsignal(SIGTERM)},
+      {SIGINT, std::string("killed by ") + strsignal(SIGINT)},
+      {SIGHUP, std::string("killed by ") + strsignal(SIGHUP)},
+      {SIGABRT, std::string("killed by ") + strsignal(SIGABRT)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ending);
+    DeviceProcess device({.temporaryFolder = temporary.path(), .forksFail = true});
+    device.send("open settings\nstore\n");
+    if (!device.readUntil("QuickEdit_Defaults = ")) {
+      const std::optional<int> status = device.wait();
+      if (status && WIFEXITED(*status) && WEXITSTATUS(*status) == DeviceProcess::kCannotPrepare)
+        GTEST_SKIP() << "a seccomp filter cannot be installed here";
+      FAIL() << ending(status) << ": " << device.output();
+    }
+    EXPECT_EQ(device.output().substr(0, unguarded.size()), unguarded);
+    EXPECT_EQ(device.child(), 0) << "the run goes on in its first process";
+    ASSERT_EQ(leftInTemporary().size(), 1u);
+    if (c.signal)
+      ::kill(device.pid(), c.signal);
+    else
+      device.endInput();
+    EXPECT_EQ(ending(device.wait()), c.ending) << device.output();
+    EXPECT_EQ(device.output().find("cannot remove"), std::string::npos) << device.output();
+    EXPECT_TRUE(leftInTemporary().empty()) << leftInTemporary().front();
+  }
+}
+
 TEST_F(DeviceRun, ADeepDeviceIsRemovedUnderALowOpenFileLimitHoweverTheRunEnds) {
   // Far more levels than the 64 open files allowed could each hold a descriptor.
   std::string path = "/var/mobile";
