@@ -483,8 +483,8 @@ void flipswitchStep(Scenario& scenario, const Arguments& arguments) {
   const std::string& title = arguments.text(1);
   if (identifier.empty()) fail("a switch needs an identifier");
   ToolScope tool(scenario);
-  if (!outside::installFlipswitch(identifier, title))
-    fail("cannot install the switch \"" + identifier + "\"");
+  if (const std::optional<std::string> failure = outside::installFlipswitch(identifier, title))
+    fail("cannot install the switch \"" + identifier + "\": " + *failure);
 }
 
 void editMode(Scenario& scenario, const Arguments& arguments) {

@@ -1,9 +1,5 @@
 #include "platform/corefoundation/preferences.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/corefoundation/file_change.h"
 #include "platform/corefoundation/file_lock.h"
-#include "platform/corefoundation/file_replace.h"
 #include "platform/corefoundation/preferences_domain.h"
 #include "platform/foundation/dictionary.h"
 #include "platform/foundation/file_read.h"
@@ -93,78 +89,39 @@ Ref<Object> propertyListCopy(const Object* value) {
   return bytes ? foundation::decodePropertyList(*bytes) : nullptr;
 }
 
-std::string reasonOf(int error) {
-  return std::strerror(error);
-}
-
-// Opens the folder of an accepted domain's file beneath the device's root, made where missing, and
-// takes the lock on the file there (a lock file beside it). Lock, temporary, rename and the copy
-// kept aside are then made in that open folder: a link put in place of a folder on the way while
-// the lock is held cannot lead them out of the device. Nothing, or why not.
-std::optional<std::string> takeLock(std::string_view domain, foundation::DeviceFileEntry& file,
-                                    std::optional<FileLock>& lock) {
-  file = foundation::openDeviceFileEntry(*preferencesFilePath(domain), true);
-  if (!file.folder) return "cannot make its folder: " + reasonOf(file.error);
-  lock.emplace(file.folder.get(), file.name + ".lock");
-  if (!lock->held()) return "cannot lock it: " + reasonOf(lock->error());
-  return std::nullopt;
-}
-
-// Says on the standard error, once for each file set aside, that the domain's file was unreadable
-// and where its content is kept: otherwise every value would seem reset without a word. The paths
-// are the device's, as a scenario's steps and the store's failures name files (a run without a root
-// folder removes the host's folder at its end).
-void reportKeptAside(std::string_view domain, const std::string& keptName) {
-  const std::string devicePath = *preferencesFilePath(domain);
-  const std::string keptPath = std::filesystem::path(devicePath).replace_filename(keptName).string();
-  std::fprintf(stderr, "preferences: %s cannot be read; its content is kept in %s\n", devicePath.c_str(),
-               keptPath.c_str());
-  std::fflush(stderr);
-}
-
 // Merges `changes` into the file under its lock and replaces the file. Nothing, or why it failed.
 std::optional<std::string> writeChanges(std::string_view domain, const DomainChanges& changes) {
   std::optional<FileLock> lock;
   foundation::DeviceFileEntry locked;
   HeldDomain* held = heldDomain(domain);
+  const std::string devicePath = *preferencesFilePath(domain);
   if (!held)
-    if (auto failure = takeLock(domain, locked, lock)) return failure;
-  // The file as a name in the folder the lock was taken in: the name itself is replaced or kept
-  // aside, never followed, and read through that folder, never by its path again.
-  const foundation::DeviceFileEntry& file = held ? held->file : locked;
-  const int folder = file.folder.get();
-  removeStaleTemporariesOnce(folder, file.name);
+    if (auto failure = lockDeviceFile(devicePath, locked, lock)) return failure;
 
-  // Re-read under the lock: whatever another writer stored meanwhile is the base.
-  foundation::FileContent content = held ? currentContent(domain) : foundation::readDeviceFile(file);
-  if (content.outcome == foundation::ReadOutcome::Failed)
-    return foundation::failureReason(content);  // never overwrite what could not be read
   Ref<NSMutableDictionary> merged;
-  Ref<NSDictionary> topLevel;
-  if (content.outcome == foundation::ReadOutcome::Read) topLevel = readTopLevel(std::move(content.bytes));
-  if (topLevel) {
-    merged = topLevel->mutableCopy();
-  } else if (content.outcome != foundation::ReadOutcome::Missing) {  // not a property list, or too large
-    const std::optional<KeptAside> kept = keepFileAside(folder, file.name);
-    if (!kept)
-      return "cannot keep its unreadable content aside: " + reasonOf(errno);  // replaced only once kept
-    // Content a change that failed kept already is not kept again, nor said again.
-    if (!kept->keptBefore) reportKeptAside(domain, kept->name);
-  }
-  if (!merged) merged = NSMutableDictionary::make();
-
-  for (const auto& [key, value] : changes) {
-    if (value)
-      merged->setObject(value.get(), key);
-    else
-      merged->removeObjectForKey(key);
-  }
-  auto bytes = foundation::encodeBinaryPropertyList(merged.get());
-  if (!bytes) return "its content is not a property list";
-  if (held) held->content.reset();  // read again should the replacement fail
-  if (!replaceFileAtomically(folder, file.name, *bytes)) return reasonOf(errno);
-  if (held) held->content = foundation::FileContent{foundation::ReadOutcome::Read, std::move(*bytes)};
-  return std::nullopt;
+  FileChange change{"preferences", devicePath,
+                    [&](std::string bytes) {
+                      Ref<NSDictionary> topLevel = readTopLevel(std::move(bytes));
+                      if (topLevel) merged = topLevel->mutableCopy();
+                      return topLevel != nullptr;
+                    },
+                    [&] {
+                      if (!merged) merged = NSMutableDictionary::make();
+                      for (const auto& [key, value] : changes) {
+                        if (value)
+                          merged->setObject(value.get(), key);
+                        else
+                          merged->removeObjectForKey(key);
+                      }
+                      return foundation::encodeBinaryPropertyList(merged.get());
+                    }};
+  if (!held) return changeLockedFile(locked, change).failure;
+  const foundation::FileContent known = currentContent(domain);
+  held->content.reset();  // read again should the replacement fail
+  FileChangeOutcome outcome = changeLockedFile(held->file, change, &known);
+  if (!outcome.failure)
+    held->content = foundation::FileContent{foundation::ReadOutcome::Read, std::move(outcome.content)};
+  return outcome.failure;
 }
 
 // A refused domain as a failure names it: printable ASCII, cut short, since it comes from data.
@@ -264,7 +221,7 @@ PreferencesDomainLock::PreferencesDomainLock(std::string_view applicationID) {
   }
   if (!isValidPreferenceDomain(applicationID)) return;
   foundation::DeviceFileEntry file;
-  if (takeLock(applicationID, file, lock_)) {
+  if (lockDeviceFile(*preferencesFilePath(applicationID), file, lock_)) {
     lock_.reset();
     return;
   }

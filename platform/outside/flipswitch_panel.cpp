@@ -1,5 +1,11 @@
 #include "platform/outside/flipswitch_panel.h"
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "platform/corefoundation/file_change.h"
 #include "platform/corefoundation/file_lock.h"
 #include "platform/corefoundation/file_replace.h"
 #include "platform/foundation/file_read.h"
@@ -54,6 +60,29 @@ Ref<NSDictionary> findSwitch(const NSString* identifier) {
   for (Ref<NSDictionary>& item : installedSwitches())
     if (identifierOf(item) == identifier->utf8()) return item;
   return nullptr;
+}
+
+// The list with the switch: a new identifier goes last, an installed one gets the new title in its
+// place; anything else in the list is kept as it is.
+Ref<NSMutableArray> withSwitch(Ref<NSArray> entries, std::string_view identifier, std::string_view title) {
+  if (!entries) entries = NSArray::make();
+  Ref<NSMutableArray> switches = NSMutableArray::make();
+  bool replaced = false;
+  for (const Ref<Object>& entry : *entries) {
+    auto* item = dynamic_cast<NSDictionary*>(entry.get());
+    if (!isSwitch(item) || identifierOf(item) != identifier) {
+      switches->addObject(entry);
+      continue;
+    }
+    Ref<foundation::NSMutableDictionary> renamed = item->mutableCopy();
+    renamed->setObject(NSString::make(title), std::string_view(kTitleKey));
+    switches->addObject(renamed);
+    replaced = true;
+  }
+  if (!replaced)
+    switches->addObject(NSDictionary::make(
+        {{kIdentifierKey, NSString::make(identifier)}, {kTitleKey, NSString::make(title)}}));
+  return switches;
 }
 
 }  // namespace
@@ -114,48 +143,36 @@ objc::ClassDefinition FSSwitchPanel::definition() {
           {}};
 }
 
-bool installFlipswitch(std::string_view identifier, std::string_view title) {
-  // Both files are reached through their folders opened beneath the device's root, so no link in
-  // the device leads a write out of it.
-  const foundation::DeviceFileEntry list = foundation::openDeviceFileEntry(kFlipswitchListPath, true);
-  if (!list.folder) return false;
-  // Read, changed and replaced under the list's lock (a lock file beside it) and through the folder
-  // it was taken in, as the store writes its file: two installers at once keep each other's switches.
-  const corefoundation::FileLock lock(list.folder.get(), list.name + ".lock");
-  if (!lock.held()) return false;
-  corefoundation::removeStaleTemporariesOnce(list.folder.get(), list.name);
-  // The list as stored, every entry kept, those this installer does not understand too. A list
-  // that cannot be read is never written over; one that is no list is kept aside first, as the
-  // store keeps an unreadable file.
-  foundation::FileContent stored = foundation::readDeviceFile(list);
-  if (stored.outcome == foundation::ReadOutcome::Failed) return false;
+std::optional<std::string> installFlipswitch(std::string_view identifier, std::string_view title) {
+  // Read, changed and replaced under the list's lock, as the store changes its file: two
+  // installers at once keep each other's switches, and a list that cannot be read (not a list,
+  // larger than any list is read) is kept aside before it is replaced.
+  std::optional<corefoundation::FileLock> lock;
+  foundation::DeviceFileEntry list;
+  const auto failed = [](const char* path, const std::string& reason) {
+    return std::string(path) + ": " + reason;
+  };
+  if (auto failure = corefoundation::lockDeviceFile(kFlipswitchListPath, list, lock))
+    return failed(kFlipswitchListPath, *failure);
   Ref<NSArray> entries;
-  if (stored.outcome == foundation::ReadOutcome::Read) {
-    entries = objc::ref_dynamic_cast<NSArray>(foundation::decodePropertyList(stored.bytes));
-    if (!entries && !corefoundation::keepFileAside(list.folder.get(), list.name)) return false;
-  }
-  if (!entries) entries = NSArray::make();
-  Ref<NSMutableArray> switches = NSMutableArray::make();
-  bool replaced = false;
-  for (const Ref<Object>& entry : *entries) {
-    auto* item = dynamic_cast<NSDictionary*>(entry.get());
-    if (!isSwitch(item) || identifierOf(item) != identifier) {
-      switches->addObject(entry);
-      continue;
-    }
-    Ref<foundation::NSMutableDictionary> renamed = item->mutableCopy();
-    renamed->setObject(NSString::make(title), std::string_view(kTitleKey));
-    switches->addObject(renamed);
-    replaced = true;
-  }
-  if (!replaced)
-    switches->addObject(NSDictionary::make(
-        {{kIdentifierKey, NSString::make(identifier)}, {kTitleKey, NSString::make(title)}}));
-  std::optional<std::string> bytes = foundation::encodeBinaryPropertyList(switches);
-  if (!bytes || !corefoundation::replaceFileAtomically(list.folder.get(), list.name, *bytes)) return false;
-  if (foundation::fileExistsAtPath(kFlipswitchLibraryPath)) return true;
+  const corefoundation::FileChange change{
+      "flipswitch", kFlipswitchListPath,
+      [&](std::string bytes) {
+        // Every entry is kept, those this installer does not understand too.
+        entries = objc::ref_dynamic_cast<NSArray>(foundation::decodePropertyList(bytes));
+        return entries != nullptr;
+      },
+      [&] { return foundation::encodeBinaryPropertyList(withSwitch(entries, identifier, title)); }};
+  if (auto failure = corefoundation::changeLockedFile(list, change).failure)
+    return failed(kFlipswitchListPath, *failure);
+  if (foundation::fileExistsAtPath(kFlipswitchLibraryPath)) return std::nullopt;
+  // Reached through its folder opened beneath the device's root, so no link in the device leads the
+  // write out of it.
   const foundation::DeviceFileEntry library = foundation::openDeviceFileEntry(kFlipswitchLibraryPath, true);
-  return library.folder && corefoundation::replaceFileAtomically(library.folder.get(), library.name, "");
+  if (!library.folder) return failed(kFlipswitchLibraryPath, std::strerror(library.error));
+  if (!corefoundation::replaceFileAtomically(library.folder.get(), library.name, ""))
+    return failed(kFlipswitchLibraryPath, std::strerror(errno));
+  return std::nullopt;
 }
 
 device::BundleImage flipswitchLibrary() {

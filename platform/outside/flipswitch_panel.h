@@ -8,6 +8,8 @@
 // install them before a page asks and they stay with a device kept in a folder.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/device/library_image.h"
@@ -42,9 +44,9 @@ class FSSwitchPanel : public foundation::NSObject {
 };
 
 // Installs a switch on the device of the file system in force (a new identifier goes last; an
-// installed one gets the new title), and the library file when it is missing. False when the
-// list cannot be written.
-bool installFlipswitch(std::string_view identifier, std::string_view title);
+// installed one gets the new title), and the library file when it is missing. Nothing, or why the
+// switch could not be installed: "DEVICE-PATH: REASON" for the file that could not be written.
+std::optional<std::string> installFlipswitch(std::string_view identifier, std::string_view title);
 
 // The library as dlopen finds it: its path and the classes it brings. It installs no file: the
 // library is on a device only where a scenario or a test put its file.

@@ -7,13 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/device/dlopen.h"
+#include "platform/foundation/file_read.h"
 #include "platform/outside/flipswitch_panel.h"
 #include "platform/uikit/uikit.h"
 #include "tests/device/device_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/host_files.h"
 
 namespace device_test {
@@ -21,6 +24,10 @@ namespace {
 
 using foundation::NSString;
 using outside::FSSwitchPanel;
+
+std::string bytesOf(const std::filesystem::path& file) {
+  return host_files::readRegularFile(file).bytes;
+}
 
 class FlipswitchTest : public DeviceTest {
  protected:
@@ -31,7 +38,7 @@ class FlipswitchTest : public DeviceTest {
     settings = device->launch(device::kSettingsBundleId);
   }
   void install(const char* identifier, const char* title) {
-    settings->run([&] { ASSERT_TRUE(outside::installFlipswitch(identifier, title)); });
+    settings->run([&] { ASSERT_EQ(outside::installFlipswitch(identifier, title), std::nullopt); });
   }
   std::unique_ptr<device::Device> device;
   device::Process* settings = nullptr;
@@ -135,21 +142,58 @@ TEST_F(FlipswitchTest, InstallingKeepsWhatTheListHoldsBesideSwitches) {
   });
 }
 
+// Whatever makes the list unreadable, it is kept aside with one line before the new list replaces
+// it: never wiped, as the store keeps its own.
 TEST_F(FlipswitchTest, AListThatCannotBeReadIsKeptAsideBeforeItIsReplaced) {
   const std::filesystem::path list = folder.path() / "Library/Flipswitch/Switches.plist";
-  for (const std::string content : {"not a property list", "<plist><dict/></plist>"}) {
-    SCOPED_TRACE(content);
+  const std::string kept = list.string() + ".unreadable-1";
+  // A list of switches whose file is larger than any list is read (sparse: no room on the disk).
+  const std::string switchesXml =
+      "<?xml version=\"1.0\"?><plist><array><dict><key>identifier</key><string>a</string>"
+      "</dict></array></plist>";
+  const std::uintmax_t tooLarge = foundation::kMaxReadFileSize + 1;
+  for (const std::string& content : {std::string("not a property list"),
+                                     std::string("<plist><dict/></plist>"), std::string(), switchesXml}) {
+    const bool large = content == switchesXml;
+    SCOPED_TRACE(large ? "past the size cap" : content);
     std::filesystem::remove_all(list.parent_path());
     std::filesystem::create_directories(list.parent_path());
     std::ofstream(list) << content;
+    if (large) std::filesystem::resize_file(list, tooLarge);
+    testing::internal::CaptureStderr();
     install("com.a.wifi", "Wi-Fi");
-    std::ifstream kept(list.string() + ".unreadable-1");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), content);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "flipswitch: /Library/Flipswitch/Switches.plist cannot be read; its content is kept in "
+              "/Library/Flipswitch/Switches.plist.unreadable-1\n");
+    if (large)
+      EXPECT_EQ(std::filesystem::file_size(kept), tooLarge);
+    else
+      EXPECT_EQ(bytesOf(kept), content);
     settings->run([&] {
       device::dlopen(outside::kFlipswitchLibraryPath, device::kRTLDNow);
       EXPECT_EQ(FSSwitchPanel::sharedPanel()->switchIdentifiers()->count(), 1u);
     });
   }
+}
+
+// A switch that cannot be installed says which file and why, and leaves the list as it was.
+TEST_F(FlipswitchTest, ASwitchThatCannotBeInstalledSaysWhy) {
+  const std::filesystem::path list = folder.path() / "Library/Flipswitch/Switches.plist";
+  install("com.a.wifi", "Wi-Fi");
+  const std::string before = bytesOf(list);
+  std::optional<std::string> failure;
+  {
+    const test_support::FileSizeLimit limit(16);
+    settings->run([&] { failure = outside::installFlipswitch("com.a.bluetooth", "Bluetooth"); });
+  }
+  EXPECT_EQ(failure, "/Library/Flipswitch/Switches.plist: File too large");
+  EXPECT_EQ(bytesOf(list), before);
+
+  std::filesystem::remove(list);
+  std::filesystem::create_directory(list);
+  settings->run([&] { failure = outside::installFlipswitch("com.a.bluetooth", "Bluetooth"); });
+  EXPECT_EQ(failure, "/Library/Flipswitch/Switches.plist: Is a directory");
+  EXPECT_TRUE(std::filesystem::is_directory(list));
 }
 
 // Devices on one folder installing at once each keep the others' switches: the list is read,
@@ -169,7 +213,7 @@ TEST_F(FlipswitchTest, InstallersInSeparateOsProcessesKeepEachOthersSwitches) {
         (void)::read(start[0], &go, 1);  // all start when the parent closes its end
         const std::string identifier = "com.s." + std::to_string(round) + "." + std::to_string(i);
         bool installed = false;
-        settings->run([&] { installed = outside::installFlipswitch(identifier, identifier); });
+        settings->run([&] { installed = !outside::installFlipswitch(identifier, identifier); });
         ::_exit(installed ? 0 : 1);
       }
       installers.push_back(child);
