@@ -51,7 +51,10 @@ Ref<Object> valueOfKind(Object* value, ValueKind kind) {
 }
 
 Ref<NSMutableDictionary> readStoreFile() {
-  return NSMutableDictionary::initWithContentsOfFile(foundation::NSString::make(kStoreFilePath));
+  // Read as the domain's file, so the objects the preference functions decoded from the same bytes
+  // serve here too.
+  const Ref<NSDictionary> stored = corefoundation::copyStoredDomain(kDomain);
+  return stored ? stored->mutableCopy() : nullptr;
 }
 
 Object* storedValue(const NSDictionary* file, std::string_view dictionary, std::string_view key) {

@@ -1,6 +1,8 @@
 #include "platform/corefoundation/preferences.h"
 
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -65,9 +67,38 @@ foundation::FileContent currentContent(std::string_view domain) {
   return *held->content;
 }
 
-// The last file content this process decoded, and its top level. A write reads the file before it
-// changes it and again under the lock when it synchronises; when the bytes are the same, the second
-// read takes the first one's objects (they are immutable) instead of decoding again.
+// The XML content this OS process last decoded, in the binary form: each device process builds the
+// store's objects in its own runtime, so an unchanged XML store would otherwise be parsed once for
+// each, and for each reader in each. The binary form reads in one pass. Keyed on the bytes
+// themselves, so a change by any writer is seen; content that cannot be read is remembered too.
+struct ParsedXml {
+  std::string xml;
+  std::optional<std::string> binary;  // nothing: the XML is not a property list
+};
+
+Ref<Object> decodeStoreContent(const std::string& bytes) {
+  if (bytes.starts_with("bplist00")) return foundation::decodePropertyList(bytes);
+  static std::mutex mutex;
+  static std::shared_ptr<const ParsedXml> last;
+  std::shared_ptr<const ParsedXml> parsed;
+  {
+    const std::lock_guard lock(mutex);
+    parsed = last;
+  }
+  if (parsed && parsed->xml == bytes)
+    return parsed->binary ? foundation::decodePropertyList(*parsed->binary) : nullptr;
+  Ref<Object> read = foundation::decodePropertyList(bytes);
+  std::optional<std::string> binary = read ? foundation::encodeBinaryPropertyList(read) : std::nullopt;
+  if (read && !binary) return read;  // nothing to keep it as
+  auto made = std::make_shared<const ParsedXml>(ParsedXml{bytes, std::move(binary)});
+  const std::lock_guard lock(mutex);
+  last = std::move(made);
+  return read;
+}
+
+// The last file content this process decoded, and its top level. Readers and writes read the file
+// each time (another writer may have changed it); when the bytes are the same, the objects decoded
+// last (immutable) are taken instead of decoding again.
 struct LastDecoded {
   std::string bytes;
   Ref<NSDictionary> topLevel;
@@ -78,7 +109,7 @@ Ref<NSDictionary> readTopLevel(std::string bytes) {
   objc::Runtime* runtime = objc::Runtime::current();
   LastDecoded* last = runtime ? &runtime->local<LastDecoded>() : nullptr;
   if (last && last->topLevel && last->bytes == bytes) return last->topLevel;
-  Ref<NSDictionary> topLevel = objc::ref_dynamic_cast<NSDictionary>(foundation::decodePropertyList(bytes));
+  Ref<NSDictionary> topLevel = objc::ref_dynamic_cast<NSDictionary>(decodeStoreContent(bytes));
   if (last && topLevel) *last = {std::move(bytes), topLevel};
   return topLevel;
 }
@@ -148,6 +179,12 @@ Ref<Object> CFPreferencesCopyAppValue(std::string_view key, std::string_view app
   if (content.outcome != foundation::ReadOutcome::Read) return nullptr;
   Ref<NSDictionary> topLevel = readTopLevel(std::move(content.bytes));
   return topLevel ? Ref<Object>(topLevel->objectForKey(key)) : nullptr;
+}
+
+Ref<NSDictionary> copyStoredDomain(std::string_view applicationID) {
+  if (!isValidPreferenceDomain(applicationID)) return nullptr;
+  foundation::FileContent content = currentContent(applicationID);
+  return content.outcome == foundation::ReadOutcome::Read ? readTopLevel(std::move(content.bytes)) : nullptr;
 }
 
 Ref<Object> CFPreferencesCopyAppValue(const NSString* key, const NSString* applicationID) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/corefoundation/file_lock.h"
+#include "platform/foundation/dictionary.h"
 #include "platform/foundation/nsobject.h"
 #include "platform/foundation/string.h"
 
@@ -34,6 +35,12 @@ using objc::Ref;
 // answer is the caller's own immutable copy.
 Ref<Object> CFPreferencesCopyAppValue(const NSString* key, const NSString* applicationID);
 Ref<Object> CFPreferencesCopyAppValue(std::string_view key, std::string_view applicationID);
+
+// The domain's file as stored now, read whole as another program reads it (a hook library loading
+// its flags): its top-level dictionary, or null when the file is missing or cannot be read as a
+// store, or the domain is refused. Unlike CFPreferencesCopyAppValue it holds none of this process's
+// unsynchronised changes (a stand-in extension). The dictionary may be shared: it is immutable.
+Ref<foundation::NSDictionary> copyStoredDomain(std::string_view applicationID);
 
 // Records a change in this process: a copy of `value` replaces the key's value; a null value
 // removes the key. A value a property list cannot hold, or a refused domain, is refused without a

@@ -251,6 +251,35 @@ TEST_F(PreferencesTest, TwoProcessesNeverUndoEachOthersKeys) {
                                               {"Other_Defaults", dictionary({{"b", integer(3)}})}})));
 }
 
+// An XML store read by several processes, and by several readers in each, reads alike everywhere:
+// one process's readers share what was decoded, and a change another writer makes is seen by
+// every one, even one that keeps the file's size, and so is content that cannot be read.
+TEST_F(PreferencesTest, AnXmlStoreReadsAlikeInEveryProcessAndEveryChangeToItIsSeen) {
+  Process other;
+  const auto xml = [](long long a) {
+    return *foundation::encodeXmlPropertyList(dictionary({{"a", integer(a)}}));
+  };
+  const struct {
+    std::string bytes;
+    Ref<Object> a;
+  } files[] = {
+      {xml(1), integer(1)}, {xml(2), integer(2)}, {xml(2).substr(0, 60), nullptr}, {xml(1), integer(1)}};
+  for (const auto& file : files) {
+    writeBytes(storeFile, file.bytes);
+    for (Process* reader : {&process, &other, &process}) {
+      reader->run([&] {
+        const Ref<NSDictionary> stored = copyStoredDomain(kDomain);
+        const Ref<Object> value = CFPreferencesCopyAppValue("a", kDomain);
+        EXPECT_TRUE(foundation::isEqual(value, file.a)) << file.bytes;
+        EXPECT_EQ(stored != nullptr, file.a != nullptr);
+        if (stored) {
+          EXPECT_EQ(stored->objectForKey("a"), value.get()) << "decoded again for another reader";
+        }
+      });
+    }
+  }
+}
+
 TEST_F(PreferencesTest, UnderOneHeldLockEachSynchroniseBuildsOnTheLastAndNothingOutlivesTheLock) {
   {
     PreferencesDomainLock lock(kDomain);
