@@ -57,12 +57,11 @@ bool hasTemporaryShape(std::string_view name) {
 }
 
 // Takes the exclusive flock on an open file, waiting for it (a cleaner holds one only for a moment).
-bool lockExclusively(int fd) {
-  int result;
-  do {
-    result = ::flock(fd, LOCK_EX);
-  } while (result != 0 && errno == EINTR);
-  return result == 0;
+// A file system that keeps no locks leaves the temporary unheld, as every temporary was before:
+// the write goes on.
+void lockExclusively(int fd) {
+  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
 }
 
 // While one lives, a write past the file-size limit (`ulimit -f`) fails with EFBIG, to be reported
@@ -118,12 +117,7 @@ int createTemporary(int folder, std::string_view name, std::string& temporary) {
       if (errno == EEXIST) continue;
       return -1;
     }
-    if (!lockExclusively(file.get())) {
-      const int error = errno;
-      ::unlinkat(folder, temporary.c_str(), 0);
-      errno = error;
-      return -1;
-    }
+    lockExclusively(file.get());
     // A cleaner that found the file between its making and the lock took it for a dead writer's
     // and removed it: this one is no longer in the folder, so another name is tried.
     struct stat made {};
