@@ -20,14 +20,6 @@ namespace foundation {
 Ref<Object> decodePropertyList(std::string_view bytes);
 // The binary form of `object`; nothing for an object a property list cannot hold.
 std::optional<std::string> encodeBinaryPropertyList(const Object* object);
-std::optional<std::string> encodeXmlPropertyList(const Object* object);
-
-namespace detail {
-// libplist's reader and writer alone, without the checks before the reader: the XML reader
-// decodePropertyList uses, and peers for tests that compare them with the store's own.
-Ref<Object> decodeWithLibplist(std::string_view bytes);
-std::optional<std::string> encodeWithLibplist(const Object* object);
-}  // namespace detail
 
 // The list at a device path, opened beneath the device's root as readDeviceFile does; null when the
 // file is missing, not a regular file, unreadable, or not a property list.

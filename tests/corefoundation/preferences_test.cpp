@@ -25,6 +25,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/hand_made_plist.h"
 #include "tests/support/host_files.h"
+#include "tests/support/libplist_peer.h"
 #include "tests/support/path_swapper.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/temporary_device.h"
@@ -162,7 +163,7 @@ TEST_F(PreferencesTest, ReadsEitherFormPlusThisProcessesUnsynchronisedChanges) {
   Ref<NSDictionary> initial = dictionary({{"a", integer(1)}, {"b", "text"_ns}});
   for (bool xml : {false, true}) {
     SCOPED_TRACE(xml ? "XML file" : "binary file");
-    const std::string bytes = xml ? *foundation::encodeXmlPropertyList(initial) : binary(initial);
+    const std::string bytes = xml ? *test_support::encodeXmlPropertyList(initial) : binary(initial);
     writeBytes(storeFile, bytes);
     EXPECT_TRUE(foundation::isEqual(CFPreferencesCopyAppValue("a", kDomain), integer(1)));
     EXPECT_EQ(CFPreferencesCopyAppValue("missing", kDomain), nullptr);
@@ -257,7 +258,7 @@ TEST_F(PreferencesTest, TwoProcessesNeverUndoEachOthersKeys) {
 TEST_F(PreferencesTest, AnXmlStoreReadsAlikeInEveryProcessAndEveryChangeToItIsSeen) {
   Process other;
   const auto xml = [](long long a) {
-    return *foundation::encodeXmlPropertyList(dictionary({{"a", integer(a)}}));
+    return *test_support::encodeXmlPropertyList(dictionary({{"a", integer(a)}}));
   };
   const struct {
     std::string bytes;
@@ -303,7 +304,7 @@ TEST_F(PreferencesTest, UnderOneHeldLockEachSynchroniseBuildsOnTheLastAndNothing
 
 TEST_F(PreferencesTest, UnreadableFileReadsAsEmptyAndIsKeptAsideBeforeTheFirstWrite) {
   const std::string good = binary(dictionary({{"a", integer(1)}, {"b", "long enough to cut"_ns}}));
-  const std::string goodXml = *foundation::encodeXmlPropertyList(dictionary({{"a", integer(1)}}));
+  const std::string goodXml = *test_support::encodeXmlPropertyList(dictionary({{"a", integer(1)}}));
   const struct {
     const char* name;
     std::string bytes;
@@ -313,7 +314,7 @@ TEST_F(PreferencesTest, UnreadableFileReadsAsEmptyAndIsKeptAsideBeforeTheFirstWr
       {"garbage", std::string("not a property list\0\x01\xff", 23)},
       {"empty file", ""},
       {"array at the top", binary(foundation::NSArray::make({integer(1)}))},
-      {"string at the top", *foundation::encodeXmlPropertyList("text"_ns)},
+      {"string at the top", *test_support::encodeXmlPropertyList("text"_ns)},
       // Files another program may write that a read would expand without bound or change.
       {"lists shared at every level", test_support::handMadeSharedLists(24)},
       {"2^64", test_support::handMadeEntry("\x14" + std::string(7, '\0') + '\x01' + std::string(8, '\0'))},

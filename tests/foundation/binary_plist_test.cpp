@@ -18,6 +18,7 @@
 #include "platform/foundation/storable_text.h"
 #include "tests/support/foundation_runtime_test.h"
 #include "tests/support/hand_made_plist.h"
+#include "tests/support/libplist_peer.h"
 
 using namespace foundation;
 using test_support::handMadeEntry;
@@ -94,11 +95,11 @@ std::vector<Ref<Object>> commonLists() {
 
 TEST_F(BinaryPlistTest, ReadsWhatLibplistWritesAsLibplistReadsIt) {
   for (const Ref<Object>& list : commonLists()) {
-    const std::string bytes = *detail::encodeWithLibplist(list.get());
+    const std::string bytes = *test_support::encodeWithLibplist(list.get());
     SCOPED_TRACE(describe(list.get()).substr(0, 80));
     const Ref<Object> own = readBinaryPropertyList(bytes);
     ASSERT_TRUE(own) << "not read";
-    EXPECT_TRUE(sameValue(own.get(), detail::decodeWithLibplist(bytes).get()));
+    EXPECT_TRUE(sameValue(own.get(), test_support::decodeWithLibplist(bytes).get()));
     EXPECT_TRUE(isEqual(own.get(), list.get()));
   }
 }
@@ -119,8 +120,9 @@ TEST_F(BinaryPlistTest, WritesWhatLibplistReadsBackAsItWas) {
     const std::optional<std::string> own = writeBinaryPropertyList(lists[i].get());
     ASSERT_TRUE(own) << "not written";
     // Read back as libplist's own bytes read back, number kinds included.
-    const Ref<Object> expected = detail::decodeWithLibplist(*detail::encodeWithLibplist(lists[i].get()));
-    EXPECT_TRUE(sameValue(detail::decodeWithLibplist(*own).get(), expected.get()));
+    const Ref<Object> expected =
+        test_support::decodeWithLibplist(*test_support::encodeWithLibplist(lists[i].get()));
+    EXPECT_TRUE(sameValue(test_support::decodeWithLibplist(*own).get(), expected.get()));
     EXPECT_TRUE(sameValue(readBinaryPropertyList(*own).get(), expected.get()));
     EXPECT_TRUE(isEqual(expected.get(), lists[i].get()));
   }
@@ -219,8 +221,8 @@ TEST_F(BinaryPlistTest, AListHeldInSeveralPlacesIsWrittenOnceAndReadBackShared) 
                           sharedLists(3, leaf).get()));
   }
   // The XML form has no references: it is refused past as many values as a read list may hold.
-  EXPECT_FALSE(encodeXmlPropertyList(sharedLists(20, leaves[0]).get()));
-  EXPECT_TRUE(encodeXmlPropertyList(sharedLists(10, leaves[0]).get()));
+  EXPECT_FALSE(test_support::encodeXmlPropertyList(sharedLists(20, leaves[0]).get()));
+  EXPECT_TRUE(test_support::encodeXmlPropertyList(sharedLists(10, leaves[0]).get()));
 }
 
 TEST_F(BinaryPlistTest, SixteenByteIntegersReadAsTheSignedValueTheyHold) {
@@ -333,10 +335,10 @@ TEST_F(BinaryPlistTest, OnlyWhatSharedListsAddIsBoundedNeverTheValuesAListHolds)
     const std::optional<std::string> bytes = encodeBinaryPropertyList(twice);
     ASSERT_TRUE(bytes);
     EXPECT_TRUE(isEqual(decodePropertyList(*bytes), twice));
-    EXPECT_TRUE(encodeXmlPropertyList(twice));
+    EXPECT_TRUE(test_support::encodeXmlPropertyList(twice));
     const Ref<Object> pastTwice = NSArray::make({pastIt, pastIt});
     EXPECT_FALSE(encodeBinaryPropertyList(pastTwice));
-    EXPECT_FALSE(encodeXmlPropertyList(pastTwice));
+    EXPECT_FALSE(test_support::encodeXmlPropertyList(pastTwice));
   }
   // However many values a list holds itself, it is read, and written as it is read back: one
   // value held everywhere, distinct values, and XML, which shares nothing.
@@ -407,7 +409,7 @@ TEST_F(BinaryPlistTest, TextHeldInManyPlacesMayAddNoMoreBytesThanTheBound) {
 TEST_F(BinaryPlistTest, MutatedListsThatAreReadReadAsLibplistReadsThem) {
   std::vector<std::string> seeds;
   for (const Ref<Object>& list : commonLists()) {  // as libplist writes them and as the store does
-    seeds.push_back(*detail::encodeWithLibplist(list.get()));
+    seeds.push_back(*test_support::encodeWithLibplist(list.get()));
     seeds.push_back(*writeBinaryPropertyList(list.get()));
   }
   std::mt19937 random(16);
@@ -425,7 +427,7 @@ TEST_F(BinaryPlistTest, MutatedListsThatAreReadReadAsLibplistReadsThem) {
     const Ref<Object> own = decodePropertyList(bytes);
     if (!own) continue;
     ++ownAnswers;
-    const Ref<Object> general = detail::decodeWithLibplist(bytes);
+    const Ref<Object> general = test_support::decodeWithLibplist(bytes);
     ASSERT_TRUE(sameValue(own.get(), general.get()))
         << "run " << run << "\nown: " << describe(own.get()) << "\nlibplist: " << describe(general.get());
   }

@@ -7,6 +7,7 @@
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/foundation.h"
 #include "tests/support/host_files.h"
+#include "tests/support/libplist_peer.h"
 #include "tests/support/temp_folder.h"
 
 using namespace foundation;
@@ -56,7 +57,7 @@ class BundleTest : public ::testing::Test {
   BundleTest() {
     runtime.addClasses(foundationClasses());
     write("/Library/PreferenceBundles/Demo.bundle/Info.plist",
-          *encodeXmlPropertyList(NSDictionary::make(
+          *test_support::encodeXmlPropertyList(NSDictionary::make(
               {{"CFBundleIdentifier", "com.example.demo"_ns}, {"NSPrincipalClass", "NSObject"_ns}})));
     write("/Library/PreferenceBundles/Demo.bundle/en.lproj/Localizable.strings", "\"Enable\" = \"Turn On\";");
     write("/Library/PreferenceBundles/Demo.bundle/fr.lproj/Localizable.strings", "\"Enable\" = \"Activer\";");

@@ -7,6 +7,7 @@
 
 #include "platform/foundation/foundation.h"
 #include "tests/support/foundation_runtime_test.h"
+#include "tests/support/libplist_peer.h"
 
 using namespace foundation;
 
@@ -61,7 +62,7 @@ class PropertyListFuzz : public test_support::FoundationRuntimeTest {};
 
 TEST_F(PropertyListFuzz, RandomAndMutatedBytesAreRefusedOrDecodedConsistently) {
   const Ref<NSDictionary> value = richValue();
-  const std::string seeds[] = {*encodeBinaryPropertyList(value), *encodeXmlPropertyList(value)};
+  const std::string seeds[] = {*encodeBinaryPropertyList(value), *test_support::encodeXmlPropertyList(value)};
   std::mt19937 random(1101);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   int decoded = 0;
@@ -100,7 +101,7 @@ TEST_F(PropertyListFuzz, TextThatWouldNotComeBackUnchangedIsRefused) {
       EXPECT_EQ(decodePropertyList(bytes), nullptr) << "offset " << at << " byte " << int(patch);
     }
   }
-  const std::string xml = *encodeXmlPropertyList(NSDictionary::make({{"key:", "v"_ns}}));
+  const std::string xml = *test_support::encodeXmlPropertyList(NSDictionary::make({{"key:", "v"_ns}}));
   EXPECT_EQ(decodePropertyList(std::string(xml).replace(xml.find("key:") + 3, 1, 1, '\0')), nullptr);
   EXPECT_FALSE(encodeBinaryPropertyList(NSString::make("bad \xc3(")));
   EXPECT_FALSE(encodeBinaryPropertyList(NSString::make(std::string_view("nul\0inside", 10))));

@@ -8,6 +8,7 @@
 #include "platform/foundation/foundation.h"
 #include "platform/foundation/text_conversions.h"
 #include "tests/support/foundation_runtime_test.h"
+#include "tests/support/libplist_peer.h"
 #include "tests/support/temp_folder.h"
 
 using namespace foundation;
@@ -140,7 +141,7 @@ TEST_F(FoundationTest, PropertyListsRoundTripWithKindsKept) {
                              {"scale", NSNumber::numberWithDouble(11.0)},
                              {"", "Recently Updated Dot"_ns}};
   Ref<NSDictionary> top = NSDictionary::make({{"Icon_Defaults", NSDictionary::make(area)}});
-  for (auto encoded : {encodeBinaryPropertyList(top), encodeXmlPropertyList(top)}) {
+  for (auto encoded : {encodeBinaryPropertyList(top), test_support::encodeXmlPropertyList(top)}) {
     ASSERT_TRUE(encoded);
     Ref<Object> decoded = decodePropertyList(*encoded);
     ASSERT_TRUE(isEqual(decoded, top));
@@ -151,7 +152,7 @@ TEST_F(FoundationTest, PropertyListsRoundTripWithKindsKept) {
     EXPECT_EQ(static_cast<NSNumber*>(icons->objectForKey("scale"))->kind(), NSNumber::Kind::Double);
   }
   EXPECT_EQ(encodeBinaryPropertyList(nullptr), std::nullopt);
-  const std::string xml = *encodeXmlPropertyList(top);
+  const std::string xml = *test_support::encodeXmlPropertyList(top);
   const std::string binary = *encodeBinaryPropertyList(top);
   for (std::string_view junk :
        {std::string_view(""), std::string_view("bplist00"), std::string_view("not a plist"),

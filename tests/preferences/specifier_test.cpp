@@ -1,4 +1,5 @@
 #include "tests/preferences/framework_fixture.h"
+#include "tests/support/libplist_peer.h"
 
 namespace preferences_test {
 
@@ -93,7 +94,7 @@ class RowListTest : public FrameworkTest {
     registerBundleForClass(objc::objc_getClass("PSListController"), kBundle);
   }
   void writeList(const char* name, const Object* plist) {
-    writeFile(std::string(kBundle) + "/" + name + ".plist", *foundation::encodeXmlPropertyList(plist));
+    writeFile(std::string(kBundle) + "/" + name + ".plist", *test_support::encodeXmlPropertyList(plist));
   }
   Ref<NSMutableArray> load(const char* name) {
     return page->loadSpecifiersFromPlistName(NSString::make(name), page);
@@ -178,7 +179,7 @@ TEST_F(RowListTest, AMissingEmptyOrMalformedListGivesNoRows) {
   writeList("NoItems", NSDictionary::make({{"title", "T"_ns}}));
   writeList("ItemsNotArray", NSDictionary::make({{"items", "PSSwitchCell"_ns}}));
   writeFile("/Library/Outside.plist",
-            *foundation::encodeXmlPropertyList(
+            *test_support::encodeXmlPropertyList(
                 NSDictionary::make({{"items", array({rowDictionary({{"cell", "PSSwitchCell"_ns}})})}})));
   for (const char* name :
        {"Missing", "Empty", "Garbage", "TopArray", "NoItems", "ItemsNotArray", "../../Outside"}) {

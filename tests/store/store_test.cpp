@@ -12,6 +12,7 @@
 #include "platform/corefoundation/preferences.h"
 #include "platform/corefoundation/preferences_domain.h"
 #include "tests/support/libplist_entries.h"
+#include "tests/support/libplist_peer.h"
 #include "tests/support/temporary_device.h"
 
 using foundation::NSDictionary;
@@ -40,7 +41,7 @@ class StoreTest : public ::testing::Test {
   void writeStoreFile(const Object* content, bool xml = false) {
     std::filesystem::create_directories(storeFile.parent_path());
     const auto bytes =
-        xml ? foundation::encodeXmlPropertyList(content) : foundation::encodeBinaryPropertyList(content);
+        xml ? test_support::encodeXmlPropertyList(content) : foundation::encodeBinaryPropertyList(content);
     std::ofstream(storeFile, std::ios::binary | std::ios::trunc) << bytes.value();
   }
   // What a hook library would see now.
