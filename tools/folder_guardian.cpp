@@ -195,11 +195,18 @@ bool guardFolderWhileRunning(const std::filesystem::path& folder) {
       break;
     }
   }
+  // What the run could not remove at its end, or all of it when the run ended by a signal.
   if (removeDeviceFolder(guardedFolder)) {
     // A run that went well but left its folder behind has failed.
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) status = 1 << 8;
   }
   endAs(status);
+}
+
+bool removeFolderAtRunEnd(const std::filesystem::path& folder, bool guarded) {
+  if (guarded && removeFolderTree(folder.c_str()) == 0) return false;
+  if (guarded && ::getppid() == guardian) return false;
+  return removeDeviceFolder(folder.c_str()) != 0;
 }
 
 }  // namespace device_tool

@@ -17,4 +17,10 @@ namespace device_tool {
 // the folder on the signals that end it; the caller removes it at the end.
 bool guardFolderWhileRunning(const std::filesystem::path& folder);
 
+// At the run's normal end, in the process that runs it: removes the folder, so a guardian killed as
+// the run ends leaves nothing behind. While its guardian lives, a folder the run cannot remove is
+// left to the guardian, which tries again and names it; else it is named here. True when it was
+// named here (the run has then failed).
+bool removeFolderAtRunEnd(const std::filesystem::path& folder, bool guarded);
+
 }  // namespace device_tool

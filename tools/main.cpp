@@ -123,9 +123,7 @@ int runDevice(int argc, char** argv) {
     }
   }
   std::cout.flush();
-  if (temporary && !guarded) {
-    if (device_tool::removeDeviceFolder(root->c_str())) status = std::max(status, 1);
-  }
+  if (temporary && device_tool::removeFolderAtRunEnd(*root, guarded)) status = std::max(status, 1);
   return status;
 }
 

@@ -118,6 +118,22 @@ TEST_F(DeviceRun, AFirstProcessKilledOutrightLeavesTheRunToRemoveItsDevice) {
   EXPECT_TRUE(leftInTemporary().empty()) << leftInTemporary().front();
 }
 
+TEST_F(DeviceRun, AFirstProcessKilledAsTheRunEndsLeavesNoDevice) {
+  // The run removes the folder before it ends, so no moment of its end leaves the folder to a
+  // first process that is then killed.
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    SCOPED_TRACE(attempt);
+    DeviceProcess device({{}, temporary.path()});
+    device.send("open settings\nstore\n");
+    device.endInput();
+    ASSERT_TRUE(device.readUntil("QuickEdit_Defaults = ")) << device.output();
+    ::kill(device.pid(), SIGKILL);
+    device.wait();
+    for (int tries = 0; tries < 1000 && !leftInTemporary().empty(); ++tries) ::usleep(10000);
+    ASSERT_TRUE(leftInTemporary().empty()) << leftInTemporary().front();
+  }
+}
+
 TEST_F(DeviceRun, ARunStartedWithSignalsBlockedOrIgnoredRemovesItsDeviceWhenItsFirstProcessIsKilled) {
   // The run's parent-death signal is SIGTERM: it gets through whatever the run began with, and a
   // SIGTERM sent to the run itself still does nothing, as it was to do.
