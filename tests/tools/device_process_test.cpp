@@ -65,6 +65,14 @@ class DeviceRun : public ::testing::Test {
       left.push_back(entry.path());
     return left;
   }
+
+  // The first thing left in the temporary folder once a run left to remove its device folder
+  // after its first process ended has had ten seconds to do so; "" when nothing is left.
+  std::string leftAfterTheRun() const {
+    for (int tries = 0; tries < 1000 && !leftInTemporary().empty(); ++tries) ::usleep(10000);
+    const std::vector<std::filesystem::path> left = leftInTemporary();
+    return left.empty() ? "" : left.front().string();
+  }
 };
 
 TEST_F(DeviceRun, WhatAStepShowsReachesTheOutputAtOnceAndOutlivesAnAbort) {
@@ -114,8 +122,7 @@ TEST_F(DeviceRun, AFirstProcessKilledOutrightLeavesTheRunToRemoveItsDevice) {
   ::kill(device.pid(), SIGKILL);
   EXPECT_EQ(ending(device.wait()), std::string("killed by ") + strsignal(SIGKILL));
   // The run gets its parent-death signal and removes the folder before it ends.
-  for (int tries = 0; tries < 1000 && !leftInTemporary().empty(); ++tries) ::usleep(10000);
-  EXPECT_TRUE(leftInTemporary().empty()) << leftInTemporary().front();
+  EXPECT_EQ(leftAfterTheRun(), "");
 }
 
 TEST_F(DeviceRun, AFirstProcessKilledAsTheRunEndsLeavesNoDevice) {
@@ -129,8 +136,7 @@ TEST_F(DeviceRun, AFirstProcessKilledAsTheRunEndsLeavesNoDevice) {
     ASSERT_TRUE(device.readUntil("QuickEdit_Defaults = ")) << device.output();
     ::kill(device.pid(), SIGKILL);
     device.wait();
-    for (int tries = 0; tries < 1000 && !leftInTemporary().empty(); ++tries) ::usleep(10000);
-    ASSERT_TRUE(leftInTemporary().empty()) << leftInTemporary().front();
+    ASSERT_EQ(leftAfterTheRun(), "");
   }
 }
 
@@ -159,8 +165,7 @@ TEST_F(DeviceRun, ARunStartedWithSignalsBlockedOrIgnoredRemovesItsDeviceWhenItsF
     ASSERT_TRUE(device.readUntil("link \"Music Changes\"")) << device.output();
     ::kill(device.pid(), SIGKILL);
     EXPECT_EQ(ending(device.wait()), std::string("killed by ") + strsignal(SIGKILL));
-    for (int tries = 0; tries < 1000 && !leftInTemporary().empty(); ++tries) ::usleep(10000);
-    EXPECT_TRUE(leftInTemporary().empty()) << leftInTemporary().front();
+    EXPECT_EQ(leftAfterTheRun(), "");
   }
 }
 
@@ -224,8 +229,7 @@ TEST_F(DeviceRun, ADeepDeviceIsRemovedUnderALowOpenFileLimitHoweverTheRunEnds) {
     if (c.end == End::Interrupt) ::kill(device.pid(), SIGINT);
     if (c.end == End::GuardianKilled) ::kill(device.pid(), SIGKILL);
     EXPECT_EQ(ending(device.wait()), c.ending);
-    for (int tries = 0; tries < 1000 && !leftInTemporary().empty(); ++tries) ::usleep(10000);
-    EXPECT_TRUE(leftInTemporary().empty());
+    EXPECT_EQ(leftAfterTheRun(), "");
     EXPECT_EQ(device.output().find("cannot remove"), std::string::npos) << device.output();
   }
 }

@@ -80,12 +80,17 @@ TEST(FolderRemoval, RemovesATreeDeeperThanAPathCanNameWithTwoDescriptorsAndASmal
   EXPECT_FALSE(fs::exists(top));
 }
 
+// A person's folder beside the device folder, to be kept: "kept" in it and in a folder in it.
+void makeKeptFolder(const fs::path& folder) {
+  fs::create_directories(folder / "folder");
+  std::ofstream(folder / "kept") << "kept";
+  std::ofstream(folder / "folder" / "kept") << "kept";
+}
+
 TEST(FolderRemoval, LinksAreRemovedWithoutFollowingThem) {
   test_support::TempFolder temporary{"velumo-removal"};
   const fs::path outside = temporary.path() / "outside";
-  fs::create_directories(outside / "folder");
-  std::ofstream(outside / "kept") << "kept";
-  std::ofstream(outside / "folder" / "kept") << "kept";
+  makeKeptFolder(outside);
   const fs::path top = temporary.path() / "device";
   fs::create_directories(top / "a" / "b");
   fs::create_directory_symlink(outside, top / "to-outside");
@@ -124,9 +129,7 @@ TEST(FolderRemoval, AFileSystemMountedOnOrInTheFolderIsLeftAsItWas) {
     SCOPED_TRACE(c.name);
     test_support::TempFolder temporary{"velumo-removal"};
     const fs::path host = temporary.path() / "host";
-    fs::create_directories(host / "folder");
-    std::ofstream(host / "kept") << "kept";
-    std::ofstream(host / "folder" / "kept") << "kept";
+    makeKeptFolder(host);
     const fs::path top = temporary.path() / "device";
     fs::create_directories(top / "sub" / "deeper");
     std::ofstream(top / "file") << "x";
