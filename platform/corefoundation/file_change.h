@@ -35,7 +35,7 @@ struct FileChange {
   // kind.
   std::function<bool(std::string bytes)> takeBase;
   // The new content: the change made on the base taken, or on nothing when the file was missing or
-  // kept aside. Nothing when it has no property-list form.
+  // kept aside. Nothing when it cannot be written as a property list the device reads.
   std::function<std::optional<std::string>()> newContent;
 };
 

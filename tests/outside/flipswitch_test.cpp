@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/device/dlopen.h"
+#include "platform/foundation/binary_plist_check.h"
 #include "platform/foundation/file_read.h"
 #include "platform/outside/flipswitch_panel.h"
 #include "platform/uikit/uikit.h"
@@ -188,6 +189,18 @@ TEST_F(FlipswitchTest, ASwitchThatCannotBeInstalledSaysWhy) {
   }
   EXPECT_EQ(failure, "/Library/Flipswitch/Switches.plist: File too large");
   EXPECT_EQ(bytesOf(list), before);
+
+  // A list that reads, but whose text repeated would be more than a reader takes once written.
+  const std::string title = "<dict><key>title</key><string>" +
+                            std::string(foundation::kMaxPropertyListRepeatedBytes / 2 + 1, 't') +
+                            "</string></dict>";
+  std::ofstream(list) << "<plist><array>" << title << title << title << "</array></plist>";
+  const std::string repeated = bytesOf(list);
+  settings->run([&] { failure = outside::installFlipswitch("com.a.bluetooth", "Bluetooth"); });
+  EXPECT_EQ(failure,
+            "/Library/Flipswitch/Switches.plist: its changed content is more than a property list the device "
+            "reads may hold");
+  EXPECT_EQ(bytesOf(list), repeated);
 
   std::filesystem::remove(list);
   std::filesystem::create_directory(list);
