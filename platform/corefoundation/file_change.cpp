@@ -60,7 +60,8 @@ FileChangeOutcome changeLockedFile(const foundation::DeviceFileEntry& file, cons
 
   std::optional<std::string> bytes = change.newContent();
   // Every value was read or given as one a property list holds; what no writer may write is more
-  // than a reader takes (text repeated past its bound), and the file is then left as it was.
+  // than a reader takes (arrays or dictionaries shared past the bound), and the file is then left as
+  // it was.
   if (!bytes) return {"its changed content is more than a property list the device reads may hold", {}};
   if (!replaceFileAtomically(folder, file.name, *bytes)) return {reasonOf(errno), {}};
   return {std::nullopt, std::move(*bytes)};

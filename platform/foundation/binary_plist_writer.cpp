@@ -108,7 +108,9 @@ class BinaryPlistWriter {
   }
 
   // A text is checked when first met: keys repeat in every dictionary. Each place after the first
-  // adds its bytes.
+  // refers to it and adds its bytes, while they fit within what a reader accepts; past that, each
+  // place holds a copy of its own, as an XML list spells it out, so a list whose text repeats is
+  // always written and read back.
   std::optional<std::uint32_t> text(std::string_view text, Shape& shape) {
     auto [it, added] = texts_.try_emplace(text, Written{});
     if (added) {
@@ -118,7 +120,8 @@ class BinaryPlistWriter {
       }
       it->second = Written{add({Type::Text, 0, text, {}}), Shape{0, 1, textBytes(text)}};
     } else if (!addAgain(it->second.shape)) {
-      return std::nullopt;
+      shape = it->second.shape;
+      return add({Type::Text, 0, text, {}});
     }
     shape = it->second.shape;
     return it->second.index;

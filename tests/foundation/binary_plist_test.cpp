@@ -376,7 +376,8 @@ std::string handMadeArrayOfOneLeaf(std::uint32_t count, const std::string& leaf)
 }
 
 TEST_F(BinaryPlistTest, TextHeldInManyPlacesMayAddNoMoreBytesThanTheBound) {
-  // Each place after the first adds a quarter of the bound: four add it exactly, five more.
+  // Each place after the first adds a quarter of the bound: four add it exactly, five more, which a
+  // reader refuses and the writer does not write.
   const std::uint64_t quarter = kMaxPropertyListRepeatedBytes / 4;
   const std::string ascii(quarter, 'a');
   std::string accented;  // two bytes a character in UTF-16 as in UTF-8
@@ -397,7 +398,11 @@ TEST_F(BinaryPlistTest, TextHeldInManyPlacesMayAddNoMoreBytesThanTheBound) {
     ASSERT_TRUE(atTheBound);
     EXPECT_LT(atTheBound->size(), quarter + 200);
     EXPECT_TRUE(isEqual(decodePropertyList(*atTheBound), places(5)));
-    EXPECT_FALSE(encodeBinaryPropertyList(places(6)));
+    // Past the bound the writer holds the text again rather than refer to it once more.
+    const std::optional<std::string> pastIt = encodeBinaryPropertyList(places(6));
+    ASSERT_TRUE(pastIt);
+    EXPECT_GT(pastIt->size(), 2 * quarter);
+    EXPECT_TRUE(isEqual(decodePropertyList(*pastIt), places(6)));
   }
   std::string text = "\x5F\x13";  // an ASCII string of an eight-byte length
   appendBigEndian(text, quarter, 8);

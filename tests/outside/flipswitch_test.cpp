@@ -190,17 +190,26 @@ TEST_F(FlipswitchTest, ASwitchThatCannotBeInstalledSaysWhy) {
   EXPECT_EQ(failure, "/Library/Flipswitch/Switches.plist: File too large");
   EXPECT_EQ(bytesOf(list), before);
 
-  // A list that reads, but whose text repeated would be more than a reader takes once written.
-  const std::string title = "<dict><key>title</key><string>" +
-                            std::string(foundation::kMaxPropertyListRepeatedBytes / 2 + 1, 't') +
-                            "</string></dict>";
-  std::ofstream(list) << "<plist><array>" << title << title << title << "</array></plist>";
-  const std::string repeated = bytesOf(list);
-  settings->run([&] { failure = outside::installFlipswitch("com.a.bluetooth", "Bluetooth"); });
-  EXPECT_EQ(failure,
-            "/Library/Flipswitch/Switches.plist: its changed content is more than a property list the device "
-            "reads may hold");
-  EXPECT_EQ(bytesOf(list), repeated);
+  // A list whose text repeats past what a reader takes from shared text is changed all the same:
+  // the places past that bound hold copies of their own, as the XML form spells them out.
+  const std::string longTitle(foundation::kMaxPropertyListRepeatedBytes / 2 + 1, 't');
+  std::ofstream(list) << "<plist><array>";
+  for (const char* identifier : {"com.a.1", "com.a.2", "com.a.3"})
+    std::ofstream(list, std::ios::app)
+        << "<dict><key>identifier</key><string>" << identifier << "</string><key>title</key><string>"
+        << longTitle << "</string></dict>";
+  std::ofstream(list, std::ios::app) << "</array></plist>";
+  settings->run([&] {
+    failure = outside::installFlipswitch("com.a.bluetooth", "Bluetooth");
+    ASSERT_NE(device::dlopen(outside::kFlipswitchLibraryPath, device::kRTLDNow), nullptr);
+    const Ref<FSSwitchPanel> panel = FSSwitchPanel::sharedPanel();
+    EXPECT_EQ(panel->switchIdentifiers()->count(), 4u);
+    for (const char* identifier : {"com.a.1", "com.a.3"}) {
+      const Ref<NSString> title = panel->titleForSwitchIdentifier(NSString::make(identifier));
+      EXPECT_TRUE(title && title->utf8() == longTitle) << identifier;
+    }
+  });
+  EXPECT_EQ(failure, std::nullopt);
 
   std::filesystem::remove(list);
   std::filesystem::create_directory(list);
