@@ -290,23 +290,17 @@ TEST_F(BinaryPlistTest, ListsTheReaderDoesNotReadOrThatStandForTooManyValuesAreN
   EXPECT_TRUE(decodePropertyList(handMadeSharedLists(15, "\x41\x01")));
 }
 
+// An array of a four-byte count of one-byte references to object `item`.
+std::string handMadeArrayOf(std::uint32_t count, char item) {
+  std::string bytes = "\xAF\x12";
+  appendBigEndian(bytes, count, 4);
+  return bytes.append(count, item);
+}
+
 // [A, A], A an array of `items` references to one `true`: the second reference to A adds `items`
-// values beyond its own. Four-byte offsets, one-byte references.
+// values beyond its own.
 std::string handMadeArraySharedTwice(std::uint32_t items) {
-  std::string bytes = "bplist00";
-  bytes += "\xA2\x01\x01";  // object 0, at 8
-  bytes += "\x09";          // object 2, at 11
-  bytes += "\xAF\x12";      // object 1, at 12: an array of a four-byte count of items
-  appendBigEndian(bytes, items, 4);
-  bytes.append(items, '\x02');
-  const std::uint64_t tableStart = bytes.size();
-  for (std::uint64_t offset : {8, 12, 11}) appendBigEndian(bytes, offset, 4);
-  bytes.append(6, '\0');
-  bytes += "\x04\x01";
-  appendBigEndian(bytes, 3, 8);  // objects
-  appendBigEndian(bytes, 0, 8);  // the root
-  appendBigEndian(bytes, tableStart, 8);
-  return bytes;
+  return test_support::handMadeLargePlist({"\xA2\x01\x01", handMadeArrayOf(items, '\x02'), "\x09"});
 }
 
 Ref<NSArray> repeated(std::size_t count, const Ref<Object>& item) {
@@ -357,22 +351,9 @@ TEST_F(BinaryPlistTest, OnlyWhatSharedListsAddIsBoundedNeverTheValuesAListHolds)
   }
 }
 
-// An array of `count` one-byte references to object 1, `leaf` (its marker and bytes). Four-byte
-// offsets.
+// An array of `count` references to object 1, `leaf` (its marker and bytes).
 std::string handMadeArrayOfOneLeaf(std::uint32_t count, const std::string& leaf) {
-  std::string bytes = "bplist00\xAF\x12";
-  appendBigEndian(bytes, count, 4);
-  bytes.append(count, '\x01');
-  const std::uint64_t leafAt = bytes.size();
-  bytes += leaf;
-  const std::uint64_t tableStart = bytes.size();
-  for (std::uint64_t offset : {std::uint64_t{8}, leafAt}) appendBigEndian(bytes, offset, 4);
-  bytes.append(6, '\0');
-  bytes += "\x04\x01";
-  appendBigEndian(bytes, 2, 8);  // objects
-  appendBigEndian(bytes, 0, 8);  // the root
-  appendBigEndian(bytes, tableStart, 8);
-  return bytes;
+  return test_support::handMadeLargePlist({handMadeArrayOf(count, '\x01'), leaf});
 }
 
 TEST_F(BinaryPlistTest, TextHeldInManyPlacesMayAddNoMoreBytesThanTheBound) {

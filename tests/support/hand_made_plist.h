@@ -35,6 +35,27 @@ inline std::string handMadePlist(const std::vector<std::string>& objects, std::u
   return handMadeTable(area, offsets, root);
 }
 
+// The same with four-byte offsets, for object areas past 255 bytes; references stay one byte.
+inline std::string handMadeLargePlist(const std::vector<std::string>& objects, std::uint8_t root = 0) {
+  std::string bytes = "bplist00";
+  std::vector<std::uint64_t> offsets;
+  for (const std::string& object : objects) {
+    offsets.push_back(bytes.size());
+    bytes += object;
+  }
+  const std::uint64_t tableStart = bytes.size();
+  const auto appendBigEndian = [&bytes](std::uint64_t value, int size) {
+    for (int shift = 8 * (size - 1); shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
+  };
+  for (std::uint64_t offset : offsets) appendBigEndian(offset, 4);
+  bytes.append(6, '\0');
+  bytes += "\x04\x01";  // offset and reference sizes
+  appendBigEndian(objects.size(), 8);
+  appendBigEndian(root, 8);
+  appendBigEndian(tableStart, 8);
+  return bytes;
+}
+
 // A dictionary of one key "a" whose value is the object `value` (its marker and bytes).
 inline std::string handMadeEntry(const std::string& value) {
   return handMadePlist({"\xD1\x01\x02",
