@@ -1,7 +1,8 @@
 // One write-protocol store into a realistic domain (all twenty-six area dictionaries, sixteen keys
-// each), the hook libraries' whole-file read of that domain and a library's flag reload, beside
-// libplist's own parse and serialise of the same file.
+// each), the hook libraries' whole-file read of that domain and a library's flag reload, each after
+// a change to the file, beside libplist's own parse and serialise of the same file.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <plist/plist.h>
 #include <unistd.h>
 
@@ -36,11 +37,40 @@ class StoreFixture {
     runtime_.addClasses(foundation::foundationClasses());
     fill();
   }
-  ~StoreFixture() { std::filesystem::remove_all(root_); }
+  ~StoreFixture() {
+    if (file_ >= 0) ::close(file_);
+    std::filesystem::remove_all(root_);
+  }
 
   // The store file's bytes, as every reader finds them.
-  std::string storeBytes() const {
-    return host_files::readRegularFile(root_ / std::string(store::kStoreFilePath).substr(1)).bytes;
+  std::string storeBytes() const { return host_files::readRegularFile(storePath()).bytes; }
+
+  // Readers keep the objects of the bytes they decoded last, so a read of an unchanged file only
+  // compares bytes; a hook library reloads after a change. From here on, changeStore() gives the
+  // file other bytes before each read: one key holds in turn two values of the same size, written
+  // in place over the bytes in which the two contents differ.
+  void prepareChanges() {
+    const auto setValue = [](int value) {
+      store::writeValue(store::kPhoneDefaults, settingKey(1), foundation::NSNumber::numberWithInt(value));
+    };
+    setValue(5);  // another value the file holds, so only a reference changes
+    contents_[0] = storeBytes();
+    setValue(1);
+    contents_[1] = storeBytes();
+    if (contents_[0].size() != contents_[1].size()) return;
+    while (differFrom_ < contents_[0].size() && contents_[0][differFrom_] == contents_[1][differFrom_])
+      ++differFrom_;
+    differTo_ = contents_[0].size();
+    while (differTo_ > differFrom_ && contents_[0][differTo_ - 1] == contents_[1][differTo_ - 1]) --differTo_;
+    file_ = ::open(storePath().c_str(), O_WRONLY | O_CLOEXEC);
+  }
+  bool changesPrepared() const { return file_ >= 0; }
+  void changeStore() {
+    next_ ^= 1;
+    const std::string& content = contents_[next_];
+    if (::pwrite(file_, content.data() + differFrom_, differTo_ - differFrom_,
+                 static_cast<off_t>(differFrom_)) < 0)
+      std::abort();
   }
 
  private:
@@ -71,7 +101,13 @@ class StoreFixture {
     }
   }
 
+  std::filesystem::path storePath() const { return root_ / std::string(store::kStoreFilePath).substr(1); }
+
   std::filesystem::path root_;
+  std::array<std::string, 2> contents_;
+  std::size_t differFrom_ = 0, differTo_ = 0;
+  int file_ = -1;
+  int next_ = 1;
   foundation::FileSystemScope files_{root_};
   objc::Runtime runtime_;
   objc::RuntimeScope scope_{&runtime_};
@@ -114,9 +150,20 @@ void readWholeFile() {
   benchmark::DoNotOptimize(file);
 }
 
+// A fixture whose store file changes before each read.
+bool prepareChanges(StoreFixture& fixture, benchmark::State& state) {
+  fixture.prepareChanges();
+  if (!fixture.changesPrepared()) state.SkipWithError("the store's two contents cannot be swapped in place");
+  return fixture.changesPrepared();
+}
+
 void BM_StoreWholeFileRead(benchmark::State& state) {
   StoreFixture fixture;
-  for (auto _ : state) readWholeFile();
+  if (!prepareChanges(fixture, state)) return;
+  for (auto _ : state) {
+    fixture.changeStore();
+    readWholeFile();
+  }
 }
 BENCHMARK(BM_StoreWholeFileRead)->Unit(benchmark::kMicrosecond);
 
@@ -155,7 +202,11 @@ void reloadFlags() {
 
 void BM_HookLibraryReload(benchmark::State& state) {
   StoreFixture fixture;
-  for (auto _ : state) reloadFlags();
+  if (!prepareChanges(fixture, state)) return;
+  for (auto _ : state) {
+    fixture.changeStore();
+    reloadFlags();
+  }
   if (!hook_scheme::hookState<ReloadState>().alerts) state.SkipWithError("the flags were not loaded");
 }
 BENCHMARK(BM_HookLibraryReload)->Unit(benchmark::kMicrosecond);
@@ -179,12 +230,23 @@ void BM_LibplistParse(benchmark::State& state) {
 }
 BENCHMARK(BM_LibplistParse)->Unit(benchmark::kMicrosecond);
 
-// A read of the store file against libplist's parse of its bytes, round by round.
+// A read of the store file after a change against libplist's parse of its bytes, round by round;
+// the change is made on both sides.
 template <void (*kRead)()>
 void compareWithLibplistParse(benchmark::State& state) {
   StoreFixture fixture;
+  if (!prepareChanges(fixture, state)) return;
   const std::string bytes = fixture.storeBytes();
-  bench::comparePaired(state, kRead, [&] { benchmark::DoNotOptimize(libplistParse(bytes).get()); });
+  bench::comparePaired(
+      state,
+      [&] {
+        fixture.changeStore();
+        kRead();
+      },
+      [&] {
+        fixture.changeStore();
+        benchmark::DoNotOptimize(libplistParse(bytes).get());
+      });
 }
 BENCHMARK(compareWithLibplistParse<&readWholeFile>)->Name("BM_StoreWholeFileRead_vs_LibplistParse");
 BENCHMARK(compareWithLibplistParse<&reloadFlags>)->Name("BM_HookLibraryReload_vs_LibplistParse");

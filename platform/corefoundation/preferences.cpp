@@ -183,8 +183,23 @@ Ref<Object> CFPreferencesCopyAppValue(std::string_view key, std::string_view app
 
 Ref<NSDictionary> copyStoredDomain(std::string_view applicationID) {
   if (!isValidPreferenceDomain(applicationID)) return nullptr;
-  foundation::FileContent content = currentContent(applicationID);
-  return content.outcome == foundation::ReadOutcome::Read ? readTopLevel(std::move(content.bytes)) : nullptr;
+  if (heldDomain(applicationID)) {
+    foundation::FileContent content = currentContent(applicationID);
+    return content.outcome == foundation::ReadOutcome::Read ? readTopLevel(std::move(content.bytes))
+                                                            : nullptr;
+  }
+  // A hook library reads the file whole after each change, so the bytes are seldom the last ones
+  // read: they are decoded afresh (an XML store from the binary form kept of it), into room kept
+  // for the thread's next read, rather than compared with and kept beside the last.
+  constexpr std::size_t kKeptRoom = 1 << 20;
+  thread_local std::string room;
+  foundation::FileContent content =
+      foundation::readDeviceFile(*preferencesFilePath(applicationID), std::move(room));
+  Ref<NSDictionary> topLevel = content.outcome == foundation::ReadOutcome::Read
+                                   ? objc::ref_dynamic_cast<NSDictionary>(decodeStoreContent(content.bytes))
+                                   : nullptr;
+  if (content.bytes.capacity() <= kKeptRoom) room = std::move(content.bytes);
+  return topLevel;
 }
 
 Ref<Object> CFPreferencesCopyAppValue(const NSString* key, const NSString* applicationID) {

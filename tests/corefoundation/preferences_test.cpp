@@ -252,9 +252,9 @@ TEST_F(PreferencesTest, TwoProcessesNeverUndoEachOthersKeys) {
                                               {"Other_Defaults", dictionary({{"b", integer(3)}})}})));
 }
 
-// An XML store read by several processes, and by several readers in each, reads alike everywhere:
-// one process's readers share what was decoded, and a change another writer makes is seen by
-// every one, even one that keeps the file's size, and so is content that cannot be read.
+// An XML store read by several processes, and by several readers in each, reads alike everywhere,
+// and a change another writer makes is seen by every one, even one that keeps the file's size, and
+// so is content that cannot be read.
 TEST_F(PreferencesTest, AnXmlStoreReadsAlikeInEveryProcessAndEveryChangeToItIsSeen) {
   Process other;
   const auto xml = [](long long a) {
@@ -272,10 +272,7 @@ TEST_F(PreferencesTest, AnXmlStoreReadsAlikeInEveryProcessAndEveryChangeToItIsSe
         const Ref<NSDictionary> stored = copyStoredDomain(kDomain);
         const Ref<Object> value = CFPreferencesCopyAppValue("a", kDomain);
         EXPECT_TRUE(foundation::isEqual(value, file.a)) << file.bytes;
-        EXPECT_EQ(stored != nullptr, file.a != nullptr);
-        if (stored) {
-          EXPECT_EQ(stored->objectForKey("a"), value.get()) << "decoded again for another reader";
-        }
+        EXPECT_TRUE(foundation::isEqual(stored ? stored->objectForKey("a") : nullptr, file.a)) << file.bytes;
       });
     }
   }
