@@ -204,9 +204,11 @@ bool guardFolderWhileRunning(const std::filesystem::path& folder) {
 }
 
 bool removeFolderAtRunEnd(const std::filesystem::path& folder, bool guarded) {
-  if (guarded && removeFolderTree(folder.c_str()) == 0) return false;
-  if (guarded && ::getppid() == guardian) return false;
-  return removeDeviceFolder(folder.c_str()) != 0;
+  const int failure = removeFolderTree(folder.c_str());
+  // A living guardian tries again and names what is left.
+  if (failure == 0 || (guarded && ::getppid() == guardian)) return false;
+  tellFolderNotRemoved(folder.c_str(), failure);
+  return true;
 }
 
 }  // namespace device_tool

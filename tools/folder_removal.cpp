@@ -230,13 +230,15 @@ int removeFolderTree(const char* path) {
   return failure;
 }
 
-int removeDeviceFolder(const char* path) {
+void tellFolderNotRemoved(const char* path, int failure) {
   const int savedErrno = errno;
-  const int failure = removeFolderTree(path);
-  if (failure) {
-    writeToStandardError({"velumo-device: cannot remove ", path, ": ", failureReason(failure), "\n"});
-  }
+  writeToStandardError({"velumo-device: cannot remove ", path, ": ", failureReason(failure), "\n"});
   errno = savedErrno;
+}
+
+int removeDeviceFolder(const char* path) {
+  const int failure = removeFolderTree(path);
+  if (failure) tellFolderNotRemoved(path, failure);
   return failure;
 }
 

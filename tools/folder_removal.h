@@ -12,10 +12,13 @@ namespace device_tool {
 // all it can before it stops.
 int removeFolderTree(const char* path);
 
-// removeFolderTree, and when the folder is not gone, one line on the standard error that names it and
-// says why ("velumo-device: cannot remove PATH: REASON"; a mount is named as such), written with
-// write() only, as a handler may.
-// The errno of the failure, or 0.
+// One line on the standard error that names the folder and says why it is not gone
+// ("velumo-device: cannot remove PATH: REASON"; a mount is named as such), for `failure`, an errno
+// of removeFolderTree. Written with write() only, as a handler may.
+void tellFolderNotRemoved(const char* path, int failure);
+
+// removeFolderTree, and tellFolderNotRemoved when the folder is not gone. The errno of the failure,
+// or 0.
 int removeDeviceFolder(const char* path);
 
 }  // namespace device_tool

@@ -12,6 +12,7 @@
 #include "platform/corefoundation/file_change.h"
 #include "platform/corefoundation/file_lock.h"
 #include "platform/corefoundation/preferences_domain.h"
+#include "platform/foundation/binary_plist_layout.h"
 #include "platform/foundation/dictionary.h"
 #include "platform/foundation/file_read.h"
 #include "platform/foundation/filesystem.h"
@@ -76,8 +77,8 @@ struct ParsedXml {
   std::optional<std::string> binary;  // nothing: the XML is not a property list
 };
 
-Ref<Object> decodeStoreContent(const std::string& bytes) {
-  if (bytes.starts_with("bplist00")) return foundation::decodePropertyList(bytes);
+Ref<Object> decodeStoreContent(std::string_view bytes) {
+  if (bytes.starts_with(foundation::kBinaryPlistMagic)) return foundation::decodePropertyList(bytes);
   static std::mutex mutex;
   static std::shared_ptr<const ParsedXml> last;
   std::shared_ptr<const ParsedXml> parsed;
@@ -90,7 +91,7 @@ Ref<Object> decodeStoreContent(const std::string& bytes) {
   Ref<Object> read = foundation::decodePropertyList(bytes);
   std::optional<std::string> binary = read ? foundation::encodeBinaryPropertyList(read) : std::nullopt;
   if (read && !binary) return read;  // nothing to keep it as
-  auto made = std::make_shared<const ParsedXml>(ParsedXml{bytes, std::move(binary)});
+  auto made = std::make_shared<const ParsedXml>(ParsedXml{std::string(bytes), std::move(binary)});
   const std::lock_guard lock(mutex);
   last = std::move(made);
   return read;
@@ -189,17 +190,10 @@ Ref<NSDictionary> copyStoredDomain(std::string_view applicationID) {
                                                             : nullptr;
   }
   // A hook library reads the file whole after each change, so the bytes are seldom the last ones
-  // read: they are decoded afresh (an XML store from the binary form kept of it), into room kept
-  // for the thread's next read, rather than compared with and kept beside the last.
-  constexpr std::size_t kKeptRoom = 1 << 20;
-  thread_local std::string room;
-  foundation::FileContent content =
-      foundation::readDeviceFile(*preferencesFilePath(applicationID), std::move(room));
-  Ref<NSDictionary> topLevel = content.outcome == foundation::ReadOutcome::Read
-                                   ? objc::ref_dynamic_cast<NSDictionary>(decodeStoreContent(content.bytes))
-                                   : nullptr;
-  if (content.bytes.capacity() <= kKeptRoom) room = std::move(content.bytes);
-  return topLevel;
+  // read: they are decoded afresh (an XML store from the binary form kept of it) rather than
+  // compared with and kept beside the last.
+  return objc::ref_dynamic_cast<NSDictionary>(
+      foundation::readDevicePropertyListFile(*preferencesFilePath(applicationID), &decodeStoreContent));
 }
 
 Ref<Object> CFPreferencesCopyAppValue(const NSString* key, const NSString* applicationID) {

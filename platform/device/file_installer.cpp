@@ -32,6 +32,11 @@ bool holdsExactly(const foundation::DeviceFileEntry& entry, std::string_view con
   return present.outcome == foundation::ReadOutcome::Read && present.bytes == content;
 }
 
+// The device path of the entry's folder, with its closing "/": what the installer keys a folder on.
+std::string folderPathOf(const foundation::DeviceFileEntry& entry) {
+  return entry.path.substr(0, entry.path.rfind('/') + 1);
+}
+
 }  // namespace
 
 FileInstaller::FileInstaller(std::filesystem::path root) : root_(std::move(root)) {
@@ -102,8 +107,7 @@ int FileInstaller::tryInstall(std::string_view devicePath, std::string_view cont
 }
 
 int FileInstaller::folderOf(foundation::DeviceFileEntry& entry) {
-  const std::string folderPath = entry.path.substr(0, entry.path.rfind('/') + 1);
-  auto [found, first] = folders_.try_emplace(folderPath);
+  auto [found, first] = folders_.try_emplace(folderPathOf(entry));
   if (first) found->second = std::move(entry.folder);
   return found->second.get();
 }
@@ -143,8 +147,7 @@ std::vector<foundation::FileDescriptor> FileInstaller::oneFolderPerFileSystem() 
 
 void FileInstaller::removeStaleTemporaries(const foundation::DeviceFileEntry& entry) {
   if (!lock_) return;  // another device may be installing
-  const std::string folderPath = entry.path.substr(0, entry.path.rfind('/') + 1);
-  auto [found, first] = temporaries_.try_emplace(folderPath);
+  auto [found, first] = temporaries_.try_emplace(folderPathOf(entry));
   if (first) found->second = corefoundation::temporariesIn(entry.folder.get());
   std::erase_if(found->second, [&](const std::string& temporary) {
     if (!corefoundation::isTemporaryOf(temporary, entry.name)) return false;

@@ -4,8 +4,8 @@
 // too) finds the old file or the new one, never a missing or partial one, and a file that already
 // holds what it should is not touched at all. The new files are flushed to disk before any is
 // renamed, all with one flush of their file system, so a power cut leaves none standing empty (a
-// flush each would cost a first boot about half a second). The first file that cannot be
-// installed is kept with its reason, and nothing more is installed: a device with half its files
+// flush of each file and folder would cost a first boot tens of milliseconds more). The first file that
+// cannot be installed is kept with its reason, and nothing more is installed: a device with half its files
 // must not run.
 //
 // An installer holds a lock on the device folder for its lifetime, so a second device booting on

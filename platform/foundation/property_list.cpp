@@ -24,25 +24,14 @@ std::optional<std::string> encodeBinaryPropertyList(const Object* object) {
   return writeBinaryPropertyList(object);
 }
 
-namespace {
-
-constexpr std::size_t kKeptRoom = 1 << 20;
-
-// The property list a read file holds; `read` reads it into the room it is given. The bytes are done
-// with once decoded: their room is kept for the thread's next read.
-template <typename Read>
-Ref<Object> readPropertyList(Read read) {
+Ref<Object> readDevicePropertyListFile(std::string_view devicePath, Ref<Object> (*decode)(std::string_view)) {
+  // The bytes are done with once decoded: their room, up to a size, is kept for the next read.
+  constexpr std::size_t kKeptRoom = 1 << 20;
   thread_local std::string room;
-  FileContent content = read(std::move(room));
-  Ref<Object> list = content.outcome == ReadOutcome::Read ? decodePropertyList(content.bytes) : nullptr;
+  FileContent content = readDeviceFile(devicePath, std::move(room));
+  Ref<Object> list = content.outcome == ReadOutcome::Read ? decode(content.bytes) : nullptr;
   if (content.bytes.capacity() <= kKeptRoom) room = std::move(content.bytes);
   return list;
-}
-
-}  // namespace
-
-Ref<Object> readDevicePropertyListFile(std::string_view devicePath) {
-  return readPropertyList([&](std::string room) { return readDeviceFile(devicePath, std::move(room)); });
 }
 
 }  // namespace foundation

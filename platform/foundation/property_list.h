@@ -21,8 +21,10 @@ Ref<Object> decodePropertyList(std::string_view bytes);
 // The binary form of `object`; nothing for an object a property list cannot hold.
 std::optional<std::string> encodeBinaryPropertyList(const Object* object);
 
-// The list at a device path, opened beneath the device's root as readDeviceFile does; null when the
-// file is missing, not a regular file, unreadable, or not a property list.
-Ref<Object> readDevicePropertyListFile(std::string_view devicePath);
+// The list at a device path, opened beneath the device's root as readDeviceFile does, and decoded by
+// `decode`; null when the file is missing, not a regular file, unreadable, or not a property list.
+// The bytes are read into room kept for the thread's next read.
+Ref<Object> readDevicePropertyListFile(std::string_view devicePath,
+                                       Ref<Object> (*decode)(std::string_view) = decodePropertyList);
 
 }  // namespace foundation
