@@ -85,16 +85,20 @@ class RecordingReporter : public benchmark::ConsoleReporter {
       if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
       times_[run.benchmark_name()].push_back(run.cpu_accumulated_time * 1e9 /
                                              static_cast<double>(run.iterations));
-      if (auto ratio = run.counters.find(bench::kRatioCounter); ratio != run.counters.end())
-        ratios_[run.benchmark_name()].push_back(ratio->second.value);
+      for (const char* counter : {bench::kRatioCounter, bench::kMeasuredCounter, bench::kPeerCounter})
+        if (auto found = run.counters.find(counter); found != run.counters.end())
+          counters_[counter][run.benchmark_name()].push_back(found->second.value);
     }
     if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
   }
 
-  // The median nanoseconds per iteration, or the median paired ratio, over the repetitions; a
-  // negative value when the benchmark did not run.
+  // The median nanoseconds per iteration, or of a paired benchmark's counter (bench/paired.h), over
+  // the repetitions; a negative value when the benchmark did not run.
   double nanoseconds(const std::string& name) const { return medianOf(times_, name); }
-  double ratio(const std::string& name) const { return medianOf(ratios_, name); }
+  double counter(const std::string& name, const char* counter) const {
+    auto it = counters_.find(counter);
+    return it == counters_.end() ? -1 : medianOf(it->second, name);
+  }
   // Why the benchmark stopped with an error, if it did.
   const std::string* error(const std::string& name) const {
     auto it = errors_.find(name);
@@ -108,7 +112,8 @@ class RecordingReporter : public benchmark::ConsoleReporter {
     return it == figures.end() ? -1 : median(it->second);
   }
 
-  Figures times_, ratios_;
+  Figures times_;
+  std::map<std::string, Figures> counters_;
   std::map<std::string, std::string> errors_;
 };
 
@@ -121,19 +126,36 @@ std::string timeText(double nanoseconds) {
   return text;
 }
 
-// The benchmark's time, or its peers' times summed, as shown beside a target.
-std::string timesText(const RecordingReporter& recorded, const std::vector<const char*>& names) {
-  double sum = 0;
+// The benchmarks' names, joined by " + ", and their time, as shown beside a target.
+std::string timesText(const std::vector<const char*>& names, double nanoseconds) {
   std::string text;
-  for (const char* name : names) {
-    const double time = recorded.nanoseconds(name);
-    if (time < 0)
-      return text + (text.empty() ? "" : " + ") + name + " did not run" +
-             (std::string_view(name) == "BM_GnuObjcSend" ? " (install gobjc and rebuild)" : "");
-    sum += time;
-    text += std::string(text.empty() ? "" : " + ") + name;
+  for (const char* name : names) text += std::string(text.empty() ? "" : " + ") + name;
+  return text + " " + timeText(nanoseconds);
+}
+
+// A benchmark that did not run, named so.
+std::string notRunText(std::string_view name) {
+  return std::string(name) + " did not run" +
+         (name.find("GnuObjcSend") != std::string_view::npos ? " (install gobjc and rebuild)" : "");
+}
+
+// The times shown beside a target. A ratio's are those of its own rounds, so they agree with it; an
+// absolute limit's are the medians of the benchmarks' separate runs, its peers' summed.
+std::string besideText(const RecordingReporter& recorded, const Target& target) {
+  if (target.paired) {
+    const double measured = recorded.counter(target.paired, bench::kMeasuredCounter);
+    const double peer = recorded.counter(target.paired, bench::kPeerCounter);
+    if (measured < 0 || peer < 0) return notRunText(target.paired);
+    return timesText({target.benchmark}, measured) + " beside " + timesText(target.peers, peer);
   }
-  return text + " " + timeText(sum);
+  double peers = 0;
+  for (const char* name : target.peers) {
+    const double time = recorded.nanoseconds(name);
+    if (time < 0) return notRunText(name);
+    peers += time;
+  }
+  return timesText({target.benchmark}, recorded.nanoseconds(target.benchmark)) + " beside " +
+         timesText(target.peers, peers);
 }
 
 // The first error among the benchmarks a target is measured by, if any.
@@ -165,11 +187,12 @@ bool printTargets(const RecordingReporter& recorded) {
       allRan = false;
       continue;
     }
-    if (recorded.nanoseconds(target.benchmark) < 0) continue;  // filtered out
-    const std::string shown =
-        timesText(recorded, {target.benchmark}) + " beside " + timesText(recorded, target.peers);
-    const double measured =
-        target.paired ? recorded.ratio(target.paired) : recorded.nanoseconds(target.benchmark) / 1000;
+    const bool ran = recorded.nanoseconds(target.benchmark) >= 0 ||
+                     (target.paired && recorded.counter(target.paired, bench::kRatioCounter) >= 0);
+    if (!ran) continue;  // filtered out
+    const std::string shown = besideText(recorded, target);
+    const double measured = target.paired ? recorded.counter(target.paired, bench::kRatioCounter)
+                                          : recorded.nanoseconds(target.benchmark) / 1000;
     if (measured < 0) {
       std::printf("%-34s %10s %10s  %-7s %s\n", target.path, "-", "-", "", shown.c_str());
       continue;
@@ -186,6 +209,10 @@ bool printTargets(const RecordingReporter& recorded) {
     }
     std::printf("%-34s %10s %10s  %-7s %s\n", target.path, measuredText, limitText, verdict, shown.c_str());
   }
+  std::printf(
+      "\nBeside a ratio stand the median times of one operation in its own alternating rounds, so they\n"
+      "agree with it (a read's rounds include the store change, on both sides); beside the write, the\n"
+      "medians of separate runs.\n");
   return allRan;
 }
 

@@ -130,7 +130,7 @@ template <void (Calls::*kMeasured)(), void (Calls::*kPeer)()>
 void timePaired(benchmark::State& state) {
   Calls calls;
   bench::comparePaired(
-      state, [&] { (calls.*kMeasured)(); }, [&] { (calls.*kPeer)(); });
+      state, [&] { (calls.*kMeasured)(); }, [&] { (calls.*kPeer)(); }, kRound);
 }
 
 BENCHMARK(timeAlone<&Calls::virtualCalls>)->Name("BM_VirtualCall");

@@ -4,8 +4,9 @@
 //   velumo-device [--root DIR] [--pad] [--no-taptic] [--echo] [--no-prefmanager] [SCENARIO-FILE]
 //
 // Steps come from the file, else from standard input; typed at a terminal with neither, a short
-// tour runs, then steps typed at a prompt. Without --root the device lives in a fresh folder that
-// is removed at the end, however the run ends.
+// tour runs (only on a device that is not kept: without --root), then steps typed at a prompt.
+// Without --root the device lives in a fresh folder that is removed at the end, however the run
+// ends.
 #include <unistd.h>
 
 #include <algorithm>
@@ -112,11 +113,16 @@ int runDevice(int argc, char** argv) {
     } else if (file.is_open()) {
       status = scenario.run(file, std::cerr);
     } else if (atTerminal) {
-      std::istringstream tour(kTour);
-      scenario.setEcho(true);
-      status = scenario.run(tour, std::cerr);
-      scenario.setEcho(false);
-      std::cout << "\n" << kTypedStepsHint;
+      // The tour changes the store, so it runs only on a device that ends with the run: a device
+      // kept in a folder of the person's own is theirs to change.
+      if (temporary) {
+        std::istringstream tour(kTour);
+        scenario.setEcho(true);
+        status = scenario.run(tour, std::cerr);
+        scenario.setEcho(false);
+        std::cout << "\n";
+      }
+      std::cout << kTypedStepsHint;
       status = std::max(status, scenario.runTyped(std::cin, std::cerr, "> "));
     } else {
       status = scenario.run(std::cin, std::cerr);

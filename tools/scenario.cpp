@@ -78,7 +78,7 @@ bool Scenario::doLine(const std::string& line, int number, std::ostream& errors)
   }
   if (echo_) out_ << "> " << drivers::escapedText(line) << "\n";
   try {
-    perform(*step);
+    perform(*step, errors);
   } catch (const Failure& failure) {
     out_.flush();
     errors << lineHeading(number, line) << "\n  " << drivers::escapedText(shortened(failure.message, *step))
@@ -87,13 +87,13 @@ bool Scenario::doLine(const std::string& line, int number, std::ostream& errors)
   }
   // What the step set in motion right now (deliveries, immediate blocks) happens before the next.
   device_.runDue();
-  unsaved_ |= reportFailedStoreWrites(number, line, errors);
+  unsaved_ |= reportFailedStoreWrites(lineHeading(number, line), errors);
   // What the step showed reaches the output now, whatever becomes of the process later.
   out_.flush();
   return true;
 }
 
-bool Scenario::reportFailedStoreWrites(int number, const std::string& line, std::ostream& errors) {
+bool Scenario::reportFailedStoreWrites(const std::string& heading, std::ostream& errors) {
   std::vector<corefoundation::PreferencesWriteFailure> failures;
   for (const auto& process : device_.processes()) {
     auto more = process->run([] { return corefoundation::takePreferencesWriteFailures(); });
@@ -101,19 +101,23 @@ bool Scenario::reportFailedStoreWrites(int number, const std::string& line, std:
   }
   if (failures.empty()) return false;
   out_.flush();
-  errors << lineHeading(number, line) << "\n";
+  errors << heading << "\n";
   for (const auto& failure : failures)
     errors << "  not saved: " << drivers::escapedText(failure.file) << ": " << failure.reason << "\n";
   errors.flush();
   return true;
 }
 
-void Scenario::perform(const Step& step) {
+void Scenario::perform(const Step& step, std::ostream& errors) {
   const std::string& name = step.tokens[0].text;
   const auto& steps = stepDefinitions();
   auto it = std::find_if(steps.begin(), steps.end(), [&](const StepDefinition& d) { return name == d.name; });
   if (step.tokens[0].quoted || it == steps.end()) throw Failure{"unknown step \"" + name + "\""};
-  if (it->startsDevice == StartsDevice::Yes) device_.boot();
+  if (it->startsDevice == StartsDevice::Yes && !device_.booted()) {
+    device_.boot();
+    // What the apps could not save as they started is theirs, not the step's about to run.
+    unsaved_ |= reportFailedStoreWrites("the device's start-up", errors);
+  }
   it->perform(*this, Arguments::check(step, it->arguments, it->usage()));
 }
 

@@ -44,10 +44,11 @@ class Scenario {
   int runLines(std::istream& input, std::ostream& errors, Mode mode, const std::string& prompt);
   // Does one line; false when it could not be done, after saying why on `errors`.
   bool doLine(const std::string& line, int number, std::ostream& errors);
-  void perform(const Step& step);
-  // Reports on `errors` every store write a process of the device could not save during the step
-  // on line `number`; answers whether there was one.
-  bool reportFailedStoreWrites(int number, const std::string& line, std::ostream& errors);
+  // Does the step, starting the device first where it starts it and has not started yet.
+  void perform(const Step& step, std::ostream& errors);
+  // Reports on `errors`, under `heading` (the step's line, or the start-up), every store write a
+  // process of the device could not save since the last report; answers whether there was one.
+  bool reportFailedStoreWrites(const std::string& heading, std::ostream& errors);
 
   device::Device& device_;
   std::ostream& out_;

@@ -58,19 +58,20 @@ bool parseWhole(const std::string& text, T& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-// A finite number, as written. One written past the range of a double stands for the largest of its
-// sign, as a step clamps any value past its own range; one too small to tell from 0 stands for 0.
+// A number, as written. One past the range of a double, an infinity (`inf`) too, stands for the
+// largest of its sign, as a step clamps any value past its own range; one too small to tell from 0
+// stands for 0. NaN is no value to slide to or wait for.
 bool parseNumber(const std::string& text, double& value) {
   const char* last = text.data() + text.size();
   auto [end, error] = std::from_chars(text.data(), last, value);
   if (end != last) return false;
-  if (error == std::errc::result_out_of_range) {
-    // The text is a well-formed decimal number; strtod reads it to ±HUGE_VAL or to (nearly) 0.
-    value = std::clamp(std::strtod(text.c_str(), nullptr), -std::numeric_limits<double>::max(),
-                       std::numeric_limits<double>::max());
-    return true;
-  }
-  return error == std::errc() && std::isfinite(value);
+  // The text is a well-formed decimal number; strtod reads it to ±HUGE_VAL or to (nearly) 0.
+  if (error == std::errc::result_out_of_range)
+    value = std::strtod(text.c_str(), nullptr);
+  else if (error != std::errc() || std::isnan(value))
+    return false;
+  value = std::clamp(value, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+  return true;
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ class Device {
 
   // Starts the apps that run from boot (once; later calls do nothing).
   void boot();
+  bool booted() const { return booted_; }
 
   // Brings the app to the front, starting its process first if it is not running (frameworks,
   // then libraries by their filter lists, then the app's own start-up). The app in front before

@@ -59,4 +59,16 @@ check file 1 "velumo: cannot write the build folder build/: it is not a folder" 
 check file 1 "velumo: cannot write the build folder build/: it is not a folder" test
 check unwritable 1 "velumo: cannot write the build folder build/: REASON" device --root x frob
 
+# Asked for, the usage is the answer: on standard output, with status 0.
+for help in -h --help; do
+  rm -rf "$work/checkout" && mkdir "$work/checkout" && cp "$script" "$work/checkout/velumo"
+  help_status=0
+  help_output=$(cd "$work/checkout" && PATH=$work/bin ./velumo "$help" 2>/dev/null) || help_status=$?
+  if [ "$help_status" -ne 0 ] || [ "$help_output" != "$usage" ]; then
+    echo "FAILED: velumo $help: expected the usage on standard output and status 0," \
+      "got status $help_status and: $help_output" >&2
+    failures=$((failures + 1))
+  fi
+done
+
 [ "$failures" -eq 0 ]

@@ -413,4 +413,19 @@ TEST(DeviceTerminal, TheTourLeadsIntoAPromptThatTakesStepsUntilTheEnd) {
   EXPECT_EQ(ending(device.wait()), exitedWith(0)) << device.output();
 }
 
+// A device kept in a folder of the person's own is theirs: the tour, which turns switches on, does
+// not run on it, and the prompt comes at once.
+TEST(DeviceTerminal, AKeptDeviceGoesStraightToThePromptWithoutTheTour) {
+  test_support::TempFolder kept{"velumo-device-kept"};
+  DeviceProcess device({{"--root", kept.path().string()}, {}, /*terminal=*/true});
+  ASSERT_TRUE(device.readUntil("help lists them")) << device.output();
+  ASSERT_TRUE(device.readUntil("> ")) << device.output();
+  device.send("store\n");
+  ASSERT_TRUE(device.readUntil("> ")) << device.output();
+  device.endInput();
+  EXPECT_EQ(ending(device.wait()), exitedWith(0)) << device.output();
+  EXPECT_EQ(device.output().find("open settings"), std::string::npos) << device.output();
+  EXPECT_EQ(device.output().find("Enable"), std::string::npos) << device.output();
+}
+
 }  // namespace

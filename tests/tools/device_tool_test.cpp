@@ -33,8 +33,9 @@ TEST(DeviceTool, AStoreWriteThatFailsIsReportedAndTheRunEndsNonZero) {
   EXPECT_EQ(scenario.run(steps, errors), 1);
   const std::string notSaved =
       "  not saved: /private/var/mobile/Library/Preferences/com.tarnwick.velumo2.plist: Is a directory\n";
-  // The first step boots the device, and Quick Edit's start-up write fails too.
-  EXPECT_EQ(errors.str(), "line 1: open settings\n" + notSaved + "line 2: toggle \"Enable\" on\n" + notSaved +
+  // The first step boots the device, and Quick Edit's start-up write fails too: that one is the
+  // start-up's, not the first step's.
+  EXPECT_EQ(errors.str(), "the device's start-up\n" + notSaved + "line 2: toggle \"Enable\" on\n" + notSaved +
                               "line 4: toggle \"Contacts Tab\" on\n" + notSaved);
 }
 

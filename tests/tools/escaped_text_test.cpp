@@ -26,6 +26,7 @@ TEST(EscapedText, ControlCharactersAndStrayBytesAreWrittenOut) {
       {"\xed\xa0\x80", "\\xed\\xa0\\x80"},     // a surrogate
       {"\xc0\xaf", "\\xc0\\xaf"},              // an overlong form
       {"say \"hi\" \\o/", "say \"hi\" \\o/"},  // quotes as written
+      {"\xef\xbb\xbfshow", "\\ufeffshow"},     // an invisible byte-order mark
   };
   for (const auto& c : cases) EXPECT_EQ(escapedText(c.text), c.shown) << c.text;
   EXPECT_EQ(escapedText("say \"hi\" \\o/ \x1b", Quotes::Escaped), "say \\\"hi\\\" \\\\o/ \\u001b");

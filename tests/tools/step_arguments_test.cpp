@@ -56,7 +56,8 @@ TEST(StepArguments, EachKindIsCheckedBeforeTheStepRuns) {
       {"toggle \"Enable\" o", toggle, "expected: toggle \"TITLE\" on|off"},
       {"slide \"Speed\" 0.5", slide, ""},
       {"slide \"Speed\" fast", slide, "expected a number: slide \"TITLE\" VALUE"},
-      {"slide \"Speed\" inf", slide, "expected a number: slide \"TITLE\" VALUE"},
+      {"slide \"Speed\" nan", slide, "expected a number: slide \"TITLE\" VALUE"},
+      {"slide \"Speed\" -nan", slide, "expected a number: slide \"TITLE\" VALUE"},
       {"slide \"Speed\" 1e999", slide, ""},
       {"slide \"Speed\" 1e999x", slide, "expected a number: slide \"TITLE\" VALUE"},
       {"mode 3", mode, ""},
@@ -74,15 +75,20 @@ TEST(StepArguments, EachKindIsCheckedBeforeTheStepRuns) {
 }
 
 TEST(StepArguments, ANumberPastADoublesRangeStandsForTheNearestDouble) {
-  // As a slider clamps a value past its ends, a number past what a double holds is taken as the
-  // nearest one a double holds, not refused.
+  // As a slider clamps a value past its ends, a number past what a double holds, an infinity too,
+  // is taken as the nearest one a double holds, not refused.
   constexpr double kLargest = std::numeric_limits<double>::max();
   const std::vector<ArgumentSpec> slide{title(), number("VALUE")};
   const std::pair<const char*, double> cases[] = {
-      {"slide \"Speed\" 2.5", 2.5},        {"slide \"Speed\" 1e10", 1e10},
-      {"slide \"Speed\" 1e400", kLargest}, {"slide \"Speed\" -1e400", -kLargest},
-      {"slide \"Speed\" 1e-400", 0},       {"slide \"Speed\" -1e-400", 0},
+      {"slide \"Speed\" 2.5", 2.5},
+      {"slide \"Speed\" 1e10", 1e10},
+      {"slide \"Speed\" 1e400", kLargest},
+      {"slide \"Speed\" -1e400", -kLargest},
+      {"slide \"Speed\" 1e-400", 0},
+      {"slide \"Speed\" -1e-400", 0},
       {"slide \"Speed\" 5e-324", 5e-324},
+      {"slide \"Speed\" inf", kLargest},
+      {"slide \"Speed\" -Infinity", -kLargest},
   };
   for (const auto& [line, value] : cases) {
     const Step step = parsed(line);

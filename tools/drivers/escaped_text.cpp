@@ -8,6 +8,21 @@ namespace drivers {
 
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";  // U+FEFF
+constexpr unsigned kOtherCharacter = 0x100;
+
+// The code of one well-formed UTF-8 character where it may need writing out: an ASCII character, a
+// C1 control (U+0080 to U+009F: 0xC2 followed by 0x80 to 0x9F) or the byte-order mark, which within
+// a line is invisible, so a step or title holding it would be told from its twin by nothing on the
+// screen. kOtherCharacter for any other.
+unsigned codeOf(std::string_view character) {
+  const auto first = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1) return first;
+  if (first == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0)
+    return static_cast<unsigned char>(character[1]);
+  return character == kByteOrderMark ? 0xFEFF : kOtherCharacter;
+}
+
 void appendEscape(std::string& out, const char* format, unsigned value) {
   char escaped[8];
   std::snprintf(escaped, sizeof escaped, format, value);
@@ -27,18 +42,14 @@ std::string escapedText(std::string_view text, Quotes quotes) {
       ++i;
       continue;
     }
-    // A C1 control is U+0080 to U+009F: 0xC2 followed by 0x80 to 0x9F.
-    const unsigned code = length == 1 ? byte
-                          : byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0
-                              ? static_cast<unsigned char>(text[i + 1])
-                              : 0x100;
+    const unsigned code = codeOf(text.substr(i, length));
     if (code == '\n') {
       out += "\\n";
     } else if (code == '\t') {
       out += "\\t";
     } else if (code == '\r') {
       out += "\\r";
-    } else if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+    } else if (code < 0x20 || (code >= 0x7F && code < 0xA0) || code == 0xFEFF) {
       appendEscape(out, "\\u%04x", code);
     } else if (quotes == Quotes::Escaped && (code == '"' || code == '\\')) {
       out += '\\';
