@@ -101,9 +101,12 @@ int runDevice(int argc, char** argv) {
 
   int status = 0;
   {
-    device::Device device(drivers::deviceOptions(*root, {.pad = options.pad,
-                                                         .tapticEngine = options.taptic,
-                                                         .homeScreenComponent = options.preferenceManager}));
+    device::Device device(drivers::deviceOptions(
+        *root,
+        {.pad = options.pad,
+         .tapticEngine = options.taptic,
+         .homeScreenComponent = options.preferenceManager,
+         .durability = temporary ? foundation::Durability::NotFlushed : foundation::Durability::Flushed}));
     device_tool::Scenario scenario(device, std::cout);
     scenario.setEcho(options.echo);
     if (!device.installFailure().empty()) {
