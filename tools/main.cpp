@@ -89,15 +89,17 @@ int runDevice(int argc, char** argv) {
     return usage("no steps: give a scenario file, or steps on standard input");
   }
 
+  // A temporary folder is made once its guardian stands, so no moment leaves it unguarded.
   const bool temporary = !root;
+  bool guarded = false;
   if (temporary) {
+    guarded = device_tool::guardFolderWhileRunning();
     root.emplace();
-    if (const std::string problem = device_tool::makeTemporaryDeviceRoot(*root); !problem.empty()) {
+    if (const std::string problem = device_tool::makeGuardedFolder(*root); !problem.empty()) {
       std::cerr << "velumo-device: " << problem << "\n";
       return 2;
     }
   }
-  const bool guarded = temporary && device_tool::guardFolderWhileRunning(*root);
 
   int status = 0;
   {

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/foundation/filesystem.h"
@@ -42,17 +41,6 @@ std::string prepareDeviceRoot(const std::filesystem::path& root) {
   if (fd < 0) return name + ": cannot write in the folder: " + std::strerror(errno);
   ::unlink(probe.c_str());
   ::close(fd);
-  return {};
-}
-
-std::string makeTemporaryDeviceRoot(std::filesystem::path& root) {
-  // TMPDIR as mktemp(1) takes it: the folder it names, whatever is there, else /tmp.
-  const char* named = std::getenv("TMPDIR");
-  const std::filesystem::path temporary = named && *named ? named : "/tmp";
-  std::string pattern = (temporary / "velumo-device-XXXXXX").string();
-  if (!::mkdtemp(pattern.data()))
-    return "cannot make a device folder in " + temporary.string() + ": " + std::strerror(errno);
-  root = pattern;
   return {};
 }
 
