@@ -14,7 +14,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/corefoundation/stale_temporaries.h"
 #include "platform/file_descriptor.h"
