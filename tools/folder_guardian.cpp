@@ -2,14 +2,20 @@
 
 #include <limits.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <random>
 
 #include "tools/folder_removal.h"
 
@@ -22,7 +28,39 @@ constexpr int kGuardianGone = SIGTERM;
 
 volatile sig_atomic_t runningChild = 0;
 pid_t guardian = 0;
-char guardedFolder[PATH_MAX];
+
+// Where the device folder is, written by the run as it makes it and read by whichever process
+// removes it: memory the guardian and the run share, or this process's own when there is no
+// guardian.
+struct FolderRecord {
+  enum State : int {
+    None,    // no folder made
+    Naming,  // `path` is about to be made, or was just made: only an empty folder there is the run's
+    Made,    // `path` is the run's folder
+  };
+  std::atomic<int> state{None};
+  char path[PATH_MAX] = {};
+};
+static_assert(std::atomic<int>::is_always_lock_free,
+              "the record is read by a signal handler and another process");
+FolderRecord ownRecord;
+FolderRecord* record = &ownRecord;
+
+// Removes the folder the record names; 0, or the errno of a removal that failed (said on the
+// standard error). Only system calls, as a signal handler may make.
+int removeRecordedFolder() {
+  switch (record->state.load()) {
+    case FolderRecord::Made:
+      return removeDeviceFolder(record->path);
+    case FolderRecord::Naming:
+      // Killed right at the making: the folder, if it was made, is empty; a folder another program
+      // had at that name (the making then failed) is left unless empty too, so nothing is lost.
+      ::rmdir(record->path);
+      return 0;
+    default:
+      return 0;
+  }
+}
 // Whether the run began with kGuardianGone blocked or ignored. The run needs it for its guardian's
 // death whatever it began with; sent to the run while the guardian lives, it does nothing, as it
 // would have done.
@@ -74,7 +112,7 @@ void passOn(int signal, siginfo_t* info, void*) {
 // ends the run: the guardian removes the folder.
 void onGuardianGone(int signal) {
   if (::getppid() != guardian)
-    removeDeviceFolder(guardedFolder);
+    removeRecordedFolder();
   else if (guardianGoneHeldBack)
     return;
   ::signal(signal, SIG_DFL);
@@ -84,7 +122,7 @@ void onGuardianGone(int signal) {
 // In a run without a guardian: removes the folder and ends by the signal (a fault of the run's own
 // faults again once the handler returns, and ends it so).
 void removeAndEnd(int signal) {
-  removeDeviceFolder(guardedFolder);
+  removeRecordedFolder();
   ::signal(signal, SIG_DFL);
   ::raise(signal);  // delivered once the handler returns
 }
@@ -133,14 +171,19 @@ void guardFolderItself(const sigset_t& endingSignals, int error) {
 
 }  // namespace
 
-bool guardFolderWhileRunning(const std::filesystem::path& folder) {
-  // Never so long: a folder's name longer than a path can be is refused when it is made.
-  if (folder.native().size() >= sizeof guardedFolder) return false;
-  std::strcpy(guardedFolder, folder.c_str());
+bool guardFolderWhileRunning() {
   // Held back until the guardian can pass them on, so none ends it with the folder in place.
   const sigset_t passedOn = endingSignals();
   sigset_t previous;
   ::sigprocmask(SIG_BLOCK, &passedOn, &previous);
+  void* shared =
+      ::mmap(nullptr, sizeof(FolderRecord), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) {
+    guardFolderItself(passedOn, errno);
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    return false;
+  }
+  record = new (shared) FolderRecord;
   // The child's end must be the guardian's to learn: a SIGCHLD ignored when the run began would
   // have the system reap it unasked. The run keeps what it was given.
   struct sigaction childEnds {};
@@ -153,7 +196,10 @@ bool guardFolderWhileRunning(const std::filesystem::path& folder) {
   const pid_t child = ::fork();
   if (child <= 0) ::sigaction(SIGCHLD, &previousChildEnds, nullptr);
   if (child < 0) {
-    guardFolderItself(passedOn, errno);
+    const int error = errno;
+    ::munmap(shared, sizeof(FolderRecord));
+    record = &ownRecord;
+    guardFolderItself(passedOn, error);
     ::sigprocmask(SIG_SETMASK, &previous, nullptr);
     return false;
   }
@@ -196,11 +242,48 @@ bool guardFolderWhileRunning(const std::filesystem::path& folder) {
     }
   }
   // What the run could not remove at its end, or all of it when the run ended by a signal.
-  if (removeDeviceFolder(guardedFolder)) {
+  if (removeRecordedFolder() != 0) {
     // A run that went well but left its folder behind has failed.
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) status = 1 << 8;
   }
   endAs(status);
+}
+
+std::string makeGuardedFolder(std::filesystem::path& root) {
+  // TMPDIR as mktemp(1) takes it: the folder it names, whatever is there, else /tmp.
+  const char* named = std::getenv("TMPDIR");
+  const std::filesystem::path temporary = named && *named ? named : "/tmp";
+  const std::string start = (temporary / "velumo-device-").string();
+  const auto failed = [&](int error) {
+    return "cannot make a device folder in " + temporary.string() + ": " + std::strerror(error);
+  };
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  constexpr std::size_t kRandomLetters = 6;
+  if (start.size() + kRandomLetters >= sizeof record->path) return failed(ENAMETOOLONG);
+  // The signals that end the run are held back while the record changes, so its own handlers only
+  // ever find a folder made or none; only the guardian, when the run is killed outright, may find
+  // one being named.
+  const sigset_t heldBack = endingSignals();
+  sigset_t previous;
+  ::sigprocmask(SIG_BLOCK, &heldBack, &previous);
+  std::mt19937_64 random(std::random_device{}());
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+    std::string candidate = start;
+    for (std::size_t i = 0; i < kRandomLetters; ++i) candidate += kLetters[random() % kLetters.size()];
+    std::memcpy(record->path, candidate.c_str(), candidate.size() + 1);
+    record->state = FolderRecord::Naming;
+    if (::mkdir(candidate.c_str(), 0700) == 0) {
+      record->state = FolderRecord::Made;
+      root = candidate;
+      error = 0;
+    } else {
+      error = errno;
+      record->state = FolderRecord::None;
+    }
+  }
+  ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+  return error == 0 ? "" : failed(error);
 }
 
 bool removeFolderAtRunEnd(const std::filesystem::path& folder, bool guarded) {

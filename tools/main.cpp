@@ -90,21 +90,26 @@ int runDevice(int argc, char** argv) {
     return usage("no steps: give a scenario file, or steps on standard input");
   }
 
+  // A temporary folder is made once its guardian stands, so no moment leaves it unguarded.
   const bool temporary = !root;
+  bool guarded = false;
   if (temporary) {
+    guarded = device_tool::guardFolderWhileRunning();
     root.emplace();
-    if (const std::string problem = device_tool::makeTemporaryDeviceRoot(*root); !problem.empty()) {
+    if (const std::string problem = device_tool::makeGuardedFolder(*root); !problem.empty()) {
       std::cerr << "velumo-device: " << problem << "\n";
       return 2;
     }
   }
-  const bool guarded = temporary && device_tool::guardFolderWhileRunning(*root);
 
   int status = 0;
   {
-    device::Device device(drivers::deviceOptions(*root, {.pad = options.pad,
-                                                         .tapticEngine = options.taptic,
-                                                         .homeScreenComponent = options.preferenceManager}));
+    device::Device device(drivers::deviceOptions(
+        *root,
+        {.pad = options.pad,
+         .tapticEngine = options.taptic,
+         .homeScreenComponent = options.preferenceManager,
+         .durability = temporary ? foundation::Durability::NotFlushed : foundation::Durability::Flushed}));
     device_tool::Scenario scenario(device, std::cout);
     scenario.setEcho(options.echo);
     if (!device.installFailure().empty()) {

@@ -1,10 +1,10 @@
 #include "tools/startup_checks.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/foundation/filesystem.h"
@@ -27,23 +27,20 @@ std::string prepareDeviceRoot(const std::filesystem::path& root) {
     return name + ": not a folder";
   std::filesystem::create_directories(root, error);
   if (error) return name + ": cannot make the folder: " + error.message();
-  // Writable only if a file can be made in it: the store and the installed files go there.
+  // Writable only if a file can be made in it: the store and the installed files go there. The probe
+  // is a file without a name, so a run killed while it checks leaves nothing behind.
+  const foundation::FileDescriptor unnamed(::open(root.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+  if (unnamed) return {};
+  // A file system that makes no unnamed files (EOPNOTSUPP; EISDIR from a kernel that does not know
+  // the flag) is probed with a named file, removed at once: only a kill between the two calls can
+  // leave it.
+  if (errno != EOPNOTSUPP && errno != EISDIR)
+    return name + ": cannot write in the folder: " + std::strerror(errno);
   std::string probe = (root / ".velumo-write-test-XXXXXX").string();
-  const int fd = ::mkstemp(probe.data());
+  const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
   if (fd < 0) return name + ": cannot write in the folder: " + std::strerror(errno);
-  ::close(fd);
   ::unlink(probe.c_str());
-  return {};
-}
-
-std::string makeTemporaryDeviceRoot(std::filesystem::path& root) {
-  // TMPDIR as mktemp(1) takes it: the folder it names, whatever is there, else /tmp.
-  const char* named = std::getenv("TMPDIR");
-  const std::filesystem::path temporary = named && *named ? named : "/tmp";
-  std::string pattern = (temporary / "velumo-device-XXXXXX").string();
-  if (!::mkdtemp(pattern.data()))
-    return "cannot make a device folder in " + temporary.string() + ": " + std::strerror(errno);
-  root = pattern;
+  ::close(fd);
   return {};
 }
 

@@ -16,10 +16,6 @@ std::string checkFileSystemSupport();
 // wrong, for the user: an empty name, a file in the way, a folder that cannot be made or written.
 std::string prepareDeviceRoot(const std::filesystem::path& root);
 
-// Makes a fresh device folder in the temporary folder (TMPDIR, else /tmp) and names it in `root`; ""
-// when it could, else why not, for the user (a TMPDIR that names no folder, or one not writable).
-std::string makeTemporaryDeviceRoot(std::filesystem::path& root);
-
 // Opens the scenario file `path` into `file`; "" when it could be, else what is wrong, for the user:
 // nothing there, a folder, no right to read it. (A pipe or a terminal is read like a file.)
 std::string openScenarioFile(const std::filesystem::path& path, std::ifstream& file);

@@ -332,7 +332,7 @@ void posts(Scenario& scenario, const Arguments&) {
 // program outside its apps would.
 class ToolScope {
  public:
-  explicit ToolScope(Scenario& scenario) : files_(scenario.device().root()) {
+  explicit ToolScope(Scenario& scenario) : files_(scenario.device().root(), scenario.device().durability()) {
     runtime_.addClasses(foundation::foundationClasses());
   }
 

@@ -43,8 +43,8 @@ FileChangeOutcome changeLockedFile(const foundation::DeviceFileEntry& file, cons
                                    const foundation::FileContent* known) {
   // The file as a name in the folder the lock was taken in: the name itself is replaced or kept
   // aside, never followed, and read through that folder, never by its path again.
+  // What its killed writers left beside it is cleared by the write (FileReplacement::write).
   const int folder = file.folder.get();
-  removeStaleTemporariesOnce(folder, file.name);
 
   // Read under the lock: whatever another writer stored meanwhile is the base.
   foundation::FileContent content = known ? *known : foundation::readDeviceFile(file);

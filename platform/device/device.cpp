@@ -14,12 +14,13 @@ Device::Device(DeviceOptions options)
       language_(std::move(options.language)),
       tapticEngine_(options.tapticEngine),
       serviceString_(std::move(options.serviceString)),
+      durability_(options.durability),
       server_(clock_),
       apps_(std::move(options.apps)) {
   std::error_code error;
   std::filesystem::create_directories(root_, error);
   linkVarToPrivateVar(root_);
-  FileInstaller installer(root_);
+  FileInstaller installer(root_, durability_);
   for (LibraryImage& image : options.libraries) loader_.install(installer, std::move(image));
   // Bundle and system files are installed where they are missing; a file changed on the device is kept.
   for (const BundleImage& image : options.bundles) installer.installWhereMissing(image.files);

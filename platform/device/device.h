@@ -15,6 +15,7 @@
 #include "platform/device/loader.h"
 #include "platform/device/process.h"
 #include "platform/dispatch/scheduler.h"
+#include "platform/foundation/filesystem.h"
 
 namespace device {
 
@@ -44,6 +45,9 @@ struct DeviceOptions {
   std::vector<AppDefinition> apps;  // the apps it can launch (hosts::standardApps() for the usual four)
   bool tapticEngine = true;         // whether UIDevice has its private haptic engine
   std::string serviceString = "Carrier";
+  // Whether its files are flushed to disk as they are written: a device kept between runs needs it;
+  // one whose folder is removed at the end of its run (its files cannot outlive it) does not.
+  foundation::Durability durability = foundation::Durability::Flushed;
 };
 
 // The device's "/var" is a link to "/private/var", as on the device, so "/var/mobile/..." and
@@ -70,6 +74,7 @@ class Device {
   const Screen& screen() const { return screen_; }
   const std::string& language() const { return language_; }
   bool hasTapticEngine() const { return tapticEngine_; }
+  foundation::Durability durability() const { return durability_; }
 
   // The telephony service string the status bars show: the carrier's name, SpringBoard's
   // no-service or searching text, or a Wi-Fi calling text. A change is told to every running app.
@@ -121,6 +126,7 @@ class Device {
   std::string language_;
   bool tapticEngine_;
   std::string serviceString_;
+  foundation::Durability durability_;
   dispatch::Scheduler clock_;                  // outlives the queues
   corefoundation::NotificationServer server_;  // outlives the processes
   AppCatalogue apps_;

@@ -1,15 +1,12 @@
 #include "platform/device/file_installer.h"
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <set>
 
 #include "platform/corefoundation/file_replace.h"
 #include "platform/foundation/file_read.h"
@@ -39,12 +36,13 @@ std::string folderPathOf(const foundation::DeviceFileEntry& entry) {
 
 }  // namespace
 
-FileInstaller::FileInstaller(std::filesystem::path root) : root_(std::move(root)) {
+FileInstaller::FileInstaller(std::filesystem::path root, foundation::Durability durability)
+    : root_(std::move(root)), durability_(durability) {
   // A quarter of the descriptors the process may open, for the temporaries and their folders.
   struct rlimit files {};
   if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
     maxWaiting_ = std::clamp<std::size_t>(files.rlim_cur / 4, 1, maxWaiting_);
-  foundation::FileSystemScope scope(root_);
+  const foundation::FileSystemScope scope(root_, durability_);
   const foundation::FileDescriptor folder = foundation::openDeviceFolder("/", false);
   if (folder) lock_.emplace(folder.get(), kInstallLockName);
   if (lock_ && !lock_->held()) lock_.reset();
@@ -73,7 +71,7 @@ void FileInstaller::install(std::string_view devicePath, std::string_view conten
   // in place first and the file is tried again.
   if (waiting_.size() >= maxWaiting_) finish();
   if (!failure_.empty()) return;
-  foundation::FileSystemScope scope(root_);
+  const foundation::FileSystemScope scope(root_, durability_);
   int error = tryInstall(devicePath, content, whenPresent);
   if ((error == EMFILE || error == ENFILE) && !waiting_.empty()) {
     finish();
@@ -89,7 +87,8 @@ int FileInstaller::tryInstall(std::string_view devicePath, std::string_view cont
   // in its place is replaced by the rename, never followed.
   foundation::DeviceFileEntry entry = foundation::openDeviceFileEntry(devicePath, true);
   if (!entry.folder) return entry.error;
-  removeStaleTemporaries(entry);
+  // A file kept as it is may still have temporaries a killed install left beside it.
+  cleaner_.clear(entry.folder.get(), entry.name);
   // A file already waiting to be put in place stands there as far as this install is concerned.
   const auto waiting = std::find_if(waiting_.begin(), waiting_.end(),
                                     [&](const Waiting& file) { return file.devicePath == entry.path; });
@@ -100,7 +99,7 @@ int FileInstaller::tryInstall(std::string_view devicePath, std::string_view cont
     return 0;
   if (waiting != waiting_.end()) waiting_.erase(waiting);  // the later content is the one put in place
   std::optional<corefoundation::FileReplacement> replacement =
-      corefoundation::FileReplacement::write(folderOf(entry), entry.name, content, corefoundation::Flush::No);
+      corefoundation::FileReplacement::write(folderOf(entry), entry.name, content, cleaner_);
   if (!replacement) return errno;
   waiting_.push_back({entry.path, std::move(*replacement)});
   return 0;
@@ -114,46 +113,17 @@ int FileInstaller::folderOf(foundation::DeviceFileEntry& entry) {
 
 void FileInstaller::finish() {
   if (waiting_.empty()) return;
-  // One flush of each file system the waiting files are on (all of them, on one device folder)
-  // puts their content on the disk before any of them takes its place.
-  const std::vector<foundation::FileDescriptor> fileSystems = oneFolderPerFileSystem();
-  for (const foundation::FileDescriptor& folder : fileSystems)
-    if (::syncfs(folder.get()) != 0)
-      return fail(waiting_.front().devicePath,
-                  std::string("cannot flush it to disk: ") + std::strerror(errno));
+  const foundation::FileSystemScope scope(root_, durability_);
+  // Every file's content is on the disk before any of them takes its place.
+  for (Waiting& file : waiting_)
+    if (!file.replacement.flush())
+      return fail(file.devicePath, std::string("cannot flush it to disk: ") + std::strerror(errno));
   for (Waiting& file : waiting_)
     if (!file.replacement.putInPlace()) return fail(file.devicePath, std::strerror(errno));
-  // The renames are durable once the folders are flushed: the files are in place already, so a
-  // failure here is not reported as a failed install.
-  for (const foundation::FileDescriptor& folder : fileSystems) ::syncfs(folder.get());
+  // The renames are durable once their folders are flushed.
+  for (const auto& [path, folder] : folders_) corefoundation::flushFolder(folder.get());
   waiting_.clear();
   folders_.clear();
-}
-
-std::vector<foundation::FileDescriptor> FileInstaller::oneFolderPerFileSystem() const {
-  std::vector<foundation::FileDescriptor> folders;
-  std::set<dev_t> seen;
-  for (const auto& [path, folder] : folders_) {
-    struct stat status {};
-    if (::fstat(folder.get(), &status) != 0 || seen.contains(status.st_dev)) continue;
-    // The folders are open as paths only; a flush takes a descriptor open for reading.
-    foundation::FileDescriptor readable(::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!readable) continue;
-    seen.insert(status.st_dev);
-    folders.push_back(std::move(readable));
-  }
-  return folders;
-}
-
-void FileInstaller::removeStaleTemporaries(const foundation::DeviceFileEntry& entry) {
-  if (!lock_) return;  // another device may be installing
-  auto [found, first] = temporaries_.try_emplace(folderPathOf(entry));
-  if (first) found->second = corefoundation::temporariesIn(entry.folder.get());
-  std::erase_if(found->second, [&](const std::string& temporary) {
-    if (!corefoundation::isTemporaryOf(temporary, entry.name)) return false;
-    corefoundation::removeTemporaryIfStale(entry.folder.get(), temporary);
-    return true;
-  });
 }
 
 void FileInstaller::fail(std::string_view devicePath, const std::string& reason) {

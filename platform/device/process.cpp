@@ -41,7 +41,7 @@ Process* Process::current() {
 Process::Process(Device& device, const AppDefinition& app)
     : device_(device),
       app_(app),
-      fileSystem_{device.root(), "/"},
+      fileSystem_{device.root(), "/", device.durability()},
       runtime_(std::make_unique<objc::Runtime>()) {
   queue_ = std::make_unique<dispatch::MainQueue>(device.clock(), app_.bundleIdentifier,
                                                  [this](const dispatch::dispatch_block_t& block) {

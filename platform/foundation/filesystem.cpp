@@ -23,6 +23,12 @@ const FileSystem*& detail::currentFileSystem() {
 const FileSystem* currentFileSystem() {
   return detail::currentFileSystem();
 }
+
+Durability currentDurability() {
+  const FileSystem* fileSystem = currentFileSystem();
+  return fileSystem ? fileSystem->durability : Durability::Flushed;
+}
+
 void setCurrentFileSystem(const FileSystem* fileSystem) {
   detail::currentFileSystem() = fileSystem;
 }

@@ -17,9 +17,15 @@
 
 namespace foundation {
 
+// Whether a device's files are flushed to the disk as they are written, so that they outlive a crash
+// of the machine. A device kept between runs needs it; one removed at the end of its run does not
+// (its files cannot outlive it), so it flushes nothing, and no write of it waits for the disk.
+enum class Durability { Flushed, NotFlushed };
+
 struct FileSystem {
   std::filesystem::path root;          // host folder that stands for the device's "/"
   std::string currentDirectory = "/";  // device path
+  Durability durability = Durability::Flushed;
 };
 
 // The file system of the running process; null while none is installed.
@@ -30,6 +36,8 @@ const FileSystem*& currentFileSystem();
 }
 // Installs a file system for the lifetime of the scope, restoring the one installed before.
 using CurrentFileSystemScope = ScopedCurrent<const FileSystem, detail::currentFileSystem>;
+// The durability of the file system in force; Flushed while none is installed.
+Durability currentDurability();
 
 // A device path with "." and ".." resolved and no trailing '/', taken against `currentDirectory`
 // when relative; empty when it would leave "/" or holds a NUL.
@@ -39,7 +47,8 @@ std::string normalizeDevicePath(std::string_view path, std::string_view currentD
 // restoring the one installed before: for work on a device's files outside any of its processes.
 class FileSystemScope {
  public:
-  explicit FileSystemScope(std::filesystem::path root) : fileSystem_{std::move(root), "/"} {}
+  explicit FileSystemScope(std::filesystem::path root, Durability durability = Durability::Flushed)
+      : fileSystem_{std::move(root), "/", durability} {}
 
  private:
   FileSystem fileSystem_;

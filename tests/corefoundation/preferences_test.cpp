@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "platform/corefoundation/preferences_domain.h"
 #include "platform/foundation/file_read.h"
 #include "tests/support/address_space_limit.h"
+#include "tests/support/file_replace_calls.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/hand_made_plist.h"
 #include "tests/support/host_files.h"
@@ -36,7 +38,6 @@ using foundation::NSMutableDictionary;
 using foundation::NSNumber;
 using foundation::operator""_ns;
 using corefoundation::FileReplacement;
-using corefoundation::Flush;
 using test_support::Process;
 using test_support::TemporaryDevice;
 
@@ -370,11 +371,58 @@ TEST_F(PreferencesTest, UnreadableContentThatCannotBeReplacedIsKeptAsideOnceAndS
   EXPECT_TRUE(foundation::isEqual(decodeFile(storeFile), dictionary({{"a", integer(1)}})));
 }
 
-// A name of a temporary of `name` in the folder, as a writer killed mid-write would have left it:
-// the shape of a live writer's, with other random letters.
-std::string staleTemporaryOf(int folder, const std::string& name, std::string_view letters) {
-  const std::string live = corefoundation::FileReplacement::write(folder, name, "", Flush::No)->temporary();
-  return live.substr(0, live.size() - letters.size()) + std::string(letters);
+// A hard link that fails as a file system makes it fail.
+int linkError = 0;
+int failingLink(int, const char*, int, const char*, int) {
+  errno = linkError;
+  return -1;
+}
+
+// Unreadable content is kept aside by a hard link. Where the link's failure says the file system
+// has none (vfat's EPERM, EOPNOTSUPP, ENOSYS), the file is moved aside instead and the change made;
+// any other failure (out of inodes, too many links, a quota, read-only, a failing disk) fails the
+// change with its reason, and the file stays at its name as it was, kept aside nowhere.
+TEST_F(PreferencesTest, KeepingAsideWhereNoLinkCanBeMadeMovesTheFileOnlyWhereTheFileSystemHasNoLinks) {
+  const struct {
+    int error;
+    bool movedAside;
+  } cases[] = {{EPERM, true},   {EOPNOTSUPP, true}, {ENOSYS, true}, {ENOSPC, false},
+               {EMLINK, false}, {EDQUOT, false},    {EROFS, false}, {EIO, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::strerror(c.error));
+    std::filesystem::remove_all(storeFile.parent_path());
+    writeBytes(storeFile, "not a property list");
+    CFPreferencesSetAppValue("a", integer(1), kDomain);
+    linkError = c.error;
+    testing::internal::CaptureStderr();
+    bool synchronized = false;
+    {
+      const test_support::FileReplaceCallsScope calls({.linkat = failingLink});
+      synchronized = CFPreferencesAppSynchronize(kDomain);
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::vector<PreferencesWriteFailure> failures = takePreferencesWriteFailures();
+    if (c.movedAside) {
+      EXPECT_TRUE(synchronized);
+      EXPECT_TRUE(failures.empty());
+      EXPECT_EQ(readBytes(storeFile.string() + ".unreadable-1"), "not a property list");
+      EXPECT_TRUE(foundation::isEqual(decodeFile(storeFile), dictionary({{"a", integer(1)}})));
+      EXPECT_NE(said.find("its content is kept in"), std::string::npos) << said;
+    } else {
+      EXPECT_FALSE(synchronized);
+      ASSERT_EQ(failures.size(), 1u);
+      EXPECT_EQ(failures[0].reason,
+                std::string("cannot keep its unreadable content aside: ") + std::strerror(c.error));
+      EXPECT_EQ(readBytes(storeFile), "not a property list");
+      EXPECT_EQ(countFilesContaining(storeFile.parent_path(), ".unreadable-"), 0);
+      EXPECT_EQ(said, "");
+    }
+  }
+}
+
+// A name of a temporary of `name`, as a writer killed mid-write would have left it.
+std::string staleTemporaryOf(const std::string& name, std::string_view letters) {
+  return corefoundation::temporaryPrefixOf(name) + std::string(letters);
 }
 
 // A write clears the temporaries its own file's killed writers left, once in the life of a process,
@@ -385,14 +433,17 @@ TEST_F(PreferencesTest, AWriteClearsOnlyItsOwnFilesDeadWritersTemporariesOnceInA
   std::filesystem::create_directories(folder);
   const std::string name = storeFile.filename().string();
   const FileDescriptor open(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  const std::string stale = staleTemporaryOf(open.get(), name, "Stale1");
-  std::optional<FileReplacement> live = FileReplacement::write(open.get(), name, "being written", Flush::No);
+  const std::string stale = staleTemporaryOf(name, "Stale1");
+  // Another device's writer, with a cleaner of its own, writing while the stale temporary is made.
+  corefoundation::StaleTemporaryCleaner anotherDevice;
+  std::optional<FileReplacement> live =
+      FileReplacement::write(open.get(), name, "being written", anotherDevice);
   ASSERT_TRUE(live);
   const std::string kept[] = {name + ".tmp-backup",
                               name + ".tmp-v2.bak",
                               name + ".tmp-AbC123",
                               ".tmp-0123456789abcdef-AbC123",
-                              staleTemporaryOf(open.get(), "other.plist", "AbC123"),
+                              staleTemporaryOf("other.plist", "AbC123"),
                               stale + "x",
                               live->temporary()};
   writeBytes(folder / stale, "stale");

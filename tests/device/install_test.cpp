@@ -12,17 +12,22 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 
 #include "platform/corefoundation/file_lock.h"
 #include "platform/corefoundation/file_replace.h"
+#include "platform/corefoundation/preferences.h"
 #include "platform/device/device.h"
 #include "platform/device/file_installer.h"
 #include "platform/foundation/filesystem.h"
+#include "platform/foundation/number.h"
+#include "tests/support/file_replace_calls.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 #include "tools/drivers/device_options.h"
@@ -116,20 +121,18 @@ TEST_F(InstallTest, ABootRemovesTheTemporariesAKilledInstallLeftOnceTheFolderIsI
   const fs::path libraries = hostPath("/Library/MobileSubstrate/DynamicLibraries");
   const fs::path bundle = hostPath("/Library/PreferenceBundles/Velumo.bundle");
   const foundation::FileDescriptor librariesFolder(::open(libraries.c_str(), O_RDONLY | O_DIRECTORY));
-  const foundation::FileDescriptor bundleFolder(::open(bundle.c_str(), O_RDONLY | O_DIRECTORY));
-  // The name a writer killed while writing `name` left: a live writer's, with other random letters.
-  const auto staleTemporary = [](int folder, const std::string& name) {
-    using corefoundation::FileReplacement;
-    const std::string live = FileReplacement::write(folder, name, "", corefoundation::Flush::No)->temporary();
-    return live.substr(0, live.size() - 6) + "Stale1";
+  // The name a writer killed while writing `name` left.
+  const auto staleTemporary = [](const std::string& name) {
+    return corefoundation::temporaryPrefixOf(name) + "Stale1";
   };
-  const fs::path stale[] = {libraries / staleTemporary(librariesFolder.get(), "Velumo_QE.dylib"),
-                            bundle / staleTemporary(bundleFolder.get(), "Info.plist")};
+  const fs::path stale[] = {libraries / staleTemporary("Velumo_QE.dylib"),
+                            bundle / staleTemporary("Info.plist")};
+  // Another device's writer, with a cleaner of its own.
+  corefoundation::StaleTemporaryCleaner anotherDevice;
   std::optional<corefoundation::FileReplacement> live = corefoundation::FileReplacement::write(
-      librariesFolder.get(), "Velumo_QE.plist", "another device's", corefoundation::Flush::No);
+      librariesFolder.get(), "Velumo_QE.plist", "another device's", anotherDevice);
   ASSERT_TRUE(live);
-  const fs::path kept[] = {libraries / live->temporary(),
-                           libraries / staleTemporary(librariesFolder.get(), "Other.dylib"),
+  const fs::path kept[] = {libraries / live->temporary(), libraries / staleTemporary("Other.dylib"),
                            libraries / "Velumo_QE.plist.tmp-v2.bak", libraries / "Velumo_QE.dylib.tmp-AbC123",
                            bundle / "Info.plist.tmp-backup"};
   for (const fs::path& file : stale) std::ofstream(file) << "half";
@@ -159,8 +162,22 @@ TEST_F(InstallTest, ABootRemovesTheTemporariesAKilledInstallLeftOnceTheFolderIsI
   EXPECT_EQ(contentOf(libraries / "Velumo_QE.plist"), "another device's");
 }
 
-// Files wait beside their places, written whole, until one flush puts them all on the disk; only
-// then are they renamed into place, so after a power cut none stands empty.
+// The flushes the device asks of the disk, counted; the one of `failingFlushOf` fails (as a disk
+// that cannot write would make it fail).
+int flushes = 0;
+ino_t failingFlushOf = 0;
+int countedFlush(int fd) {
+  ++flushes;
+  struct stat flushed {};
+  if (failingFlushOf != 0 && ::fstat(fd, &flushed) == 0 && flushed.st_ino == failingFlushOf) {
+    errno = EIO;
+    return -1;
+  }
+  return ::fsync(fd);
+}
+
+// Files wait beside their places, written whole, until each is on the disk; only then are they
+// renamed into place, so after a power cut none stands empty.
 TEST_F(InstallTest, InstalledFilesAreOnTheDiskBeforeTheyTakeTheirPlaces) {
   if (!pagesNotOnDisk("/proc/self/exe")) GTEST_SKIP() << "this system cannot say what is on the disk";
   const std::string big(256 * 1024, 'x');
@@ -177,6 +194,64 @@ TEST_F(InstallTest, InstalledFilesAreOnTheDiskBeforeTheyTakeTheirPlaces) {
   EXPECT_EQ(contentOf(hostPath("/var/two/two.bin")), big);
   ASSERT_EQ(boot(), "");
   for (const auto& [file, identity] : identities(folder.path())) EXPECT_EQ(pagesNotOnDisk(file), 0u) << file;
+}
+
+// A flush that fails puts no file in its place, whichever file it was, and the install fails with
+// the reason: the flushes come before every rename.
+TEST_F(InstallTest, AFileThatCannotBeFlushedFailsTheInstallAndNoFileTakesItsPlace) {
+  const test_support::FileReplaceCallsScope calls({.fsync = countedFlush});
+  for (const char* failing : {"/Library/a.plist", "/var/b/b.bin"}) {
+    SCOPED_TRACE(failing);
+    fs::remove_all(hostPath("/Library"));
+    fs::remove_all(hostPath("/var"));
+    device::FileInstaller installer(folder.path());
+    installer.installExactly("/Library/a.plist", "a");
+    installer.installWhereMissing("/var/b/b.bin", "b");
+    // The temporary of the file whose flush fails: the one new file in its folder.
+    const fs::path failingFolder = hostPath(fs::path(failing).parent_path().string());
+    ASSERT_EQ(std::distance(fs::directory_iterator(failingFolder), fs::directory_iterator()), 1);
+    struct stat temporary {};
+    ASSERT_EQ(::stat(fs::directory_iterator(failingFolder)->path().c_str(), &temporary), 0);
+    failingFlushOf = temporary.st_ino;
+    installer.finish();
+    failingFlushOf = 0;
+    EXPECT_EQ(installer.failure(), std::string(failing) + ": cannot flush it to disk: Input/output error");
+    EXPECT_FALSE(fs::exists(hostPath("/Library/a.plist")));
+    EXPECT_FALSE(fs::exists(hostPath("/var/b/b.bin")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(failingFolder), fs::directory_iterator()), 0)
+        << "a temporary is left";
+  }
+}
+
+// A kept device flushes each file it writes and each folder it renames in, once, and nothing else;
+// a device removed at the end of its run flushes nothing, neither its installs nor its store.
+TEST_F(InstallTest, AKeptDeviceFlushesItsOwnFilesAndFoldersAndADisposableOneNothing) {
+  const test_support::FileReplaceCallsScope calls({.fsync = countedFlush});
+  for (const foundation::Durability durability :
+       {foundation::Durability::Flushed, foundation::Durability::NotFlushed}) {
+    const bool kept = durability == foundation::Durability::Flushed;
+    SCOPED_TRACE(kept ? "kept" : "removed at the end of its run");
+    test_support::TempFolder root{"velumo-install-flushes"};
+    flushes = 0;
+    device::Device device(drivers::deviceOptions(root.path(), {.durability = durability}));
+    ASSERT_EQ(device.installFailure(), "");
+    device.launch(device::kSettingsBundleId)->run([] {
+      corefoundation::CFPreferencesSetAppValue("a", foundation::NSNumber::numberWithInteger(1),
+                                               "com.example.flushes");
+      EXPECT_TRUE(corefoundation::CFPreferencesAppSynchronize("com.example.flushes"));
+    });
+    // Every file written, and each folder that holds one, but the lock files (made, never replaced).
+    int files = 0;
+    std::set<fs::path> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(root.path()))
+      if (entry.is_regular_file() && !entry.is_symlink() &&
+          !entry.path().filename().string().ends_with(".lock")) {
+        ++files;
+        folders.insert(entry.path().parent_path());
+      }
+    ASSERT_GT(files, 100);
+    EXPECT_EQ(flushes, kept ? files + int(folders.size()) : 0);
+  }
 }
 
 TEST_F(InstallTest, AFileThatCannotBeWrittenIsNamedWithItsReasonAndNeverLeftHalfWritten) {

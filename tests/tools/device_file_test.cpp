@@ -1,15 +1,20 @@
-// The `file` and `wallpaper` steps as another program on the device: where links inside the device
-// lead them, and what a write that fails leaves behind.
+// The `file`, `wallpaper` and `flipswitch` steps as another program on the device: where links inside
+// the device lead them, and what a write that fails or is killed leaves behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/corefoundation/file_replace.h"
+#include "platform/corefoundation/stale_temporaries.h"
+#include "platform/outside/flipswitch_panel.h"
 #include "store/names.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/path_swapper.h"
@@ -132,6 +137,43 @@ TEST_F(DeviceFileStep, AWriteThatFailsLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(contentOf(root / "Library/x.plist"), old);
   for (const auto& entry : fs::directory_iterator(root / "Library"))
     EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+// A write killed between its flush and its rename leaves its temporary; the next write of that file
+// on the device removes it, whichever step writes it (the wallpaper's 64 MiB, a file, the switch
+// panel's library), and leaves a live writer's temporary and a person's look-alike files.
+TEST_F(DeviceFileStep, EachWriteRemovesWhatKilledWritersOfItsFileLeft) {
+  const struct {
+    const char* devicePath;
+    std::string step;
+  } cases[] = {
+      {store::kLockScreenWallpaperPath, "wallpaper 2 2"},
+      {"/Library/x.plist", "file \"/Library/x.plist\" {\"a\": 1}"},
+      {outside::kFlipswitchLibraryPath, "flipswitch \"com.a.wifi\" \"Wi-Fi\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    const fs::path target = root / fs::path(c.devicePath).relative_path();
+    const std::string name = target.filename().string();
+    fs::create_directories(target.parent_path());
+    const fs::path stale = target.parent_path() / (corefoundation::temporaryPrefixOf(name) + "Stale1");
+    std::ofstream(stale) << "half written";
+    // Another device's writer, with a cleaner of its own, still writing the same file.
+    const foundation::FileDescriptor folder(::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY));
+    corefoundation::StaleTemporaryCleaner anotherDevice;
+    std::optional<corefoundation::FileReplacement> live =
+        corefoundation::FileReplacement::write(folder.get(), name, "another device's", anotherDevice);
+    ASSERT_TRUE(live);
+    const fs::path kept[] = {target.parent_path() / live->temporary(), target.string() + ".tmp-backup",
+                             target.parent_path() / (corefoundation::temporaryPrefixOf("other") + "Stale1")};
+    for (const fs::path& file : kept)
+      if (!fs::exists(file)) std::ofstream(file) << "a person's";
+
+    EXPECT_EQ(run(c.step + "\n"), 0) << errors.str();
+    EXPECT_TRUE(fs::is_regular_file(target));
+    EXPECT_FALSE(fs::exists(stale));
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
@@ -80,6 +82,16 @@ TEST(DeviceTool, ADeviceFolderThatCannotHoldADeviceIsRefusedBeforeAnyStep) {
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "new" / "device"));
   EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "new" / "device")) << "the write test leaves nothing";
+
+  // Nor is anything named there for a moment, which a run killed while it checks would leave.
+  const std::filesystem::path kept = folder.path() / "new" / "device";
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, kept.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+  EXPECT_EQ(device_tool::prepareDeviceRoot(kept), "");
+  char events[4096];
+  EXPECT_EQ(::read(watch, events, sizeof events), -1) << "the write test named a file in the folder";
+  ::close(watch);
 }
 
 TEST(DeviceTool, AScenarioFileThatCannotBeReadIsRefusedBeforeAnyStep) {

@@ -159,26 +159,32 @@ TEST(FolderRemoval, AFileSystemMountedOnOrInTheFolderIsLeftAsItWas) {
 
 TEST(FolderGuardian, AFolderItCannotRemoveIsNamedAndFailsARunThatWentWell) {
   test_support::TempFolder temporary{"velumo-guardian"};
-  const fs::path errors = temporary.path() / "errors";
+  test_support::TempFolder errorsFolder{"velumo-guardian-errors"};
+  const fs::path errors = errorsFolder.path() / "errors";
   const struct {
     int runStatus;
     int status;
   } cases[] = {{0, 1}, {3, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.runStatus);
-    const fs::path folder = temporary.path() / "device";
-    fs::create_directories(folder / "folder");
-    std::ofstream(folder / "folder" / "file") << "x";
     // One descriptor of its own: the folder opens, the folder in it cannot.
     const int status = inChildProcess(4, [&] {
       const int output = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
       if (output < 0 || ::dup2(output, STDERR_FILENO) < 0) return 126;
       ::close(output);
-      if (device_tool::guardFolderWhileRunning(folder)) ::_exit(c.runStatus);  // the run
+      ::setenv("TMPDIR", temporary.path().c_str(), 1);
+      if (device_tool::guardFolderWhileRunning()) {  // the run
+        fs::path folder;
+        if (!device_tool::makeGuardedFolder(folder).empty()) ::_exit(125);
+        fs::create_directories(folder / "folder");
+        std::ofstream(folder / "folder" / "file") << "x";
+        ::_exit(c.runStatus);
+      }
       return 127;
     });
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), c.status);
+    const fs::path folder = fs::directory_iterator(temporary.path())->path();
     std::ostringstream told;
     told << std::ifstream(errors).rdbuf();
     EXPECT_EQ(told.str(), "velumo-device: cannot remove " + folder.string() + ": Too many open files\n");

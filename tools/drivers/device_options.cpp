@@ -43,6 +43,7 @@ device::DeviceOptions deviceOptions(const std::filesystem::path& root, const Dev
     options.screen = {768, 1024, 2};
   }
   options.tapticEngine = setup.tapticEngine;
+  options.durability = setup.durability;
   options.apps = apps(setup);
 
   const Installed& installed = setup.installed;

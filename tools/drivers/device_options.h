@@ -31,6 +31,8 @@ struct DeviceSetup {
   std::vector<device::AppDefinition> moreApps = {};           // apps beside the standard ones
   std::vector<device::Framework> frameworksInEveryApp = {};   // set up last in every app, the above too
   Installed installed = {};
+  // NotFlushed for a device whose folder is removed at the end of its run: it flushes nothing.
+  foundation::Durability durability = foundation::Durability::Flushed;
 };
 
 device::DeviceOptions deviceOptions(const std::filesystem::path& root, const DeviceSetup& setup = {});
