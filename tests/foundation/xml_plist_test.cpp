@@ -6,6 +6,7 @@
 // so the table's plistlib column is checked against plistlib itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -151,6 +152,19 @@ const std::vector<Case>& cases() {
        "<?xml version=\"1.0\" encoding=\"windows-1252\"?><plist><string>\x80</string></plist>", "\"€\""},
       {"a byte that stands for nothing in its encoding",
        "<?xml version=\"1.0\" encoding=\"windows-1252\"?><plist><string>\x81</string></plist>", kUnreadable},
+      {"encoding names as Python spells them",
+       "<?xml version=\"1.0\" encoding=\"latin-1\"?><plist><array><string>caf\xE9</string>"
+       "</array></plist>",
+       "[\"café\"]"},
+      {"UTF-8 by another name: ASCII only, as plistlib reads it",
+       "<?xml version=\"1.0\" encoding=\"utf8\"?><plist><string>caf\xC3\xA9</string></plist>", kUnreadable},
+      {"the characters of Python's Mac tables, where the C library's differ",
+       "<?xml version=\"1.0\" encoding=\"macintosh\"?><plist><string>\xC6\xF0</string></plist>",
+       "\"\u2206\uF8FF\""},
+      {"the euro sign of Mac Cyrillic",
+       "<?xml version=\"1.0\" encoding=\"mac-cyrillic\"?><plist><string>\xFF</string></plist>", "\"€\""},
+      {"an encoding the C library knows and Python does not",
+       "<?xml version=\"1.0\" encoding=\"VISCII\"?><plist><string>a</string></plist>", kUnreadable},
       {"a multi-byte encoding expat does not know",
        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><plist><string>A</string></plist>", kUnreadable},
       {"an encoding nobody knows", "<?xml version=\"1.0\" encoding=\"no-such\"?><plist><true/></plist>",
@@ -306,12 +320,26 @@ TEST_F(XmlPlistTest, ReadsEachFileToItsValue) {
   }
 }
 
+// The system interpreter when there is one: a version-manager shim costs most of a second per start.
+std::string pythonWithPlistlib() {
+  const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+  return std::system((python + " -c 'import plistlib' >/dev/null 2>&1").c_str()) == 0 ? python : "";
+}
+
+std::string outputOf(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return output;
+}
+
 // The table's plistlib column is what plistlib itself reads.
 TEST_F(XmlPlistTest, PlistlibReadsWhatTheTableSays) {
-  // The system interpreter when there is one: a version-manager shim costs most of a second per start.
-  const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-  if (std::system((python + " -c 'import plistlib' >/dev/null 2>&1").c_str()) != 0)
-    GTEST_SKIP() << "python3 is not installed";
+  const std::string python = pythonWithPlistlib();
+  if (python.empty()) GTEST_SKIP() << "python3 is not installed";
   test_support::TempFolder folder;
   std::string command = python + " '" VELUMO_PLISTLIB_VALUES_SCRIPT "'";
   for (std::size_t i = 0; i < cases().size(); ++i) {
@@ -319,19 +347,54 @@ TEST_F(XmlPlistTest, PlistlibReadsWhatTheTableSays) {
     std::ofstream(path, std::ios::binary) << cases()[i].xml;
     command += " '" + path.string() + "'";
   }
-  std::string output;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    ::pclose(pipe);
-  }
-  std::istringstream lines(output);
+  std::istringstream lines(outputOf(command));
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.what);
     std::string line;
     ASSERT_TRUE(std::getline(lines, line));
     EXPECT_EQ(line, c.plistlib);
   }
+}
+
+// What this reader reads from a one-string list declaring `encoding` and holding `byte`, in the form
+// plistlib_encodings.py prints plistlib's: the text's UTF-8 in hexadecimal, or `-`.
+std::string readInEncoding(const std::string& encoding, unsigned char byte) {
+  const std::string xml = "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?><plist><string>" +
+                          static_cast<char>(byte) + "</string></plist>";
+  const Ref<Object> read = decodePropertyList(xml);
+  if (!read) return "-";
+  auto* string = dynamic_cast<const NSString*>(read.get());
+  if (!string) return "?";
+  std::string hex;
+  for (unsigned char c : string->utf8()) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02x", c);
+    hex += digits;
+  }
+  return hex;
+}
+
+// Every encoding name Python knows, spelled as a declaration may spell it, and a few it does not:
+// each byte reads as plistlib reads it (the same character, or refused alike).
+TEST_F(XmlPlistTest, DeclaredEncodingsReadAsPlistlibReadsThem) {
+  const std::string python = pythonWithPlistlib();
+  if (python.empty()) GTEST_SKIP() << "python3 is not installed";
+  std::istringstream lines(outputOf(python + " '" VELUMO_PLISTLIB_ENCODINGS_SCRIPT "'"));
+  std::vector<std::string> names;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string name, field;
+    fields >> name;
+    names.push_back(name);
+    while (fields >> field) {
+      const auto byte = static_cast<unsigned char>(std::stoi(field.substr(0, 2), nullptr, 16));
+      EXPECT_EQ(field.substr(0, 3) + readInEncoding(name, byte), field) << "encoding=\"" << name << "\"";
+    }
+  }
+  // The names a store was once refused for, and those that once read to other characters, were tried.
+  for (const char* name : {"utf8", "UTF8", "cp65001", "latin-1", "iso_8859_1", "mac-roman", "macroman",
+                           "windows-1255", "windows-1258", "macintosh", "mac-cyrillic", "x-mac-roman"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
 TEST_F(XmlPlistTest, StringsTablesInXmlReadAsPropertyLists) {
