@@ -400,11 +400,17 @@ TEST_F(XmlPlistTest, DeclaredEncodingsReadAsPlistlibReadsThem) {
 TEST_F(XmlPlistTest, StringsTablesInXmlReadAsPropertyLists) {
   const std::string table =
       "<plist><dict><key>Respring Confirmation</key><string>Respring now?</string></dict></plist>";
-  const std::string utf16Table = utf16(
-      u"\uFEFF<?xml version=\"1.0\" encoding=\"UTF-16\"?><plist><dict><key>Respring Confirmation</key>"
-      u"<string>Respring now?</string></dict></plist>");
-  for (const std::string& bytes : {table, kDeclaration + table + "<!-- vim: set ft=xml: -->\n",
-                                   "\xEF\xBB\xBF\n" + kDeclaration + table, utf16Table}) {
+  const std::u16string utf16Declared =
+      u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><plist><dict><key>Respring Confirmation</key>"
+      u"<string>Respring now?</string></dict></plist>";
+  // Blank lines before the declaration, in UTF-8 and in UTF-16 of either byte order.
+  std::string utf16BigEndian = "\xFE\xFF";
+  for (char16_t c : u"\r\n \t" + utf16Declared)
+    utf16BigEndian += {static_cast<char>(c >> 8), static_cast<char>(c)};
+  for (const std::string& bytes :
+       {table, kDeclaration + table + "<!-- vim: set ft=xml: -->\n", "\xEF\xBB\xBF\n" + kDeclaration + table,
+        "\n\n" + kDeclaration + table, utf16(u"\uFEFF" + utf16Declared), utf16(u"\uFEFF\n\n" + utf16Declared),
+        utf16BigEndian}) {
     SCOPED_TRACE(bytes);
     const auto read = parseStringsTable(bytes);
     ASSERT_TRUE(read);
