@@ -19,6 +19,7 @@
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/storable_text.h"
 #include "platform/foundation/strings_table.h"
+#include "platform/foundation/xml_plist_cache.h"
 #include "tests/support/foundation_runtime_test.h"
 #include "tests/support/temp_folder.h"
 
@@ -416,6 +417,21 @@ TEST_F(XmlPlistTest, StringsTablesInXmlReadAsPropertyLists) {
     ASSERT_TRUE(read);
     EXPECT_EQ(read->at("Respring Confirmation"), "Respring now?");
   }
+}
+
+// The decode that keeps the last XML content in the binary form reads each content as the plain
+// decode does, whether it was the last one or not, read or refused.
+TEST_F(XmlPlistTest, KeepingTheLastXmlAsBinaryReadsAsDecodingItAfresh) {
+  const std::string one = document("<dict><key>a</key><string>caf\xC3\xA9</string></dict>");
+  const std::string other = document("<dict><key>a</key><integer>2</integer></dict>");
+  const std::string refused = document("<dict><key>a</key></dict>");
+  const std::string binary = *encodeBinaryPropertyList(decodePropertyList(other).get());
+  for (const std::string* bytes : {&one, &one, &other, &one, &refused, &refused, &binary, &other}) {
+    SCOPED_TRACE(*bytes);
+    EXPECT_EQ(dump(decodePropertyListKeepingXmlAsBinary(*bytes).get()),
+              dump(decodePropertyList(*bytes).get()));
+  }
+  EXPECT_EQ(dump(decodePropertyListKeepingXmlAsBinary(one).get()), "{\"a\": \"café\"}");
 }
 
 TEST_F(XmlPlistTest, NestingFarPastTheLimitIsRefused) {
