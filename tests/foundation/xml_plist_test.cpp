@@ -210,6 +210,7 @@ const std::vector<Case>& cases() {
        "[nan, inf, -inf, nan]"},
       {"a hexadecimal real: read as before", document("<real>0x1p3</real>"), "8", kUnreadable},
       {"letters after a real", document("<real>1.5x</real>"), kUnreadable},
+      {"characters in brackets after not a number", document("<real>nan(12)</real>"), kUnreadable},
       {"a real past a double's range", document("<real>1e999</real>"), kUnreadable, "inf"},
       {"a real so small it reads as 0", document("<real>1e-999</real>"), kUnreadable, "0"},
       {"a real grouped with underscores", document("<real>1_0.5</real>"), kUnreadable, "10.5"},
