@@ -11,7 +11,6 @@
 
 #include "platform/foundation/big_endian.h"
 #include "platform/foundation/binary_plist_check.h"
-#include "platform/foundation/binary_plist_layout.h"
 #include "platform/foundation/binary_plist_reader.h"
 #include "platform/foundation/binary_plist_writer.h"
 #include "platform/foundation/foundation.h"
@@ -415,17 +414,6 @@ TEST_F(BinaryPlistTest, TextHeldInManyPlacesMayAddNoMoreBytesThanTheBound) {
   EXPECT_FALSE(decodePropertyList(handMadeArrayOfOneLeaf(6, text)));
 }
 
-// `bytes` with each empty UTF-16 string an empty ASCII one: libplist refuses the one, and plistlib
-// reads it as the other.
-std::string withEmptyUtf16AsAscii(std::string bytes) {
-  const auto trailer = readBinaryPlistTrailer(bytes);
-  if (!trailer) return bytes;
-  for (std::uint64_t index = 0; index < trailer->objectCount; ++index)
-    if (const auto offset = readObjectOffset(bytes, *trailer, index); offset && bytes[*offset] == '\x60')
-      bytes[*offset] = '\x50';
-  return bytes;
-}
-
 // Where the store reads a list, libplist reads it alike (an empty UTF-16 string as the empty ASCII
 // one it stands for).
 TEST_F(BinaryPlistTest, MutatedListsThatAreReadReadAsLibplistReadsThem) {
@@ -449,7 +437,8 @@ TEST_F(BinaryPlistTest, MutatedListsThatAreReadReadAsLibplistReadsThem) {
     const Ref<Object> own = decodePropertyList(bytes);
     if (!own) continue;
     ++ownAnswers;
-    const Ref<Object> general = test_support::decodeWithLibplist(withEmptyUtf16AsAscii(bytes));
+    const Ref<Object> general =
+        test_support::decodeWithLibplist(test_support::withEmptyUtf16StringsAsAscii(bytes));
     ASSERT_TRUE(sameValue(own.get(), general.get()))
         << "run " << run << "\nown: " << describe(own.get()) << "\nlibplist: " << describe(general.get());
   }

@@ -21,6 +21,7 @@
 #include "platform/foundation/strings_table.h"
 #include "platform/foundation/xml_plist_cache.h"
 #include "tests/support/foundation_runtime_test.h"
+#include "tests/support/plistlib_form.h"
 #include "tests/support/temp_folder.h"
 
 using namespace foundation;
@@ -46,69 +47,6 @@ std::string nestedArrays(int levels, const std::string& leaf) {
   body += leaf;
   for (int i = 0; i < levels; ++i) body += "</array>";
   return body;
-}
-
-std::string real(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
-}
-
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      out += {'\\', c};
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-// A value in the form plistlib_values.py prints plistlib's.
-std::string dump(const Object* value) {
-  if (!value) return kUnreadable;
-  if (auto* number = dynamic_cast<const NSNumber*>(value)) {
-    if (number->kind() == NSNumber::Kind::Bool) return number->boolValue() ? "true" : "false";
-    if (number->isReal()) return real(number->doubleValue());
-    return number->isUnsignedAboveSignedRange() ? std::to_string(number->unsignedLongLongValue())
-                                                : std::to_string(number->longLongValue());
-  }
-  if (auto* string = dynamic_cast<const NSString*>(value)) return quoted(string->utf8());
-  if (auto* data = dynamic_cast<const NSData*>(value)) {
-    std::string out = "<";
-    for (unsigned char c : data->bytes()) {
-      char hex[3];
-      std::snprintf(hex, sizeof hex, "%02x", c);
-      out += hex;
-    }
-    return out + ">";
-  }
-  if (auto* date = dynamic_cast<const NSDate*>(value))
-    return "@" + real(date->timeIntervalSinceReferenceDate());
-  if (auto* array = dynamic_cast<const NSArray*>(value)) {
-    std::string out = "[";
-    for (const Ref<Object>& item : array->objects()) out += (out.size() > 1 ? ", " : "") + dump(item.get());
-    return out + "]";
-  }
-  if (auto* dictionary = dynamic_cast<const NSDictionary*>(value)) {
-    std::string out = "{";
-    for (const auto& [key, item] : dictionary->entries())
-      out += (out.size() > 1 ? ", " : "") + quoted(key) + ": " + dump(item.get());
-    return out + "}";
-  }
-  return "?";
 }
 
 // `text` (Latin-1 only) in UTF-16, little-endian.
@@ -231,6 +169,8 @@ const std::vector<Case>& cases() {
       {"blanks before a date, or one-digit fields: read as before",
        document("<array><date>\n1999-12-31T23:59:59Z\n</date><date>2020-1-2T3:4:5Z</date></array>"),
        "[@-31622401, @599627045]", kUnreadable},
+      {"a date of year 0, before any plistlib holds: read as before",
+       document("<date>0-01-01T00:00:00Z</date>"), "@-63145526400", kUnreadable},
       {"the 29th of February of a common year", document("<date>2026-02-29T00:00:00Z</date>"), kUnreadable},
       {"the 31st of April", document("<date>2026-04-31T00:00:00Z</date>"), kUnreadable},
       {"a leap second", document("<date>2016-12-31T23:59:60Z</date>"), kUnreadable},
@@ -318,7 +258,7 @@ const std::vector<Case>& cases() {
 TEST_F(XmlPlistTest, ReadsEachFileToItsValue) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(dump(decodePropertyList(c.xml).get()), c.read);
+    EXPECT_EQ(test_support::plistlibForm(decodePropertyList(c.xml).get()), c.read);
   }
 }
 
@@ -350,11 +290,18 @@ TEST_F(XmlPlistTest, PlistlibReadsWhatTheTableSays) {
     command += " '" + path.string() + "'";
   }
   std::istringstream lines(outputOf(command));
+  // The store's fuzz target takes plistlib's reading with the forms read as before as the values the
+  // store must read wherever it reads the file: so it is, for each file of the table.
+  std::istringstream linesReadAsBefore(outputOf(command + " --forms-read-as-before"));
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.what);
-    std::string line;
+    std::string line, lineReadAsBefore;
     ASSERT_TRUE(std::getline(lines, line));
     EXPECT_EQ(line, c.plistlib);
+    ASSERT_TRUE(std::getline(linesReadAsBefore, lineReadAsBefore));
+    if (c.read != kUnreadable) {
+      EXPECT_EQ(lineReadAsBefore, c.read);
+    }
   }
 }
 
@@ -429,10 +376,10 @@ TEST_F(XmlPlistTest, KeepingTheLastXmlAsBinaryReadsAsDecodingItAfresh) {
   const std::string binary = *encodeBinaryPropertyList(decodePropertyList(other).get());
   for (const std::string* bytes : {&one, &one, &other, &one, &refused, &refused, &binary, &other}) {
     SCOPED_TRACE(*bytes);
-    EXPECT_EQ(dump(decodePropertyListKeepingXmlAsBinary(*bytes).get()),
-              dump(decodePropertyList(*bytes).get()));
+    EXPECT_EQ(test_support::plistlibForm(decodePropertyListKeepingXmlAsBinary(*bytes).get()),
+              test_support::plistlibForm(decodePropertyList(*bytes).get()));
   }
-  EXPECT_EQ(dump(decodePropertyListKeepingXmlAsBinary(one).get()), "{\"a\": \"café\"}");
+  EXPECT_EQ(test_support::plistlibForm(decodePropertyListKeepingXmlAsBinary(one).get()), "{\"a\": \"café\"}");
 }
 
 TEST_F(XmlPlistTest, NestingFarPastTheLimitIsRefused) {

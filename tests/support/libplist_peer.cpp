@@ -12,6 +12,7 @@
 #include "platform/foundation/array.h"
 #include "platform/foundation/big_endian.h"
 #include "platform/foundation/binary_plist_check.h"
+#include "platform/foundation/binary_plist_layout.h"
 #include "platform/foundation/dictionary.h"
 #include "platform/foundation/number.h"
 #include "platform/foundation/opaque_values.h"
@@ -285,6 +286,16 @@ std::optional<std::string> encodeWithLibplist(const Object* object) {
 
 std::optional<std::string> encodeXmlPropertyList(const Object* object) {
   return encode(object, plist_to_xml);
+}
+
+std::string withEmptyUtf16StringsAsAscii(std::string bytes) {
+  const auto trailer = foundation::readBinaryPlistTrailer(bytes);
+  if (!trailer) return bytes;
+  for (std::uint64_t index = 0; index < trailer->objectCount; ++index)
+    if (const auto offset = foundation::readObjectOffset(bytes, *trailer, index);
+        offset && bytes[*offset] == '\x60')
+      bytes[*offset] = '\x50';
+  return bytes;
 }
 
 }  // namespace test_support
