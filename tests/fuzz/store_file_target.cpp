@@ -20,7 +20,9 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/foundation/binary_plist_layout.h"
 #include "store/store.h"
@@ -145,14 +147,27 @@ void requireOtherValuesKept(plist_t before, plist_t after, const std::string& ar
   }
 }
 
+test_support::PlistlibReader& plistlib() {
+  static test_support::PlistlibReader reader(VELUMO_PLISTLIB_VALUES_SCRIPT, {"--forms-read-as-before"});
+  static bool told = false;
+  if (!reader.available() && !std::exchange(told, true))
+    std::cerr << "store_file: python3 with plistlib cannot be run; XML values are not checked\n";
+  return reader;
+}
+
+// Nothing the store does closes a descriptor it does not own, such as plistlib's pipes.
+void requirePipesIntact() {
+  if (!plistlib().pipesIntact()) std::cerr << "store_file: a descriptor of plistlib's pipes was closed\n";
+  require(plistlib().pipesIntact());
+}
+
 // An XML list the store reads, plistlib reads alike: the file at `path`, read by the store as `read`.
 void requirePlistlibReadsAlike(const std::filesystem::path& path, const Object* read) {
-  static test_support::PlistlibReader plistlib(VELUMO_PLISTLIB_VALUES_SCRIPT, {"--forms-read-as-before"});
-  static bool told = false;
-  if (!plistlib.available() && !std::exchange(told, true))
-    std::cerr << "store_file: python3 with plistlib cannot be run; XML values are not checked\n";
-  const std::optional<std::string> plistlibRead = plistlib.read(path);
-  if (!plistlibRead) return;
+  requirePipesIntact();
+  if (!plistlib().available()) return;
+  const std::optional<std::string> plistlibRead = plistlib().read(path);
+  if (!plistlibRead) std::cerr << "store_file: plistlib stopped answering\n";
+  require(plistlibRead.has_value());
   const std::string storeRead = test_support::plistlibForm(read);
   if (*plistlibRead != storeRead)
     std::cerr << "store_file: the store reads\n  " << storeRead << "\nwhere plistlib reads\n  "
@@ -197,5 +212,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             plist_get_node_type(is.root.get()) == PLIST_DICT);
     requireOtherValuesKept(was.root.get(), is.root.get(), std::string(area), "fuzzKey");
   }
+  requirePipesIntact();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/foundation/array.h"
 #include "platform/foundation/big_endian.h"
@@ -289,13 +290,29 @@ std::optional<std::string> encodeXmlPropertyList(const Object* object) {
 }
 
 std::string withEmptyUtf16StringsAsAscii(std::string bytes) {
+  // Objects may overlap in a list another program wrote, so the marker is not changed in place: an
+  // empty ASCII string is added after the objects, and the table, in eight-byte offsets, names it
+  // instead of each empty UTF-16 one.
   const auto trailer = foundation::readBinaryPlistTrailer(bytes);
   if (!trailer) return bytes;
-  for (std::uint64_t index = 0; index < trailer->objectCount; ++index)
-    if (const auto offset = foundation::readObjectOffset(bytes, *trailer, index);
-        offset && bytes[*offset] == '\x60')
-      bytes[*offset] = '\x50';
-  return bytes;
+  std::vector<std::uint64_t> offsets;
+  bool replaced = false;
+  for (std::uint64_t index = 0; index < trailer->objectCount; ++index) {
+    const auto offset = foundation::readObjectOffset(bytes, *trailer, index);
+    if (!offset) return bytes;
+    replaced |= bytes[*offset] == '\x60';
+    offsets.push_back(bytes[*offset] == '\x60' ? trailer->tableStart : *offset);
+  }
+  if (!replaced) return bytes;
+  std::string list = bytes.substr(0, trailer->tableStart) + "\x50";
+  for (std::uint64_t offset : offsets) foundation::appendBigEndian(list, offset, 8);
+  list.append(bytes, bytes.size() - 32, 6);  // the trailer's unused bytes and sort version
+  list += '\x08';
+  list += static_cast<char>(trailer->referenceSize);
+  foundation::appendBigEndian(list, trailer->objectCount, 8);
+  foundation::appendBigEndian(list, trailer->root, 8);
+  foundation::appendBigEndian(list, trailer->tableStart + 1, 8);
+  return list;
 }
 
 }  // namespace test_support

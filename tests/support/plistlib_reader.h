@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,13 +49,24 @@ class PlistlibReader {
     answers_ = ::fdopen(fromChild[0], "r");
     if (!started) child_ = -1;
     // The script says `ready` once plistlib is imported; without Python or plistlib, nothing comes.
-    if (!started || !requests_ || !answers_ || answer() != "ready") stop();
+    if (!started || !requests_ || !answers_ || answer() != "ready") {
+      stop();
+      return;
+    }
+    requestsPipe_ = pipeOf(requests_);
+    answersPipe_ = pipeOf(answers_);
   }
   PlistlibReader(const PlistlibReader&) = delete;
   PlistlibReader& operator=(const PlistlibReader&) = delete;
   ~PlistlibReader() { stop(); }
 
   bool available() const { return answers_ != nullptr; }
+
+  // Whether the descriptors of its two pipes are still the pipes: code that closes a descriptor it
+  // does not own (twice, or a stale number) would take them.
+  bool pipesIntact() const {
+    return !available() || (pipeOf(requests_) == requestsPipe_ && pipeOf(answers_) == answersPipe_);
+  }
 
   // plistlib's reading of the file at `path` (no line end in it); nothing when it cannot be asked.
   std::optional<std::string> read(const std::filesystem::path& path) {
@@ -76,6 +88,11 @@ class PlistlibReader {
     return std::nullopt;
   }
 
+  static ino_t pipeOf(std::FILE* file) {
+    struct stat status {};
+    return ::fstat(::fileno(file), &status) == 0 && S_ISFIFO(status.st_mode) ? status.st_ino : 0;
+  }
+
   void stop() {
     if (requests_) std::fclose(requests_);  // the script ends at the end of its input
     if (answers_) std::fclose(answers_);
@@ -85,6 +102,7 @@ class PlistlibReader {
   }
 
   pid_t child_ = -1;
+  ino_t requestsPipe_ = 0, answersPipe_ = 0;
   std::FILE* requests_ = nullptr;
   std::FILE* answers_ = nullptr;
 };
