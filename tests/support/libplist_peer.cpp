@@ -298,10 +298,13 @@ std::string withEmptyUtf16StringsAsAscii(std::string bytes) {
   std::vector<std::uint64_t> offsets;
   bool replaced = false;
   for (std::uint64_t index = 0; index < trailer->objectCount; ++index) {
+    // An entry that names no object is kept as it is, for libplist to judge as before.
+    const auto entry = foundation::readBigEndian(bytes, trailer->tableStart + index * trailer->offsetSize,
+                                                 trailer->offsetSize);
     const auto offset = foundation::readObjectOffset(bytes, *trailer, index);
-    if (!offset) return bytes;
-    replaced |= bytes[*offset] == '\x60';
-    offsets.push_back(bytes[*offset] == '\x60' ? trailer->tableStart : *offset);
+    const bool emptyUtf16 = offset && bytes[*offset] == '\x60';
+    replaced |= emptyUtf16;
+    offsets.push_back(emptyUtf16 ? trailer->tableStart : entry.value_or(0));
   }
   if (!replaced) return bytes;
   std::string list = bytes.substr(0, trailer->tableStart) + "\x50";
