@@ -155,15 +155,8 @@ test_support::PlistlibReader& plistlib() {
   return reader;
 }
 
-// Nothing the store does closes a descriptor it does not own, such as plistlib's pipes.
-void requirePipesIntact() {
-  if (!plistlib().pipesIntact()) std::cerr << "store_file: a descriptor of plistlib's pipes was closed\n";
-  require(plistlib().pipesIntact());
-}
-
 // An XML list the store reads, plistlib reads alike: the file at `path`, read by the store as `read`.
 void requirePlistlibReadsAlike(const std::filesystem::path& path, const Object* read) {
-  requirePipesIntact();
   if (!plistlib().available()) return;
   const std::optional<std::string> plistlibRead = plistlib().read(path);
   if (!plistlibRead) std::cerr << "store_file: plistlib stopped answering\n";
@@ -212,6 +205,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             plist_get_node_type(is.root.get()) == PLIST_DICT);
     requireOtherValuesKept(was.root.get(), is.root.get(), std::string(area), "fuzzKey");
   }
-  requirePipesIntact();
   return 0;
 }

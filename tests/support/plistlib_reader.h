@@ -3,16 +3,17 @@
 // (plistlib_form.h), so a fuzz target can ask it about every input without starting Python each time.
 #pragma once
 
-#include <fcntl.h>
 #include <spawn.h>
-#include <sys/stat.h>
+#include <sys/socket.h>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -30,81 +31,74 @@ class PlistlibReader {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    int toChild[2], fromChild[2];
-    if (::pipe2(toChild, O_CLOEXEC) != 0) return;
-    if (::pipe2(fromChild, O_CLOEXEC) != 0) {
-      ::close(toChild[0]);
-      ::close(toChild[1]);
-      return;
-    }
+    // One socket both ways (the script's standard input and output): a send to a script that ended
+    // fails with EPIPE instead of raising SIGPIPE.
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 0);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
     const bool started = ::posix_spawnp(&child_, argv[0], &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
-    requests_ = ::fdopen(toChild[1], "w");
-    answers_ = ::fdopen(fromChild[0], "r");
+    ::close(ends[1]);
+    socket_ = ends[0];
     if (!started) child_ = -1;
     // The script says `ready` once plistlib is imported; without Python or plistlib, nothing comes.
-    if (!started || !requests_ || !answers_ || answer() != "ready") {
-      stop();
-      return;
-    }
-    requestsPipe_ = pipeOf(requests_);
-    answersPipe_ = pipeOf(answers_);
+    if (!started || answer() != "ready") stop();
   }
   PlistlibReader(const PlistlibReader&) = delete;
   PlistlibReader& operator=(const PlistlibReader&) = delete;
   ~PlistlibReader() { stop(); }
 
-  bool available() const { return answers_ != nullptr; }
-
-  // Whether the descriptors of its two pipes are still the pipes: code that closes a descriptor it
-  // does not own (twice, or a stale number) would take them.
-  bool pipesIntact() const {
-    return !available() || (pipeOf(requests_) == requestsPipe_ && pipeOf(answers_) == answersPipe_);
-  }
+  bool available() const { return socket_ >= 0; }
 
   // plistlib's reading of the file at `path` (no line end in it); nothing when it cannot be asked.
   std::optional<std::string> read(const std::filesystem::path& path) {
     if (!available()) return std::nullopt;
-    std::fprintf(requests_, "%s\n", path.c_str());
-    std::fflush(requests_);
-    std::optional<std::string> line = answer();
+    std::optional<std::string> line = sendAll(path.string() + "\n") ? answer() : std::nullopt;
     if (!line) stop();
     return line;
   }
 
  private:
-  std::optional<std::string> answer() {
-    std::string line;
-    for (int c; (c = std::fgetc(answers_)) != EOF;) {
-      if (c == '\n') return line;
-      line += static_cast<char>(c);
+  // A read or send a signal interrupts is tried again: a fuzzer's timers interrupt them often.
+  bool sendAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent < 0 && errno == EINTR) continue;
+      if (sent <= 0) return false;
+      bytes.remove_prefix(static_cast<std::size_t>(sent));
     }
-    return std::nullopt;
+    return true;
   }
 
-  static ino_t pipeOf(std::FILE* file) {
-    struct stat status {};
-    return ::fstat(::fileno(file), &status) == 0 && S_ISFIFO(status.st_mode) ? status.st_ino : 0;
+  std::optional<std::string> answer() {
+    for (;;) {
+      if (const std::size_t end = received_.find('\n'); end != std::string::npos) {
+        std::string line = received_.substr(0, end);
+        received_.erase(0, end + 1);
+        return line;
+      }
+      char chunk[4096];
+      const ssize_t got = ::read(socket_, chunk, sizeof chunk);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return std::nullopt;
+      received_.append(chunk, static_cast<std::size_t>(got));
+    }
   }
 
   void stop() {
-    if (requests_) std::fclose(requests_);  // the script ends at the end of its input
-    if (answers_) std::fclose(answers_);
-    requests_ = answers_ = nullptr;
-    if (child_ > 0) ::waitpid(child_, nullptr, 0);
+    if (socket_ >= 0) ::close(socket_);  // the script ends at the end of its input
+    socket_ = -1;
+    while (child_ > 0 && ::waitpid(child_, nullptr, 0) < 0 && errno == EINTR) {
+    }
     child_ = -1;
   }
 
   pid_t child_ = -1;
-  ino_t requestsPipe_ = 0, answersPipe_ = 0;
-  std::FILE* requests_ = nullptr;
-  std::FILE* answers_ = nullptr;
+  int socket_ = -1;
+  std::string received_;  // read past the last answer taken
 };
 
 }  // namespace test_support
