@@ -1,8 +1,6 @@
 #include "platform/corefoundation/preferences.h"
 
 #include <map>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,11 +10,11 @@
 #include "platform/corefoundation/file_change.h"
 #include "platform/corefoundation/file_lock.h"
 #include "platform/corefoundation/preferences_domain.h"
-#include "platform/foundation/binary_plist_layout.h"
 #include "platform/foundation/dictionary.h"
 #include "platform/foundation/file_read.h"
 #include "platform/foundation/filesystem.h"
 #include "platform/foundation/property_list.h"
+#include "platform/foundation/xml_plist_cache.h"
 
 namespace corefoundation {
 
@@ -68,35 +66,6 @@ foundation::FileContent currentContent(std::string_view domain) {
   return *held->content;
 }
 
-// The XML content this OS process last decoded, in the binary form: each device process builds the
-// store's objects in its own runtime, so an unchanged XML store would otherwise be parsed once for
-// each, and for each reader in each. The binary form reads in one pass. Keyed on the bytes
-// themselves, so a change by any writer is seen; content that cannot be read is remembered too.
-struct ParsedXml {
-  std::string xml;
-  std::optional<std::string> binary;  // nothing: the XML is not a property list
-};
-
-Ref<Object> decodeStoreContent(std::string_view bytes) {
-  if (bytes.starts_with(foundation::kBinaryPlistMagic)) return foundation::decodePropertyList(bytes);
-  static std::mutex mutex;
-  static std::shared_ptr<const ParsedXml> last;
-  std::shared_ptr<const ParsedXml> parsed;
-  {
-    const std::lock_guard lock(mutex);
-    parsed = last;
-  }
-  if (parsed && parsed->xml == bytes)
-    return parsed->binary ? foundation::decodePropertyList(*parsed->binary) : nullptr;
-  Ref<Object> read = foundation::decodePropertyList(bytes);
-  std::optional<std::string> binary = read ? foundation::encodeBinaryPropertyList(read) : std::nullopt;
-  if (read && !binary) return read;  // nothing to keep it as
-  auto made = std::make_shared<const ParsedXml>(ParsedXml{std::string(bytes), std::move(binary)});
-  const std::lock_guard lock(mutex);
-  last = std::move(made);
-  return read;
-}
-
 // The last file content this process decoded, and its top level. Readers and writes read the file
 // each time (another writer may have changed it); when the bytes are the same, the objects decoded
 // last (immutable) are taken instead of decoding again.
@@ -110,7 +79,8 @@ Ref<NSDictionary> readTopLevel(std::string bytes) {
   objc::Runtime* runtime = objc::Runtime::current();
   LastDecoded* last = runtime ? &runtime->local<LastDecoded>() : nullptr;
   if (last && last->topLevel && last->bytes == bytes) return last->topLevel;
-  Ref<NSDictionary> topLevel = objc::ref_dynamic_cast<NSDictionary>(decodeStoreContent(bytes));
+  Ref<NSDictionary> topLevel =
+      objc::ref_dynamic_cast<NSDictionary>(foundation::decodePropertyListKeepingXmlAsBinary(bytes));
   if (last && topLevel) *last = {std::move(bytes), topLevel};
   return topLevel;
 }
@@ -192,8 +162,8 @@ Ref<NSDictionary> copyStoredDomain(std::string_view applicationID) {
   // A hook library reads the file whole after each change, so the bytes are seldom the last ones
   // read: they are decoded afresh (an XML store from the binary form kept of it) rather than
   // compared with and kept beside the last.
-  return objc::ref_dynamic_cast<NSDictionary>(
-      foundation::readDevicePropertyListFile(*preferencesFilePath(applicationID), &decodeStoreContent));
+  return objc::ref_dynamic_cast<NSDictionary>(foundation::readDevicePropertyListFile(
+      *preferencesFilePath(applicationID), &foundation::decodePropertyListKeepingXmlAsBinary));
 }
 
 Ref<Object> CFPreferencesCopyAppValue(const NSString* key, const NSString* applicationID) {

@@ -105,8 +105,8 @@ class BinaryPlistReader {
     if ((marker >> 4) == 0x5) {
       if (*length > trailer_.tableStart - position) return std::nullopt;
       result.assign(bytes_.data() + position, *length);
-    } else if ((marker >> 4) == 0x6) {  // libplist refuses an empty one
-      if (*length == 0 || *length > (trailer_.tableStart - position) / 2) return std::nullopt;
+    } else if ((marker >> 4) == 0x6) {
+      if (*length > (trailer_.tableStart - position) / 2) return std::nullopt;
       auto converted = utf16ToUtf8(bytes_.substr(position, *length * 2), true);
       if (!converted) return std::nullopt;
       result = std::move(*converted);

@@ -1,6 +1,6 @@
-// Which texts a property list may hold: UTF-8 without NUL. libplist hands strings over as C
-// strings and re-encodes them, so a string with a NUL or with bytes that are not UTF-8 would come
-// back cut short or merged with another key; such text is refused on both sides instead.
+// Which texts a property list may hold: UTF-8 without NUL. Other programs take a string as a C
+// string, or re-encode it, so one with a NUL or with bytes that are not UTF-8 would reach them cut
+// short or merged with another key; such text is refused, read or written, instead.
 #pragma once
 
 #include <cstddef>

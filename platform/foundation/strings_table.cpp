@@ -1,6 +1,8 @@
 #include "platform/foundation/strings_table.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/foundation/dictionary.h"
 #include "platform/foundation/property_list.h"
@@ -170,9 +172,12 @@ std::optional<StringsTable> parseStringsTable(std::string_view bytes) {
   }
   const auto first = bytes.find_first_not_of(" \t\r\n");
   // No text form starts with a tag: a property list in XML, read from the file's own bytes, in the
-  // encoding they declare.
-  if (first != std::string_view::npos && bytes[first] == '<') return fromPropertyList(file);
-  return OldStyleReader(bytes).read();
+  // encoding they declare. XML allows nothing before its declaration, and the XML reader skips blanks
+  // there only in UTF-8: in UTF-16 they are left out here (each a two-byte unit), the byte-order mark
+  // kept, so a table reads alike in either.
+  if (first == std::string_view::npos || bytes[first] != '<') return OldStyleReader(bytes).read();
+  if (!converted) return fromPropertyList(file);
+  return fromPropertyList(std::string(file.substr(0, 2)).append(file.substr(2 + 2 * first)));
 }
 
 }  // namespace foundation

@@ -1,10 +1,8 @@
 #include "platform/foundation/xml_plist_reader.h"
 
 #include <expat.h>
-#include <iconv.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -19,6 +17,7 @@
 #include "platform/foundation/number.h"
 #include "platform/foundation/storable_text.h"
 #include "platform/foundation/string.h"
+#include "platform/foundation/xml_encodings.h"
 #include "platform/foundation/xml_plist_text.h"
 
 namespace foundation {
@@ -50,35 +49,14 @@ struct Container {
   std::optional<std::string> key;  // a dictionary's key read, its value not yet
 };
 
-// An encoding expat does not know itself, named in the XML declaration: one of the C library's whose
-// every byte stands for one character (windows-1252, macintosh, ...), as Python's XML reader takes
-// them. A multi-byte or stateful one is refused.
-int XMLCALL singleByteEncoding(void*, const XML_Char* name, XML_Encoding* info) {
-  const iconv_t converter = iconv_open("UTF-32LE", name);
-  if (converter == reinterpret_cast<iconv_t>(-1)) return XML_STATUS_ERROR;
-  bool singleByte = true;
-  for (int byte = 0; byte < 256 && singleByte; ++byte) {
-    char in = static_cast<char>(byte);
-    unsigned char out[8];
-    char* inAt = &in;
-    char* outAt = reinterpret_cast<char*>(out);
-    std::size_t inLeft = 1, outLeft = sizeof out;
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
-    const std::size_t done = iconv(converter, &inAt, &inLeft, &outAt, &outLeft);
-    if (done == static_cast<std::size_t>(-1)) {
-      singleByte = errno == EILSEQ;  // a byte that stands for nothing; any other error: a longer sequence
-      info->map[byte] = -1;
-    } else if (sizeof out - outLeft == 4) {
-      info->map[byte] = out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24;
-    } else {
-      singleByte = false;  // no character, or more than one
-    }
-  }
-  iconv_close(converter);
+// An encoding expat does not know itself, named in the XML declaration: one other readers take,
+// each byte standing for the character they read (xml_encodings.h). Any other is refused.
+int XMLCALL tabledEncoding(void*, const XML_Char* name, XML_Encoding* info) {
+  if (!xmlSingleByteEncoding(name, info->map)) return XML_STATUS_ERROR;
   info->data = nullptr;
   info->convert = nullptr;
   info->release = nullptr;
-  return singleByte ? XML_STATUS_OK : XML_STATUS_ERROR;
+  return XML_STATUS_OK;
 }
 
 struct ParserDeleter {
@@ -98,7 +76,7 @@ class XmlPlistReader {
     XML_SetSkippedEntityHandler(parser_, onSkippedEntity);
     XML_SetAttlistDeclHandler(parser_, onAttributeListDeclaration);
     XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
-    XML_SetUnknownEncodingHandler(parser_, singleByteEncoding, nullptr);
+    XML_SetUnknownEncodingHandler(parser_, tabledEncoding, nullptr);
     // One call for the whole file where it fits: expat then scans each token once.
     do {
       const std::size_t chunk = std::min<std::size_t>(bytes.size(), INT_MAX);

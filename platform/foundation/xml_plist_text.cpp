@@ -94,6 +94,8 @@ Ref<Object> realFromXmlText(const std::string& text) {
   errno = 0;
   const double value = std::strtod(text.c_str(), &end);
   if (end == text.c_str() || !isXmlBlankText(std::string_view(end))) return nullptr;
+  // strtod also takes characters in brackets after nan, which say nothing of the number.
+  if (std::string_view(text.c_str(), end).ends_with(')')) return nullptr;
   // Past a double's range, or so small it reads as 0: not the number written.
   if (errno == ERANGE && (std::isinf(value) || value == 0)) return nullptr;
   return NSNumber::numberWithDouble(value);

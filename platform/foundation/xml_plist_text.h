@@ -17,7 +17,8 @@ bool isXmlBlankText(std::string_view text);
 
 // Decimal digits, or hexadecimal ones after 0x, after an optional sign.
 Ref<Object> integerFromXmlText(std::string_view text);
-// A C real as strtod reads it: decimal or hexadecimal, inf, infinity, nan.
+// A C real as strtod reads it: decimal or hexadecimal, inf, infinity, nan (without strtod's
+// characters in brackets after it).
 Ref<Object> realFromXmlText(const std::string& text);
 // Base64 in groups of four, padding only at the end and over bits that are zero.
 Ref<Object> dataFromXmlText(std::string_view text);

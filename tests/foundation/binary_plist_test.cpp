@@ -290,6 +290,28 @@ TEST_F(BinaryPlistTest, ListsTheReaderDoesNotReadOrThatStandForTooManyValuesAreN
   EXPECT_TRUE(decodePropertyList(handMadeSharedLists(15, "\x41\x01")));
 }
 
+// An empty string reads as one in either form, ASCII or UTF-16, as a value or a key, as plistlib
+// reads it.
+TEST_F(BinaryPlistTest, EmptyTextReadsEmptyInEitherForm) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* key;
+  } cases[] = {
+      {"an empty UTF-16 value", handMadeEntry("\x60"), "a"},
+      {"an empty ASCII value", handMadeEntry("\x50"), "a"},
+      {"an empty UTF-16 key", handMadePlist({"\xD1\x01\x02", "\x60", "\x50"}), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Ref<Object> read = decodePropertyList(c.bytes);
+    auto* dictionary = dynamic_cast<NSDictionary*>(read.get());
+    ASSERT_TRUE(dictionary);
+    ASSERT_EQ(dictionary->count(), 1u);
+    EXPECT_TRUE(isEqual(dictionary->objectForKey(c.key), ""_ns));
+  }
+}
+
 // An array of a four-byte count of one-byte references to object `item`.
 std::string handMadeArrayOf(std::uint32_t count, char item) {
   std::string bytes = "\xAF\x12";
@@ -392,6 +414,8 @@ TEST_F(BinaryPlistTest, TextHeldInManyPlacesMayAddNoMoreBytesThanTheBound) {
   EXPECT_FALSE(decodePropertyList(handMadeArrayOfOneLeaf(6, text)));
 }
 
+// Where the store reads a list, libplist reads it alike (an empty UTF-16 string as the empty ASCII
+// one it stands for).
 TEST_F(BinaryPlistTest, MutatedListsThatAreReadReadAsLibplistReadsThem) {
   std::vector<std::string> seeds;
   for (const Ref<Object>& list : commonLists()) {  // as libplist writes them and as the store does
@@ -413,7 +437,8 @@ TEST_F(BinaryPlistTest, MutatedListsThatAreReadReadAsLibplistReadsThem) {
     const Ref<Object> own = decodePropertyList(bytes);
     if (!own) continue;
     ++ownAnswers;
-    const Ref<Object> general = test_support::decodeWithLibplist(bytes);
+    const Ref<Object> general =
+        test_support::decodeWithLibplist(test_support::withEmptyUtf16StringsAsAscii(bytes));
     ASSERT_TRUE(sameValue(own.get(), general.get()))
         << "run " << run << "\nown: " << describe(own.get()) << "\nlibplist: " << describe(general.get());
   }

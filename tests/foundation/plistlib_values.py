@@ -8,9 +8,17 @@ form the XML reader's test prints its own: `unreadable` where plistlib raises.
   <00ff>                data, in hexadecimal
   @-31.0                dates: seconds since 2001-01-01 00:00:00 UTC, %.17g
   [a, b]  {"k": v}      arrays; dictionaries with their keys in the order of their UTF-8 bytes
+
+With --serve it reads the paths from standard input instead, one a line, and answers each at once,
+after a first line `ready`. With --forms-read-as-before it also takes the forms the store reads as it
+always has and plistlib does not: blanks before the XML declaration, blanks or a sign around a
+hexadecimal integer, a hexadecimal real, blanks around a date, and a date's fields of fewer digits
+(a year from 0). Otherwise each value is plistlib's own.
 """
 import datetime
+import io
 import plistlib
+import re
 import sys
 
 ESCAPES = {'"': '\\"', "\\": "\\\\", "\n": "\\n", "\r": "\\r", "\t": "\\t"}
@@ -22,6 +30,13 @@ def quoted(text):
     for c in text:
         out.append(ESCAPES.get(c) or (f"\\x{ord(c):02x}" if ord(c) < 0x20 else c))
     return '"' + "".join(out) + '"'
+
+
+class EarlierDate:
+    """A date plistlib's datetime cannot hold (before year 1), as seconds since 2001."""
+
+    def __init__(self, seconds):
+        self.seconds = seconds
 
 
 def dump(value):
@@ -37,6 +52,8 @@ def dump(value):
         return "<" + value.hex() + ">"
     if isinstance(value, datetime.datetime):
         return "@%.17g" % (value - EPOCH).total_seconds()
+    if isinstance(value, EarlierDate):
+        return "@%.17g" % value.seconds
     if isinstance(value, list):
         return "[" + ", ".join(dump(item) for item in value) + "]"
     if isinstance(value, dict):
@@ -45,10 +62,76 @@ def dump(value):
     return "unreadable"  # None: a list without a value
 
 
-for path in sys.argv[1:]:
-    with open(path, "rb") as file:
+BLANKS = " \t\r\n"
+LOOSE_DATE = re.compile(r"(\d{1,4})-(\d{1,2})-(\d{1,2})(?:T(\d{1,2})(?::(\d{1,2})(?::(\d{1,2}))?)?)?Z", re.ASCII)
+FOUR_CENTURIES = 146097 * 86400  # seconds: the Gregorian calendar repeats after 400 years
+
+
+class ReadAsBefore(plistlib._PlistParser):
+    """plistlib's XML reader, taking also the forms the store reads as it always has."""
+
+    def end_integer(self):
+        raw = self.get_data()
+        text = raw.strip(BLANKS)
+        sign = text[:1] if text[:1] in ("+", "-") else ""
+        digits = text[len(sign):]
+        if digits[:2] not in ("0x", "0X"):
+            self.add_object(int(raw))
+            return
+        magnitude = int(digits[2:], 16)
+        self.add_object(-magnitude if sign == "-" else magnitude)
+
+    def end_real(self):
+        raw = self.get_data()
         try:
-            line = dump(plistlib.load(file, fmt=plistlib.FMT_XML))
-        except Exception:  # plistlib raises whatever its parts raise
-            line = "unreadable"
+            self.add_object(float(raw))
+        except ValueError:
+            self.add_object(float.fromhex(raw.strip(BLANKS)))
+
+    def end_date(self):
+        raw = self.get_data()
+        try:
+            self.add_object(plistlib._date_from_string(raw))
+            return
+        except Exception:
+            match = LOOSE_DATE.fullmatch(raw.strip(BLANKS))
+            if not match:
+                raise
+        year, *rest = (int(field or 0) for field in match.groups())
+        later = datetime.datetime(year + 400, *rest)
+        self.add_object(EarlierDate((later - EPOCH).total_seconds() - FOUR_CENTURIES))
+
+
+def without_blanks_before_declaration(data):
+    rest = data[3:] if data.startswith(b"\xef\xbb\xbf") else data
+    stripped = rest.lstrip(BLANKS.encode())
+    return stripped if stripped != rest and stripped.startswith(b"<?xml") else data
+
+
+def read(path, read_as_before):
+    with open(path, "rb") as file:
+        data = file.read()
+    try:
+        if read_as_before:
+            return dump(ReadAsBefore(dict_type=dict).parse(io.BytesIO(without_blanks_before_declaration(data))))
+        return dump(plistlib.loads(data, fmt=plistlib.FMT_XML))
+    except Exception:  # plistlib raises whatever its parts raise
+        return "unreadable"
+
+
+def answer(line):
     sys.stdout.buffer.write(line.encode("utf-8") + b"\n")
+
+
+options = {"--serve", "--forms-read-as-before"}
+read_as_before = "--forms-read-as-before" in sys.argv
+if "--serve" in sys.argv:
+    answer("ready")
+    sys.stdout.flush()
+    for path in sys.stdin.buffer:
+        answer(read(path.rstrip(b"\n"), read_as_before))
+        sys.stdout.flush()
+else:
+    for path in sys.argv[1:]:
+        if path not in options:
+            answer(read(path, read_as_before))

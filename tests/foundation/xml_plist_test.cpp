@@ -6,6 +6,7 @@
 // so the table's plistlib column is checked against plistlib itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +19,9 @@
 #include "platform/foundation/property_list.h"
 #include "platform/foundation/storable_text.h"
 #include "platform/foundation/strings_table.h"
+#include "platform/foundation/xml_plist_cache.h"
 #include "tests/support/foundation_runtime_test.h"
+#include "tests/support/plistlib_form.h"
 #include "tests/support/temp_folder.h"
 
 using namespace foundation;
@@ -44,69 +47,6 @@ std::string nestedArrays(int levels, const std::string& leaf) {
   body += leaf;
   for (int i = 0; i < levels; ++i) body += "</array>";
   return body;
-}
-
-std::string real(double value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
-}
-
-std::string quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      out += {'\\', c};
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c == '\r') {
-      out += "\\r";
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
-// A value in the form plistlib_values.py prints plistlib's.
-std::string dump(const Object* value) {
-  if (!value) return kUnreadable;
-  if (auto* number = dynamic_cast<const NSNumber*>(value)) {
-    if (number->kind() == NSNumber::Kind::Bool) return number->boolValue() ? "true" : "false";
-    if (number->isReal()) return real(number->doubleValue());
-    return number->isUnsignedAboveSignedRange() ? std::to_string(number->unsignedLongLongValue())
-                                                : std::to_string(number->longLongValue());
-  }
-  if (auto* string = dynamic_cast<const NSString*>(value)) return quoted(string->utf8());
-  if (auto* data = dynamic_cast<const NSData*>(value)) {
-    std::string out = "<";
-    for (unsigned char c : data->bytes()) {
-      char hex[3];
-      std::snprintf(hex, sizeof hex, "%02x", c);
-      out += hex;
-    }
-    return out + ">";
-  }
-  if (auto* date = dynamic_cast<const NSDate*>(value))
-    return "@" + real(date->timeIntervalSinceReferenceDate());
-  if (auto* array = dynamic_cast<const NSArray*>(value)) {
-    std::string out = "[";
-    for (const Ref<Object>& item : array->objects()) out += (out.size() > 1 ? ", " : "") + dump(item.get());
-    return out + "]";
-  }
-  if (auto* dictionary = dynamic_cast<const NSDictionary*>(value)) {
-    std::string out = "{";
-    for (const auto& [key, item] : dictionary->entries())
-      out += (out.size() > 1 ? ", " : "") + quoted(key) + ": " + dump(item.get());
-    return out + "}";
-  }
-  return "?";
 }
 
 // `text` (Latin-1 only) in UTF-16, little-endian.
@@ -151,6 +91,19 @@ const std::vector<Case>& cases() {
        "<?xml version=\"1.0\" encoding=\"windows-1252\"?><plist><string>\x80</string></plist>", "\"€\""},
       {"a byte that stands for nothing in its encoding",
        "<?xml version=\"1.0\" encoding=\"windows-1252\"?><plist><string>\x81</string></plist>", kUnreadable},
+      {"encoding names as Python spells them",
+       "<?xml version=\"1.0\" encoding=\"latin-1\"?><plist><array><string>caf\xE9</string>"
+       "</array></plist>",
+       "[\"café\"]"},
+      {"UTF-8 by another name: ASCII only, as plistlib reads it",
+       "<?xml version=\"1.0\" encoding=\"utf8\"?><plist><string>caf\xC3\xA9</string></plist>", kUnreadable},
+      {"the characters of Python's Mac tables, where the C library's differ",
+       "<?xml version=\"1.0\" encoding=\"macintosh\"?><plist><string>\xC6\xF0</string></plist>",
+       "\"\u2206\uF8FF\""},
+      {"the euro sign of Mac Cyrillic",
+       "<?xml version=\"1.0\" encoding=\"mac-cyrillic\"?><plist><string>\xFF</string></plist>", "\"€\""},
+      {"an encoding the C library knows and Python does not",
+       "<?xml version=\"1.0\" encoding=\"VISCII\"?><plist><string>a</string></plist>", kUnreadable},
       {"a multi-byte encoding expat does not know",
        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><plist><string>A</string></plist>", kUnreadable},
       {"an encoding nobody knows", "<?xml version=\"1.0\" encoding=\"no-such\"?><plist><true/></plist>",
@@ -195,6 +148,7 @@ const std::vector<Case>& cases() {
        "[nan, inf, -inf, nan]"},
       {"a hexadecimal real: read as before", document("<real>0x1p3</real>"), "8", kUnreadable},
       {"letters after a real", document("<real>1.5x</real>"), kUnreadable},
+      {"characters in brackets after not a number", document("<real>nan(12)</real>"), kUnreadable},
       {"a real past a double's range", document("<real>1e999</real>"), kUnreadable, "inf"},
       {"a real so small it reads as 0", document("<real>1e-999</real>"), kUnreadable, "0"},
       {"a real grouped with underscores", document("<real>1_0.5</real>"), kUnreadable, "10.5"},
@@ -215,6 +169,8 @@ const std::vector<Case>& cases() {
       {"blanks before a date, or one-digit fields: read as before",
        document("<array><date>\n1999-12-31T23:59:59Z\n</date><date>2020-1-2T3:4:5Z</date></array>"),
        "[@-31622401, @599627045]", kUnreadable},
+      {"a date of year 0, before any plistlib holds: read as before",
+       document("<date>0-01-01T00:00:00Z</date>"), "@-63145526400", kUnreadable},
       {"the 29th of February of a common year", document("<date>2026-02-29T00:00:00Z</date>"), kUnreadable},
       {"the 31st of April", document("<date>2026-04-31T00:00:00Z</date>"), kUnreadable},
       {"a leap second", document("<date>2016-12-31T23:59:60Z</date>"), kUnreadable},
@@ -302,16 +258,30 @@ const std::vector<Case>& cases() {
 TEST_F(XmlPlistTest, ReadsEachFileToItsValue) {
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(dump(decodePropertyList(c.xml).get()), c.read);
+    EXPECT_EQ(test_support::plistlibForm(decodePropertyList(c.xml).get()), c.read);
   }
+}
+
+// The system interpreter when there is one: a version-manager shim costs most of a second per start.
+std::string pythonWithPlistlib() {
+  const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+  return std::system((python + " -c 'import plistlib' >/dev/null 2>&1").c_str()) == 0 ? python : "";
+}
+
+std::string outputOf(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return output;
 }
 
 // The table's plistlib column is what plistlib itself reads.
 TEST_F(XmlPlistTest, PlistlibReadsWhatTheTableSays) {
-  // The system interpreter when there is one: a version-manager shim costs most of a second per start.
-  const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-  if (std::system((python + " -c 'import plistlib' >/dev/null 2>&1").c_str()) != 0)
-    GTEST_SKIP() << "python3 is not installed";
+  const std::string python = pythonWithPlistlib();
+  if (python.empty()) GTEST_SKIP() << "python3 is not installed";
   test_support::TempFolder folder;
   std::string command = python + " '" VELUMO_PLISTLIB_VALUES_SCRIPT "'";
   for (std::size_t i = 0; i < cases().size(); ++i) {
@@ -319,34 +289,97 @@ TEST_F(XmlPlistTest, PlistlibReadsWhatTheTableSays) {
     std::ofstream(path, std::ios::binary) << cases()[i].xml;
     command += " '" + path.string() + "'";
   }
-  std::string output;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    ::pclose(pipe);
-  }
-  std::istringstream lines(output);
+  std::istringstream lines(outputOf(command));
+  // The store's fuzz target takes plistlib's reading with the forms read as before as the values the
+  // store must read wherever it reads the file: so it is, for each file of the table.
+  std::istringstream linesReadAsBefore(outputOf(command + " --forms-read-as-before"));
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.what);
-    std::string line;
+    std::string line, lineReadAsBefore;
     ASSERT_TRUE(std::getline(lines, line));
     EXPECT_EQ(line, c.plistlib);
+    ASSERT_TRUE(std::getline(linesReadAsBefore, lineReadAsBefore));
+    if (c.read != kUnreadable) {
+      EXPECT_EQ(lineReadAsBefore, c.read);
+    }
   }
+}
+
+// What this reader reads from a one-string list declaring `encoding` and holding `byte`, in the form
+// plistlib_encodings.py prints plistlib's: the text's UTF-8 in hexadecimal, or `-`.
+std::string readInEncoding(const std::string& encoding, unsigned char byte) {
+  const std::string xml = "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?><plist><string>" +
+                          static_cast<char>(byte) + "</string></plist>";
+  const Ref<Object> read = decodePropertyList(xml);
+  if (!read) return "-";
+  auto* string = dynamic_cast<const NSString*>(read.get());
+  if (!string) return "?";
+  std::string hex;
+  for (unsigned char c : string->utf8()) {
+    char digits[3];
+    std::snprintf(digits, sizeof digits, "%02x", c);
+    hex += digits;
+  }
+  return hex;
+}
+
+// Every encoding name Python knows, spelled as a declaration may spell it, and a few it does not:
+// each byte reads as plistlib reads it (the same character, or refused alike).
+TEST_F(XmlPlistTest, DeclaredEncodingsReadAsPlistlibReadsThem) {
+  const std::string python = pythonWithPlistlib();
+  if (python.empty()) GTEST_SKIP() << "python3 is not installed";
+  std::istringstream lines(outputOf(python + " '" VELUMO_PLISTLIB_ENCODINGS_SCRIPT "'"));
+  std::vector<std::string> names;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string name, field;
+    fields >> name;
+    names.push_back(name);
+    while (fields >> field) {
+      const auto byte = static_cast<unsigned char>(std::stoi(field.substr(0, 2), nullptr, 16));
+      EXPECT_EQ(field.substr(0, 3) + readInEncoding(name, byte), field) << "encoding=\"" << name << "\"";
+    }
+  }
+  // The names a store was once refused for, and those that once read to other characters, were tried.
+  for (const char* name : {"utf8", "UTF8", "cp65001", "latin-1", "iso_8859_1", "mac-roman", "macroman",
+                           "windows-1255", "windows-1258", "macintosh", "mac-cyrillic", "x-mac-roman"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
 TEST_F(XmlPlistTest, StringsTablesInXmlReadAsPropertyLists) {
   const std::string table =
       "<plist><dict><key>Respring Confirmation</key><string>Respring now?</string></dict></plist>";
-  const std::string utf16Table = utf16(
-      u"\uFEFF<?xml version=\"1.0\" encoding=\"UTF-16\"?><plist><dict><key>Respring Confirmation</key>"
-      u"<string>Respring now?</string></dict></plist>");
-  for (const std::string& bytes : {table, kDeclaration + table + "<!-- vim: set ft=xml: -->\n",
-                                   "\xEF\xBB\xBF\n" + kDeclaration + table, utf16Table}) {
+  const std::u16string utf16Declared =
+      u"<?xml version=\"1.0\" encoding=\"UTF-16\"?><plist><dict><key>Respring Confirmation</key>"
+      u"<string>Respring now?</string></dict></plist>";
+  // Blank lines before the declaration, in UTF-8 and in UTF-16 of either byte order.
+  std::string utf16BigEndian = "\xFE\xFF";
+  for (char16_t c : u"\r\n \t" + utf16Declared)
+    utf16BigEndian += {static_cast<char>(c >> 8), static_cast<char>(c)};
+  for (const std::string& bytes :
+       {table, kDeclaration + table + "<!-- vim: set ft=xml: -->\n", "\xEF\xBB\xBF\n" + kDeclaration + table,
+        "\n\n" + kDeclaration + table, utf16(u"\uFEFF" + utf16Declared), utf16(u"\uFEFF\n\n" + utf16Declared),
+        utf16BigEndian}) {
     SCOPED_TRACE(bytes);
     const auto read = parseStringsTable(bytes);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->at("Respring Confirmation"), "Respring now?");
   }
+}
+
+// The decode that keeps the last XML content in the binary form reads each content as the plain
+// decode does, whether it was the last one or not, read or refused.
+TEST_F(XmlPlistTest, KeepingTheLastXmlAsBinaryReadsAsDecodingItAfresh) {
+  const std::string one = document("<dict><key>a</key><string>caf\xC3\xA9</string></dict>");
+  const std::string other = document("<dict><key>a</key><integer>2</integer></dict>");
+  const std::string refused = document("<dict><key>a</key></dict>");
+  const std::string binary = *encodeBinaryPropertyList(decodePropertyList(other).get());
+  for (const std::string* bytes : {&one, &one, &other, &one, &refused, &refused, &binary, &other}) {
+    SCOPED_TRACE(*bytes);
+    EXPECT_EQ(test_support::plistlibForm(decodePropertyListKeepingXmlAsBinary(*bytes).get()),
+              test_support::plistlibForm(decodePropertyList(*bytes).get()));
+  }
+  EXPECT_EQ(test_support::plistlibForm(decodePropertyListKeepingXmlAsBinary(one).get()), "{\"a\": \"café\"}");
 }
 
 TEST_F(XmlPlistTest, NestingFarPastTheLimitIsRefused) {

@@ -1,11 +1,15 @@
 // The store file as every reader meets it, whatever bytes it holds (binary or XML property list, or
 // anything else). Per input, in a fresh process on the device:
+//   - an XML list the store reads, Python's plistlib reads to the same values (plistlib_values.py,
+//     with the few forms the store reads as it always has and plistlib does not): the store's reading
+//     is checked by a reader of its own, not by itself; skipped, saying so once, without python3;
 //   - the decoded value writes back and reads again unchanged;
 //   - the hook libraries' read (the whole file, every flag of every area dictionary) and the
 //     pages' read (each area dictionary) refuse or read, never crash;
 //   - a write of one key through the write protocol lands, and every other value the file held
 //     (each top-level value, each other key of the written dictionary) reads back equal, as
-//     libplist reads the file before and after: another program's view, not the store's own.
+//     libplist reads the file before and after: another program's view, not the store's own (of an
+//     XML file, the values plistlib agreed with, in the binary form, as libplist reads XML otherwise).
 #include <plist/plist.h>
 
 #include <cstddef>
@@ -13,13 +17,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "platform/foundation/binary_plist_layout.h"
 #include "store/store.h"
 #include "tests/fuzz/fuzz_device.h"
 #include "tests/support/libplist_entries.h"
+#include "tests/support/libplist_peer.h"
+#include "tests/support/plistlib_form.h"
+#include "tests/support/plistlib_reader.h"
 
 namespace {
 
@@ -136,6 +147,27 @@ void requireOtherValuesKept(plist_t before, plist_t after, const std::string& ar
   }
 }
 
+test_support::PlistlibReader& plistlib() {
+  static test_support::PlistlibReader reader(VELUMO_PLISTLIB_VALUES_SCRIPT, {"--forms-read-as-before"});
+  static bool told = false;
+  if (!reader.available() && !std::exchange(told, true))
+    std::cerr << "store_file: python3 with plistlib cannot be run; XML values are not checked\n";
+  return reader;
+}
+
+// An XML list the store reads, plistlib reads alike: the file at `path`, read by the store as `read`.
+void requirePlistlibReadsAlike(const std::filesystem::path& path, const Object* read) {
+  if (!plistlib().available()) return;
+  const std::optional<std::string> plistlibRead = plistlib().read(path);
+  if (!plistlibRead) std::cerr << "store_file: plistlib stopped answering\n";
+  require(plistlibRead.has_value());
+  const std::string storeRead = test_support::plistlibForm(read);
+  if (*plistlibRead != storeRead)
+    std::cerr << "store_file: the store reads\n  " << storeRead << "\nwhere plistlib reads\n  "
+              << *plistlibRead << "\n";
+  require(*plistlibRead == storeRead);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -144,7 +176,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::writeHostFile(storeFile, fuzzing::textOf(data, size));
 
   fuzzing::Process process;
-  Ref<Object> decoded = foundation::decodePropertyList(fuzzing::textOf(data, size));
+  const std::string_view bytes = fuzzing::textOf(data, size);
+  Ref<Object> decoded = foundation::decodePropertyList(bytes);
+  if (decoded && !bytes.starts_with(foundation::kBinaryPlistMagic))
+    requirePlistlibReadsAlike(storeFile, decoded);
   if (decoded) checkRoundTrip(decoded);
 
   Ref<NSDictionary> before = store::readStoreFile();
@@ -157,11 +192,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Ref<NSDictionary> after = store::readStoreFile();
   require(after && foundation::isEqual(store::storedValue(after, area, "fuzzKey"), written));
   if (before) {
-    // libplist reads the XML form otherwise than the store (010 as octal, a CR LF kept): an XML file's
-    // values are taken as the store read them, in the binary form.
-    const std::string_view bytes = fuzzing::textOf(data, size);
-    const LibplistReading was(bytes.starts_with("bplist") ? std::string(bytes)
-                                                          : *foundation::encodeBinaryPropertyList(decoded));
+    // libplist reads the XML form otherwise than the store and plistlib (010 as octal, a CR LF kept):
+    // an XML file's values are taken as both read them, in the binary form. An empty UTF-16 string,
+    // which libplist refuses, is given to it as the empty ASCII one it stands for.
+    const LibplistReading was(bytes.starts_with(foundation::kBinaryPlistMagic)
+                                  ? test_support::withEmptyUtf16StringsAsAscii(std::string(bytes))
+                                  : *foundation::encodeBinaryPropertyList(decoded));
     std::ifstream file(storeFile, std::ios::binary);
     const std::string afterBytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const LibplistReading is(afterBytes);

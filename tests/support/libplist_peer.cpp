@@ -8,10 +8,12 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/foundation/array.h"
 #include "platform/foundation/big_endian.h"
 #include "platform/foundation/binary_plist_check.h"
+#include "platform/foundation/binary_plist_layout.h"
 #include "platform/foundation/dictionary.h"
 #include "platform/foundation/number.h"
 #include "platform/foundation/opaque_values.h"
@@ -285,6 +287,35 @@ std::optional<std::string> encodeWithLibplist(const Object* object) {
 
 std::optional<std::string> encodeXmlPropertyList(const Object* object) {
   return encode(object, plist_to_xml);
+}
+
+std::string withEmptyUtf16StringsAsAscii(std::string bytes) {
+  // Objects may overlap in a list another program wrote, so the marker is not changed in place: an
+  // empty ASCII string is added after the objects, and the table, in eight-byte offsets, names it
+  // instead of each empty UTF-16 one.
+  const auto trailer = foundation::readBinaryPlistTrailer(bytes);
+  if (!trailer) return bytes;
+  std::vector<std::uint64_t> offsets;
+  bool replaced = false;
+  for (std::uint64_t index = 0; index < trailer->objectCount; ++index) {
+    // An entry that names no object is kept as it is, for libplist to judge as before.
+    const auto entry = foundation::readBigEndian(bytes, trailer->tableStart + index * trailer->offsetSize,
+                                                 trailer->offsetSize);
+    const auto offset = foundation::readObjectOffset(bytes, *trailer, index);
+    const bool emptyUtf16 = offset && bytes[*offset] == '\x60';
+    replaced |= emptyUtf16;
+    offsets.push_back(emptyUtf16 ? trailer->tableStart : entry.value_or(0));
+  }
+  if (!replaced) return bytes;
+  std::string list = bytes.substr(0, trailer->tableStart) + "\x50";
+  for (std::uint64_t offset : offsets) foundation::appendBigEndian(list, offset, 8);
+  list.append(bytes, bytes.size() - 32, 6);  // the trailer's unused bytes and sort version
+  list += '\x08';
+  list += static_cast<char>(trailer->referenceSize);
+  foundation::appendBigEndian(list, trailer->objectCount, 8);
+  foundation::appendBigEndian(list, trailer->root, 8);
+  foundation::appendBigEndian(list, trailer->tableStart + 1, 8);
+  return list;
 }
 
 }  // namespace test_support

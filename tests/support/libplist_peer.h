@@ -19,4 +19,8 @@ foundation::Ref<foundation::Object> decodeWithLibplist(std::string_view bytes);
 std::optional<std::string> encodeWithLibplist(const foundation::Object* object);
 std::optional<std::string> encodeXmlPropertyList(const foundation::Object* object);
 
+// A binary list's `bytes` with each empty UTF-16 string an empty ASCII one, which libplist reads where
+// it refuses the other: the list as plistlib reads it, in a form libplist reads alike.
+std::string withEmptyUtf16StringsAsAscii(std::string bytes);
+
 }  // namespace test_support
