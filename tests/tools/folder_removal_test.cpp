@@ -176,8 +176,11 @@ TEST(FolderGuardian, AFolderItCannotRemoveIsNamedAndFailsARunThatWentWell) {
       if (device_tool::guardFolderWhileRunning()) {  // the run
         fs::path folder;
         if (!device_tool::makeGuardedFolder(folder).empty()) ::_exit(125);
+        // Made with plain calls: at this limit a sanitizer cannot check a stream's type (its check
+        // needs a descriptor of its own) and reports a fault that is not there.
         fs::create_directories(folder / "folder");
-        std::ofstream(folder / "folder" / "file") << "x";
+        const int file = ::open((folder / "folder" / "file").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (file < 0 || ::write(file, "x", 1) != 1 || ::close(file) != 0) ::_exit(124);
         ::_exit(c.runStatus);
       }
       return 127;
