@@ -22,6 +22,7 @@
 #include "platform/foundation/xml_plist_cache.h"
 #include "tests/support/foundation_runtime_test.h"
 #include "tests/support/plistlib_form.h"
+#include "tests/support/python_peer.h"
 #include "tests/support/temp_folder.h"
 
 using namespace foundation;
@@ -262,25 +263,9 @@ TEST_F(XmlPlistTest, ReadsEachFileToItsValue) {
   }
 }
 
-// The system interpreter when there is one: a version-manager shim costs most of a second per start.
-std::string pythonWithPlistlib() {
-  const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-  return std::system((python + " -c 'import plistlib' >/dev/null 2>&1").c_str()) == 0 ? python : "";
-}
-
-std::string outputOf(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return output;
-}
-
 // The table's plistlib column is what plistlib itself reads.
 TEST_F(XmlPlistTest, PlistlibReadsWhatTheTableSays) {
-  const std::string python = pythonWithPlistlib();
+  const std::string python = test_support::pythonWithPlistlib();
   if (python.empty()) GTEST_SKIP() << "python3 is not installed";
   test_support::TempFolder folder;
   std::string command = python + " '" VELUMO_PLISTLIB_VALUES_SCRIPT "'";
@@ -289,10 +274,10 @@ TEST_F(XmlPlistTest, PlistlibReadsWhatTheTableSays) {
     std::ofstream(path, std::ios::binary) << cases()[i].xml;
     command += " '" + path.string() + "'";
   }
-  std::istringstream lines(outputOf(command));
+  std::istringstream lines(test_support::outputOf(command));
   // The store's fuzz target takes plistlib's reading with the forms read as before as the values the
   // store must read wherever it reads the file: so it is, for each file of the table.
-  std::istringstream linesReadAsBefore(outputOf(command + " --forms-read-as-before"));
+  std::istringstream linesReadAsBefore(test_support::outputOf(command + " --forms-read-as-before"));
   for (const Case& c : cases()) {
     SCOPED_TRACE(c.what);
     std::string line, lineReadAsBefore;
@@ -326,9 +311,9 @@ std::string readInEncoding(const std::string& encoding, unsigned char byte) {
 // Every encoding name Python knows, spelled as a declaration may spell it, and a few it does not:
 // each byte reads as plistlib reads it (the same character, or refused alike).
 TEST_F(XmlPlistTest, DeclaredEncodingsReadAsPlistlibReadsThem) {
-  const std::string python = pythonWithPlistlib();
+  const std::string python = test_support::pythonWithPlistlib();
   if (python.empty()) GTEST_SKIP() << "python3 is not installed";
-  std::istringstream lines(outputOf(python + " '" VELUMO_PLISTLIB_ENCODINGS_SCRIPT "'"));
+  std::istringstream lines(test_support::outputOf(python + " '" VELUMO_PLISTLIB_ENCODINGS_SCRIPT "'"));
   std::vector<std::string> names;
   for (std::string line; std::getline(lines, line);) {
     std::istringstream fields(line);

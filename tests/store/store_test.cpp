@@ -13,6 +13,7 @@
 #include "platform/corefoundation/preferences_domain.h"
 #include "tests/support/libplist_entries.h"
 #include "tests/support/libplist_peer.h"
+#include "tests/support/python_peer.h"
 #include "tests/support/temporary_device.h"
 
 using foundation::NSDictionary;
@@ -331,21 +332,9 @@ TEST_F(StoreTest, OtherProgramsValuesOfEveryKindComeBackUnchangedAfterAWrite) {
   plist_free(tree);
 }
 
-std::string runCommand(const std::string& command) {
-  std::string output;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return output;
-}
-
 TEST_F(StoreTest, AnIndependentReaderReadsTheStoreWithKindsKept) {
-  // The system interpreter when there is one: a version-manager shim costs most of a second per start.
-  const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-  if (std::system((python + " -c 'import plistlib' >/dev/null 2>&1").c_str()) != 0)
-    GTEST_SKIP() << "python3 is not installed";
+  const std::string python = test_support::pythonWithPlistlib();
+  if (python.empty()) GTEST_SKIP() << "python3 is not installed";
   corefoundation::CFPreferencesSetAppValue(store::kEnableKey, boolean(true), store::kDomain);
   store::writeDictionary(store::kDockDefaults, {{"dockBackgroundStyle", integer(2020)},
                                                 {"dockScale", NSNumber::numberWithDouble(11.0)},
@@ -356,7 +345,7 @@ TEST_F(StoreTest, AnIndependentReaderReadsTheStoreWithKindsKept) {
                          {{"", "Recently Updated Dot"_ns}, {"badgeColor", "#ff0000:0.5"_ns}});
 
   const std::string output =
-      runCommand(python + " '" VELUMO_PLIST_DUMP_SCRIPT "' '" + storeFile.string() + "' 2>&1");
+      test_support::outputOf(python + " '" VELUMO_PLIST_DUMP_SCRIPT "' '" + storeFile.string() + "' 2>&1");
   EXPECT_EQ(output,
             "[\"Dock_Defaults\", \"dockAlpha\"]\tfloat\t0.5\n"
             "[\"Dock_Defaults\", \"dockBackgroundStyle\"]\tint\t2020\n"

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/python_peer.h"
+
 extern char** environ;
 
 namespace test_support {
@@ -24,9 +26,7 @@ class PlistlibReader {
  public:
   // `options` go to the script after `--serve`.
   PlistlibReader(const std::string& script, const std::vector<std::string>& options) {
-    // The system interpreter when there is one: a version-manager shim costs most of a second per start.
-    const std::string python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    std::vector<std::string> arguments{python, script, "--serve"};
+    std::vector<std::string> arguments{pythonInterpreter(), script, "--serve"};
     arguments.insert(arguments.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
