@@ -81,12 +81,12 @@ void StaleTemporaryCleaner::clear(int folder, const std::string& name) {
     owner_ = ::getpid();
   }
   auto [found, first] = folders_.try_emplace(key);
-  FolderState& state = found->second;
+  std::vector<std::string>& temporaries = found->second;
   if (first)
     for (std::string& entry : foundation::namesInFolder(folder))
-      if (hasTemporaryShape(entry)) state.temporaries.push_back(std::move(entry));
-  if (!state.cleared.insert(name).second) return;
-  std::erase_if(state.temporaries, [&](const std::string& temporary) {
+      if (hasTemporaryShape(entry)) temporaries.push_back(std::move(entry));
+  // Those of `name` leave the list as they are met, so a file met again finds none left.
+  std::erase_if(temporaries, [&](const std::string& temporary) {
     if (!isTemporaryOf(temporary, name)) return false;
     removeIfStale(folder, temporary);
     return true;

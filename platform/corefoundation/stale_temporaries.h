@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -28,15 +27,15 @@ inline constexpr std::size_t kTemporaryRandomLetters = 6;
 // Whether `temporary` has the exact shape of a temporary of the file `name`.
 bool isTemporaryOf(std::string_view temporary, std::string_view name);
 
-// Removes the temporaries of a file that its killed writers left, the first time it meets each
-// folder and name: a killed writer's temporary is litter, not a fault, so a write need not look
-// through a folder of thousands of files each time. Each folder's names are read once, when it is
-// first met, so clearing the hundreds of files of a boot stays linear. Every replacement of a
-// device file goes through one: the process's own, or one an installer keeps for its boot.
+// Removes the temporaries of a file that its killed writers left, among those found in its folder
+// when the cleaner first met the folder: a killed writer's temporary is litter, not a fault, so a
+// write need not look through a folder of thousands of files each time. Each folder's names are read
+// once, so clearing the hundreds of files of a boot stays linear. Every replacement of a device file
+// goes through one: the process's own, or one an installer keeps for its boot.
 class StaleTemporaryCleaner {
  public:
-  // Clears the stale temporaries of the file `name` in the open folder, unless this cleaner did so
-  // already.
+  // Clears the stale temporaries of the file `name` in the open folder (none are left to clear when
+  // this cleaner did so already).
   void clear(int folder, const std::string& name);
 
   // The process's own cleaner. A child process forked from this one starts afresh and looks once
@@ -47,13 +46,10 @@ class StaleTemporaryCleaner {
   // A folder is known by its device and inode, and by its birth time where the file system keeps
   // one, so a folder made again in the place of one removed (which may get its inode) is new.
   using FolderIdentity = std::tuple<unsigned, unsigned, std::uint64_t, std::int64_t, std::uint32_t>;
-  struct FolderState {
-    std::vector<std::string> temporaries;  // those found when the folder was read, not yet cleared
-    std::set<std::string, std::less<>> cleared;
-  };
 
   std::mutex mutex_;
-  std::map<FolderIdentity, FolderState> folders_;
+  // Of each folder met, the temporaries found when it was read and not cleared since.
+  std::map<FolderIdentity, std::vector<std::string>> folders_;
   int owner_ = 0;  // the process the state was gathered in
 };
 

@@ -69,19 +69,11 @@ struct LibplistReading {
     plist_from_memory(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &node);
     root.reset(node);
   }
-  struct Free {
-    void operator()(plist_t node) const { plist_free(node); }
-  };
-  std::unique_ptr<void, Free> root;
+  test_support::LibplistNode root;
 };
 
 std::string binaryFormOf(plist_t node) {
-  char* bytes = nullptr;
-  std::uint32_t length = 0;
-  plist_to_bin(node, &bytes, &length);
-  std::string binary(bytes ? bytes : "", bytes ? length : 0);
-  std::free(bytes);
-  return binary;
+  return test_support::libplistWritten(node, plist_to_bin);
 }
 
 using test_support::libplistEntries;

@@ -270,14 +270,7 @@ std::map<std::string, std::string> valuesAsLibplistReadsThem(std::string_view by
   std::map<std::string, std::string> values;
   plist_t root = nullptr;
   plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
-  auto xmlOf = [](plist_t node) {
-    char* xml = nullptr;
-    uint32_t length = 0;
-    plist_to_xml(node, &xml, &length);
-    std::string text(xml ? xml : "", xml ? length : 0);
-    std::free(xml);
-    return text;
-  };
+  auto xmlOf = [](plist_t node) { return test_support::libplistWritten(node, plist_to_xml); };
   for (const auto& [name, value] : test_support::libplistEntries(root)) {
     if (plist_get_node_type(value) == PLIST_DICT)
       for (const auto& [key, inner] : test_support::libplistEntries(value))
@@ -310,11 +303,7 @@ TEST_F(StoreTest, OtherProgramsValuesOfEveryKindComeBackUnchangedAfterAWrite) {
   plist_dict_set_item(plist_dict_get_item(tree, "Phone_Defaults"), "uid", plist_new_uid(7));
   for (bool xml : {false, true}) {
     SCOPED_TRACE(xml ? "XML" : "binary");
-    char* bytes = nullptr;
-    uint32_t length = 0;
-    (xml ? plist_to_xml : plist_to_bin)(tree, &bytes, &length);
-    const std::string source(bytes, length);
-    std::free(bytes);
+    const std::string source = test_support::libplistWritten(tree, xml ? plist_to_xml : plist_to_bin);
     std::filesystem::create_directories(storeFile.parent_path());
     std::ofstream(storeFile, std::ios::binary | std::ios::trunc) << source;
 

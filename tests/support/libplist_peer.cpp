@@ -19,6 +19,7 @@
 #include "platform/foundation/opaque_values.h"
 #include "platform/foundation/storable_text.h"
 #include "platform/foundation/string.h"
+#include "tests/support/libplist_entries.h"
 
 namespace test_support {
 
@@ -26,19 +27,9 @@ using namespace foundation;
 
 namespace {
 
-struct PlistDeleter {
-  void operator()(plist_t node) const { plist_free(node); }
-};
-using PlistPtr = std::unique_ptr<void, PlistDeleter>;
-
 // libplist's binary form of one node: the header, then the node's marker and bytes at offset 8.
 std::string binaryFormOf(plist_t node) {
-  char* bytes = nullptr;
-  uint32_t length = 0;
-  plist_to_bin(node, &bytes, &length);
-  std::string binary(bytes ? bytes : "", bytes ? length : 0);
-  std::free(bytes);
-  return binary;
+  return test_support::libplistWritten(node, plist_to_bin);
 }
 
 // The node libplist reads from a one-object binary list holding `object` (its marker and bytes).
@@ -257,18 +248,13 @@ class NodeBuilder {
   int repeating_ = 0;  // containers being built again around the current one
 };
 
-template <class Writer>
-std::optional<std::string> encode(const Object* object, Writer writer) {
+std::optional<std::string> encode(const Object* object, void (*write)(plist_t, char**, uint32_t*)) {
   std::uint64_t values = 0;
-  PlistPtr node(NodeBuilder().build(object, 0, values));
+  LibplistNode node(NodeBuilder().build(object, 0, values));
   if (!node) return std::nullopt;
-  char* bytes = nullptr;
-  uint32_t length = 0;
-  writer(node.get(), &bytes, &length);
-  if (!bytes) return std::nullopt;
-  std::string out(bytes, length);
-  std::free(bytes);
-  return out;
+  std::string written = test_support::libplistWritten(node.get(), write);
+  if (written.empty()) return std::nullopt;  // a list in either form is never empty
+  return written;
 }
 
 }  // namespace
@@ -277,7 +263,7 @@ Ref<Object> decodeWithLibplist(std::string_view bytes) {
   if (bytes.size() > UINT32_MAX) return nullptr;
   plist_t root = nullptr;
   plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
-  PlistPtr owner(root);
+  LibplistNode owner(root);
   return fromNode(root, 0);
 }
 

@@ -13,8 +13,7 @@ enum class Quotes { AsWritten, Escaped };
 
 // `text` with every control character (U+0000 to U+001F, U+007F to U+009F) written as \n, \t, \r or
 // \u00XX, the byte-order mark U+FEFF as \ufeff, and every byte that is not part of well-formed UTF-8
-// as \xNN; with Quotes::Escaped, '"'
-// and '\' as \" and \\ too (the inside of a JSON string).
+// as \xNN; with Quotes::Escaped, '"' and '\' as \" and \\ too (the inside of a JSON string).
 std::string escapedText(std::string_view text, Quotes quotes = Quotes::AsWritten);
 
 // `text` escaped and in double quotes, as a transcript shows a title or a text: "TEXT".
